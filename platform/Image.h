@@ -1,19 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/Rgba.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
-
-/// Eight bits a channel, not premultiplied.
-struct Rgba {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-
-    bool operator==(const Rgba&) const = default;
-};
 
 /// A picture in memory, rows from the top.
 struct Image {
