@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Service.h"
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+/// A named value in an event.
+struct EventField {
+    using Map = std::map<std::string, std::string>;
+    using Value = std::variant<std::string, std::int64_t, double, bool, Map>;
+
+    EventField(std::string_view name, std::string_view text) : name(name), value(std::string(text)) {}
+    EventField(std::string_view name, Map map) : name(name), value(std::move(map)) {}
+    EventField(std::string_view name, std::floating_point auto number) : name(name), value(double{number}) {}
+    template <std::integral T>
+    EventField(std::string_view name, T number)
+        : name(name), value(static_cast<std::conditional_t<std::same_as<T, bool>, bool, std::int64_t>>(number)) {}
+
+    std::string name;
+    Value value;
+};
+
+/// Something that the game handed to the outside world: a sound, a reminder, a link to open.
+struct Event {
+    std::string kind;
+    std::vector<EventField> fields;
+
+    /// A field's value as text; empty when there is no such field.
+    std::string Text(std::string_view name) const;
+};
+
+/// Collects events for the driver and for tests. The real game installs none, and then reports go nowhere.
+class EventLog final : public Service<EventLog> {
+public:
+    /// For example `EventLog::Report("sound", {{"path", path}, {"volume", 0.5}})`.
+    static void Report(std::string_view kind, std::initializer_list<EventField> fields = {}) {
+        if (IsInstalled())
+            Get()._events.push_back({std::string(kind), fields});
+    }
+
+    /// The events since the last call, oldest first.
+    std::vector<Event> Take() { return std::exchange(_events, {}); }
+
+private:
+    std::vector<Event> _events;
+};
+
+} // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/storage/KeyValueStore.h"
+
+#include "platform/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+constexpr int FLUSHES_BETWEEN_RETRIES = 300;
+
+} // namespace
+
+KeyValueStore::KeyValueStore(Files& files) : _files(files) {
+    if (!_files.Exists(FILE_NAME) || Load())
+        return;
+    const FileResult moved = _files.MoveAside(FILE_NAME);
+    Log("{} is unreadable. {}", FILE_NAME, moved ? "It was set aside." : moved.error);
+}
+
+template <typename T>
+T KeyValueStore::Find(std::string_view key, T fallback) const {
+    const auto found = _values.find(key);
+    const T* value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const {
+    return Find(key, fallback);
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
+    return Find(key, fallback);
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string fallback) const {
+    return Find(key, std::move(fallback));
+}
+
+void KeyValueStore::Set(std::string_view key, Value value) {
+    const auto found = _values.find(key);
+    if (found != _values.end() && found->second == value)
+        return;
+    _values.insert_or_assign(std::string(key), std::move(value));
+    MarkChanged();
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0)
+        MarkChanged();
+}
+
+void KeyValueStore::DeleteAll() {
+    _values.clear();
+    MarkChanged();
+}
+
+void KeyValueStore::MarkChanged() {
+    _hasChanged = true;
+    _flushesToSkip = 0;
+}
+
+FileResult KeyValueStore::Save() {
+    if (!_hasChanged)
+        return {};
+    auto json = nlohmann::json::object();
+    for (const auto& [key, value] : _values)
+        json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+    FileResult result = _files.Write(FILE_NAME, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace),
+                                     FileAccess::OwnerOnly);
+    _hasChanged = !result;
+    return result;
+}
+
+bool KeyValueStore::Load() {
+    const auto json = nlohmann::json::parse(_files.Read(FILE_NAME).bytes, nullptr, false);
+    if (!json.is_object())
+        return false;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_number_integer())
+            _values[key] = value.get<int>();
+        else if (value.is_number_float())
+            _values[key] = value.get<float>();
+        else if (value.is_string())
+            _values[key] = value.get<std::string>();
+    }
+    return true;
+}
+
+void KeyValueStore::Flush() {
+    if (_flushesToSkip > 0) {
+        _flushesToSkip--;
+    } else if (const FileResult result = Save(); !result) {
+        LogLine(result.error);
+        _flushesToSkip = FLUSHES_BETWEEN_RETRIES;
+    }
+}
+
+} // namespace platform

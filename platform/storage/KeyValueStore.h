@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/host/BackgroundWork.h"
+#include "platform/storage/Files.h"
+
+#include <map>
+#include <variant>
+
+namespace platform {
+
+/// Small persistent values by key, kept in one file. Changes reach the disk at the end of their frame, on a pause, on
+/// quitting or on `Save`. Reading a missing key, or a value of another type, gives the fallback.
+class KeyValueStore final : public Service<KeyValueStore>, private BackgroundWork {
+public:
+    static constexpr std::string_view FILE_NAME = "preferences.json";
+
+    /// A file that cannot be understood is set aside, and the store starts empty.
+    explicit KeyValueStore(Files& files);
+
+    bool HasKey(std::string_view key) const { return _values.contains(key); }
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string fallback = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes now, if anything has changed.
+    FileResult Save();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <typename T>
+    T Find(std::string_view key, T fallback) const;
+    void Set(std::string_view key, Value value);
+    void MarkChanged();
+    bool Load();
+    void Flush() override;
+
+    Files& _files;
+    std::map<std::string, Value, std::less<>> _values;
+    bool _hasChanged = false;
+    /// After a failed write, the number of flushes to let pass, so that a full disk is not tried in every frame.
+    int _flushesToSkip = 0;
+};
+
+} // namespace platform

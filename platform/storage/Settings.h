@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Service.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// What the settings file can set, with the defaults. A new setting takes a member here, a line in `ReadValues` and
+/// one in settings.example.toml.
+struct SettingValues {
+    enum class Purchases { Ask, Succeed, Fail, Off };
+    enum class Ads { Ask, Finish, Skip, Off };
+
+    /// An empty address turns that service off.
+    struct Online {
+        std::string syncUrl;
+        std::string secret;
+        std::string contentUrl;
+        std::string reportUrl;
+
+        bool operator==(const Online&) const = default;
+    } online;
+
+    /// What takes the place of a phone's store and video ads.
+    struct StandIns {
+        Purchases purchases = Purchases::Ask;
+        Ads ads = Ads::Ask;
+
+        bool operator==(const StandIns&) const = default;
+    } standIns;
+
+    bool operator==(const SettingValues&) const = default;
+};
+
+/// Reads settings from TOML. Throws one plain line when it is malformed, and logs keys that mean nothing.
+SettingValues ParseSettings(std::string_view toml, std::string_view sourceName = "settings");
+/// As `ParseSettings`; a file that is not there gives the defaults.
+SettingValues LoadSettings(const std::filesystem::path& file);
+
+/// The settings in force: `Settings::Get().online.syncUrl`.
+class Settings final : public Service<Settings>, public SettingValues {
+public:
+    explicit Settings(SettingValues values = {}) : SettingValues(std::move(values)) {}
+};
+
+} // namespace platform
