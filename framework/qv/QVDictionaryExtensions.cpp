@@ -1,0 +1,123 @@
+#include "framework/qv/QVDictionaryExtensions.h"
+
+#include "framework/qv/QVStringExtensions.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+/// Copying, comparing and writing a document recurse, so its depth must not be left to whoever wrote the text.
+constexpr int MAX_DEPTH = 64;
+
+bool IsNestedTooDeeply(std::string_view text) {
+    std::ptrdiff_t depth = 0;
+    bool isInString = false;
+    for (std::size_t i = 0; i < text.size() && depth <= MAX_DEPTH; i++) {
+        const char symbol = text[i];
+        if (symbol == '"')
+            isInString = !isInString;
+        else if (isInString)
+            i += symbol == '\\';
+        else
+            depth += (symbol == '[' || symbol == '{') - (symbol == ']' || symbol == '}');
+    }
+    return depth > MAX_DEPTH;
+}
+
+template <typename T>
+T NumberAt(const Json& dict, std::string_view key, T defaultValue) {
+    return ParseNumber<T>(GetString(dict, key)).value_or(defaultValue);
+}
+
+template <typename T>
+T NumberInTexts(const std::map<std::string, std::string>& dict, const std::string& key, T defaultValue) {
+    const auto found = dict.find(key);
+    return found == dict.end() ? defaultValue : ParseNumber<T>(found->second).value_or(defaultValue);
+}
+
+const Json& MemberLike(const Json& empty, const Json& dict, std::string_view key) {
+    const Json* member = FindMember(dict, key);
+    return member && member->type() == empty.type() ? *member : empty;
+}
+
+} // namespace
+
+Json ParseJson(std::string_view text) {
+    // The parser takes a zero byte for the end of the text, and would accept whatever follows it.
+    if (text.find('\0') != text.npos || IsNestedTooDeeply(text))
+        return nullptr;
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded())
+        return nullptr;
+    return value;
+}
+
+std::string ToJsonText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+const Json* FindMember(const Json& dict, std::string_view key) {
+    const auto found = dict.find(key);
+    return found == dict.end() ? nullptr : &*found;
+}
+
+const Json& GetList(const Json& dict, std::string_view key) {
+    static const Json EMPTY = Json::array();
+    return MemberLike(EMPTY, dict, key);
+}
+
+const Json& GetDict(const Json& dict, std::string_view key) {
+    static const Json EMPTY = Json::object();
+    return MemberLike(EMPTY, dict, key);
+}
+
+std::string GetString(const Json& dict, std::string_view key, std::string_view defaultValue) {
+    const Json* member = FindMember(dict, key);
+    return member ? AsString(*member, defaultValue) : std::string(defaultValue);
+}
+
+int GetInt(const Json& dict, std::string_view key, int defaultValue) {
+    return NumberAt(dict, key, defaultValue);
+}
+
+std::int64_t GetLong(const Json& dict, std::string_view key, std::int64_t defaultValue) {
+    return NumberAt(dict, key, defaultValue);
+}
+
+bool GetBool(const Json& dict, std::string_view key, bool defaultValue) {
+    const std::string text = ToLower(Trim(GetString(dict, key)));
+    return text == "true" || (text != "false" && defaultValue);
+}
+
+float GetFloat(const Json& dict, std::string_view key, float defaultValue) {
+    return NumberAt(dict, key, defaultValue);
+}
+
+double GetDouble(const Json& dict, std::string_view key, double defaultValue) {
+    return NumberAt(dict, key, defaultValue);
+}
+
+int GetInt(const std::map<std::string, std::string>& dict, const std::string& key, int defaultValue) {
+    return NumberInTexts(dict, key, defaultValue);
+}
+
+std::int64_t GetLong(const std::map<std::string, std::string>& dict, const std::string& key,
+                     std::int64_t defaultValue) {
+    return NumberInTexts(dict, key, defaultValue);
+}
+
+std::string AsString(const Json& value, std::string_view defaultValue) {
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_boolean())
+        return value.get<bool>() ? "True" : "False";
+    return value.is_number() ? ToJsonText(value) : std::string(defaultValue);
+}
+
+int AsInt(const Json& value, int defaultValue) {
+    return ParseNumber<int>(AsString(value)).value_or(defaultValue);
+}
+
+std::int64_t AsLong(const Json& value, std::int64_t defaultValue) {
+    return ParseNumber<std::int64_t>(AsString(value)).value_or(defaultValue);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cmath>
+
+/// Drag scrolling along one axis, with coasting and rubber-band ends. The owner feeds it the touch coordinate, calls
+/// `Update` every frame and moves its content by `GetPos`, which runs against the finger. Speeds are points a frame.
+class QVScroller {
+public:
+    QVScroller(float boundsMin, float boundsMax) : _boundsMin(boundsMin), _boundsMax(boundsMax) {}
+
+    /// Ignored during a drag.
+    void BeginDrag(float touchPos);
+    void UpdateDrag(float touchPos);
+    /// Lets go at the finger's speed. Ignored outside a drag.
+    void EndDrag(float touchPos);
+    /// Lets go without coasting. Ignored outside a drag.
+    void CancelDrag();
+
+    /// False once at rest within the bounds.
+    bool Update();
+
+    float GetPos() const { return _pos; }
+    void SetPos(float pos) { _pos = pos; }
+    void SetPos(float pos, float speed);
+    float GetSpeed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    void SetBounds(float boundsMin, float boundsMax);
+
+    float GetDragDelta() const { return _pos - _basePos; }
+    float GetDragDistance() const { return std::abs(GetDragDelta()); }
+
+    bool isDragging() const { return _isDragging; }
+    float boundsMin() const { return _boundsMin; }
+    float boundsMax() const { return _boundsMax; }
+
+private:
+    float Clamped(float pos) const;
+
+    bool _isDragging = false;
+    float _pos = 0;
+    float _speed = 0;
+    float _basePos = 0;
+    float _baseTouchPos = 0;
+    float _previousPos = 0;
+    float _boundsMin;
+    float _boundsMax;
+    float _dragSpeed = 0;
+    bool _shouldDetermineSpeed = false;
+};

@@ -1,0 +1,86 @@
+#include "framework/qv/QVUtils.h"
+
+#include "framework/qv/QVDictionaryExtensions.h"
+#include "framework/qv/QVListExtensions.h"
+#include "framework/qv/QVMath.h"
+#include "framework/qv/QVRect.h"
+#include "framework/qv/QVRectExtensions.h"
+#include "framework/qv/QVStringExtensions.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+using namespace std::string_literals;
+
+TEST(QVMath, WrapsAnglesAndWaves) {
+    EXPECT_EQ(QVMath::GetDegreeDelta(350, 10), 20);
+    EXPECT_EQ(QVMath::GetDegreeDelta(10, 350), -20);
+    EXPECT_EQ(QVMath::GetDegreeDelta(0, 180), -180);
+    EXPECT_EQ(QVMath::Mod(-1, 5), 4);
+    EXPECT_EQ(QVMath::Mod(-1, 0), -1);
+    EXPECT_EQ(QVMath::Saw(-0.25f), 0.5f);
+    EXPECT_EQ(QVMath::PingPong(3.1f, 4), 0.5f);
+    EXPECT_EQ(QVMath::RoundUpToNearest(101, 50), 150);
+    EXPECT_NEAR(QVUtils::GetAngle(QVMath::GetOffsetFromAngle(60, 5)), 60, 1e-4f);
+}
+
+TEST(QVColor, ConvertsToAndFromHSL) {
+    EXPECT_EQ(QVColor::ColorFromHSL(1.0f / 3, 1, 0.5f), (Color{0, 1, 0.015625f}));
+    EXPECT_EQ(QVColor::ColorFromHSL(-0.25f, 1, 0.5f), (Color{0.5f, 0, 1}));
+    EXPECT_EQ(QVUtils::GetColorFromHex("011020").ToRgba(), (platform::Rgba{1, 16, 32, 255}));
+    for (int step = 0; step < 16; step++) {
+        const float lum = step % 2 ? 0.3f : 0.7f;
+        const QVColorHSL hsl = QVColor::HSLFromColor(QVColor::ColorFromHSL(step / 16.0f, 0.8f, lum));
+        EXPECT_NEAR(hsl.h, step / 16.0f, 1e-5f);
+        EXPECT_NEAR(hsl.s, 0.8f, 1e-5f);
+        EXPECT_NEAR(hsl.l, lum, 1e-5f);
+    }
+}
+
+TEST(QVRect, EdgesCount) {
+    EXPECT_TRUE((QVRect{0, 0, 10, 10}.Contains(10, 10)));
+    EXPECT_FALSE((QVRect{0, 0, 10, 10}.CheckIntersect({10.5f, 10, 5, 5})));
+    EXPECT_TRUE(CheckIntersectWithCircle({0, 0, 10, 10}, {13, 14}, 5));
+    EXPECT_FALSE(CheckIntersectWithCircle({0, 0, 10, 10}, {14, 14}, 5));
+}
+
+TEST(QVDictionaryExtensions, ReadsThroughTextAndFallsBackToTheDefault) {
+    const Json dict = ParseJson(R"({"number":42,"text":" +42 ","big":638000000000000001,"point":12.0,"null":null,
+                                    "flag":true,"word":"fALSE","list":[1],"nan":"nan","signs":"+-1"})");
+    EXPECT_EQ(GetInt(dict, "number"), 42);
+    EXPECT_EQ(GetInt(dict, "text"), 42);
+    EXPECT_EQ(GetLong(dict, "big"), 638000000000000001);
+    for (const char* key : {"big", "point", "null", "flag", "word", "list", "signs", "missing"})
+        EXPECT_EQ(GetInt(dict, key, -7), -7) << key;
+    EXPECT_EQ(GetFloat(dict, "point"), 12);
+    EXPECT_EQ(GetFloat(dict, "nan", 3), 3);
+    EXPECT_EQ(GetString(dict, "flag"), "True");
+    EXPECT_FALSE(GetBool(dict, "word", true));
+    EXPECT_TRUE(GetBool(dict, "number", true));
+    EXPECT_TRUE(GetList(dict, "number").empty());
+    EXPECT_EQ(GetInt(GetList(dict, "list"), "number", -7), -7);
+}
+
+TEST(QVDictionaryExtensions, HostileTextParsesAsNull) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    for (const std::string& text : {""s, "{\"a\":"s, "{}\0junk"s, "\xff\xfe\x01"s, "[1e999]"s, deep})
+        EXPECT_TRUE(ParseJson(text).is_null());
+    EXPECT_TRUE(ParseJson("[\"\\\"" + deep + "\"]").is_array());
+}
+
+TEST(QVListExtensions, InsertionSortIsStableAndReportsMoves) {
+    std::vector list{21, 12, 20, 11, 5};
+    const auto byTens = [](int a, int b) { return a / 10 < b / 10; };
+    EXPECT_TRUE(InsertionSort(list, byTens));
+    EXPECT_THAT(list, testing::ElementsAre(5, 12, 11, 21, 20));
+    EXPECT_FALSE(InsertionSort(list, byTens));
+}
+
+TEST(QVStringExtensions, DecodesUtf8AndResumesAfterBadBytes) {
+    std::string_view text = "a¬€\U0001F600\xc0\x80\xe2z\xe2";
+    std::u32string codes;
+    while (!text.empty())
+        codes += TakeCodePoint(text);
+    EXPECT_EQ(codes, U"a¬€\U0001F600\uFFFD\uFFFD\uFFFDz\uFFFD");
+    EXPECT_EQ(ToUpperFirstLetter("gIANT PÄNDA"), "Giant pÄnda");
+}
