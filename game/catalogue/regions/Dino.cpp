@@ -1,0 +1,117 @@
+#include "game/catalogue/regions/AnimalRegions.h"
+
+// clang-format off
+namespace {
+
+RegionData Region() {
+    return {
+        .slug = "Dino",
+        .title = "Jurassic",
+        .song = {"Music_Dino", 0.4f},
+        .aircraft = {"warper", "Time Machine", AircraftType::Warper},
+        .aircraftCost = 300'000,
+        .aircraftGlimCost = 210,
+        .baseExploreCost = 1250,
+        .exploreCostIncrement = 125,
+        .maxExploreCost = 25'000,
+        .newspaperTitle = "The Dino Dispatch",
+        .newspaperPath = "dino",
+        .newspaperAuthor = "Rex Fossilby",
+        .newspaperAuthPronoun = "he",
+        .theme = {
+            .bgColor = QVColor::GetColorFromHex(0x2F0E05),
+            .buttonColor = QVColor::GetColorFromHex(0xAE3510),
+            .lightTextColor = QVColor::GetColorFromHex(0xE78B6F),
+            .whiteTextColor = QVColor::GetColorFromHex(0xF8D4C9),
+            .collidables = {
+                {.spritePath = "Region/Dino/colls/volcano",
+                 .rect = {-7, -2, 14, 8}, .offset = {0, 4}, .anchor = {0.5f, 0.2f}},
+                {.spritePath = "Region/Dino/colls/meteor",
+                 .rect = {-5, 0, 12, 5}, .anchor = {0.5f, 0.2f}},
+                {.spritePath = "Region/Dino/colls/pond",
+                 .rect = {-7, 0, 14, 12}, .offset = {0, -4}, .shouldBeAtBack = true},
+                {.spritePath = "Region/Dino/colls/tree",
+                 .rect = {-4, 0, 8, 4}, .offset = {0, 4}},
+            },
+        },
+    };
+}
+
+std::vector<AnimalData> Animals() {
+    return {
+        {
+            .slug = "diplodocus",
+            .title = "Diplodocus",
+            .titlePlural = "Diplodocuses",
+            .titleShort = "Diplo",
+            .rarity = &AnimalRarity::Common,
+            .baseAwakeTicks = ToTicks(10min),
+            .buildTicks = ToTicks(10min),
+            .tokenPattern = TokenPattern("x__|_xx|_x_"),
+        },
+        {
+            .slug = "stegosaurus",
+            .title = "Stegosaurus",
+            .titlePlural = "Stegosaurus",
+            .titleShort = "Stego",
+            .rarity = &AnimalRarity::Common,
+            .baseAwakeTicks = ToTicks(16min),
+            .buildTicks = ToTicks(15min),
+            .tokenPattern = TokenPattern("_xx_|x__x"),
+        },
+        {
+            .slug = "velociraptor",
+            .title = "Raptor",
+            .rarity = &AnimalRarity::Common,
+            .baseAwakeTicks = ToTicks(27min),
+            .buildTicks = ToTicks(25min),
+            .tokenPattern = TokenPattern("xx_|_x_|__x"),
+            .hopperConfig = {.baseSpeed = 30, .jumpHeight = 4, .jumpDistance = 8, .waitMaxTime = 3, .distMax = 50},
+        },
+        {
+            .slug = "trex",
+            .title = "T. Rex",
+            .titlePlural = "T. Rex",
+            .rarity = &AnimalRarity::Rare,
+            .baseAwakeTicks = ToTicks(1h + 50min),
+            .buildTicks = ToTicks(12h),
+            .tokenPattern = TokenPattern("x_|__|xx"),
+        },
+        {
+            .slug = "triceratops",
+            .title = "Triceratops",
+            .titlePlural = "Triceratops",
+            .titleShort = "Tricera",
+            .rarity = &AnimalRarity::Rare,
+            .baseAwakeTicks = ToTicks(1h + 10min),
+            .buildTicks = ToTicks(8h),
+            .tokenPattern = TokenPattern("x__|__x|x__"),
+        },
+        {
+            .slug = "dragon",
+            .title = "Dragon",
+            .rarity = &AnimalRarity::Mythical,
+            .baseAwakeTicks = ToTicks(4h + 15min),
+            .buildTicks = ToTicks(24h),
+            .tokenPattern = TokenPattern("x__|__x"),
+            .hopperConfig = {.baseSpeed = 25, .jumpHeight = 8, .jumpDistance = 16, .waitMaxTime = 5, .distMax = 70},
+        },
+        {
+            .slug = "ankylosaurus",
+            .title = "Ankylo",
+            .titlePlural = "Ankylos",
+            .titleArticle = "an",
+            .rarity = &AnimalRarity::Timeless,
+            .baseAwakeTicks = ToTicks(6h + 30min),
+            .buildTicks = ToTicks(10h),
+            .tokenPattern = TokenPattern("__x|x_x"),
+        },
+    };
+}
+
+} // namespace
+// clang-format on
+
+RegionTable AnimalRegions::CreateDinos() {
+    return {.region = Region(), .commonCoinsPerMinute = 9, .animals = Animals()};
+}

@@ -1,0 +1,112 @@
+#include "game/catalogue/regions/AnimalRegions.h"
+
+// clang-format off
+namespace {
+
+RegionData Region() {
+    return {
+        .slug = "Farm",
+        .title = "Farm",
+        .song = {"Music_Farm", 0.8f},
+        .aircraft = {"balloon", "Hot Air Balloon", AircraftType::Balloon},
+        .aircraftCost = 500,
+        .aircraftGlimCost = 0,
+        .baseExploreCost = 100,
+        .exploreCostIncrement = 10,
+        .maxExploreCost = 2000,
+        .newspaperTitle = "The Farm Times",
+        .newspaperPath = "farm",
+        .newspaperAuthor = "Fay Farmer",
+        .newspaperAuthPronoun = "she",
+        .theme = {
+            .bgColor = QVColor::GetColorFromHex(0x638E35),
+            .buttonColor = QVColor::GetColorFromHex(0x66EE0F),
+            .lightTextColor = QVColor::GetColorFromHex(0xE0F8D5),
+            .whiteTextColor = QVColor::GetColorFromHex(0xEFFAEA),
+            .collidables = {
+                {.spritePath = "Region/Farm/colls/fence",
+                 .rect = {-7, -2, 14, 8}, .offset = {0, 4}, .anchor = {0.5f, 0.2f}},
+                {.spritePath = "Region/Farm/colls/haybale",
+                 .rect = {-5, 0, 10, 10}, .anchor = {0.5f, 0.2f}},
+                {.spritePath = "Region/Farm/colls/pond",
+                 .rect = {-7, 0, 14, 12}, .offset = {0, -4}, .shouldBeAtBack = true},
+                {.spritePath = "Region/Farm/colls/tree",
+                 .rect = {-4, 0, 8, 4}, .offset = {0, 4}},
+            },
+        },
+    };
+}
+
+std::vector<AnimalData> Animals() {
+    return {
+        {
+            .slug = "sheep",
+            .title = "Sheep",
+            .titlePlural = "Sheep",
+            .rarity = &AnimalRarity::Common,
+            .baseAwakeTicks = ToTicks(4min),
+            .buildTicks = ToTicks(30s),
+            .tokenPattern = TokenPattern("xxxx"),
+        },
+        {
+            .slug = "pig",
+            .title = "Pig",
+            .rarity = &AnimalRarity::Common,
+            .baseAwakeTicks = ToTicks(5min),
+            .buildTicks = ToTicks(30s),
+            .tokenPattern = TokenPattern("xx|xx"),
+        },
+        {
+            .slug = "rabbit",
+            .title = "Rabbit",
+            .rarity = &AnimalRarity::Common,
+            .baseAwakeTicks = ToTicks(15min),
+            .buildTicks = ToTicks(30s),
+            .tokenPattern = TokenPattern("x|x|x|x"),
+            .hopperConfig = {.baseSpeed = 10, .jumpHeight = 4, .jumpDistance = 4, .waitMinTime = 0, .waitMaxTime = 1},
+        },
+        {
+            .slug = "horse",
+            .title = "Horse",
+            .rarity = &AnimalRarity::Rare,
+            .baseAwakeTicks = ToTicks(1h + 30min),
+            .buildTicks = ToTicks(3min),
+            .tokenPattern = TokenPattern("x|x|x"),
+        },
+        {
+            .slug = "cow",
+            .title = "Cow",
+            .rarity = &AnimalRarity::Rare,
+            .baseAwakeTicks = ToTicks(1h),
+            .buildTicks = ToTicks(5min),
+            .tokenPattern = TokenPattern("xxx"),
+        },
+        {
+            .slug = "unicorn",
+            .title = "Unicorn",
+            .rarity = &AnimalRarity::Mythical,
+            .baseAwakeTicks = ToTicks(3h),
+            .buildTicks = ToTicks(10min),
+            .tokenPattern = TokenPattern("x__|_xx"),
+            .hopperConfig = {.baseSpeed = 40, .jumpHeight = 8, .jumpDistance = 20, .waitMaxTime = 5, .distMax = 70},
+        },
+        {
+            .slug = "chicken",
+            .title = "Chicken",
+            .rarity = &AnimalRarity::Timeless,
+            .baseAwakeTicks = ToTicks(3h + 30min),
+            .buildTicks = ToTicks(4min),
+            .tokenPattern = TokenPattern("__x|_x_|x__"),
+        },
+    };
+}
+
+} // namespace
+// clang-format on
+
+RegionTable AnimalRegions::CreateFarm() {
+    return {.region = Region(),
+            .commonCoinsPerMinute = 3,
+            .commonAwakeIncrementTicks = ToTicks(5min),
+            .animals = Animals()};
+}
