@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/audio/Audio.h"
+#include "platform/host/BackgroundWork.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+
+/// Sound through OpenAL Soft. When the device is lost, sounds end at once and nothing else happens.
+class OpenAlAudio : public Audio, public BackgroundWork {
+public:
+    struct Unavailable : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Opens the default device, or throws `Unavailable`.
+    OpenAlAudio();
+    ~OpenAlAudio() override;
+
+    std::unique_ptr<AudioChannel> CreateChannel() override;
+
+    /// Holds every sound where it is, for as long as no frames run.
+    void HandlePause() override;
+    void HandleResume() override;
+
+protected:
+    struct Device;
+    explicit OpenAlAudio(std::unique_ptr<Device> device);
+
+    std::unique_ptr<Device> _device;
+
+private:
+    AudioClipPtr CreateClip(std::string path, const Wav& wav) override;
+};
+
+/// The same mixer, rendering into memory and only when asked to.
+class LoopbackAudio final : public OpenAlAudio {
+public:
+    static constexpr int SAMPLE_RATE = 48'000;
+
+    struct Frame {
+        float left;
+        float right;
+    };
+
+    LoopbackAudio();
+
+    /// Mixes the next `seconds` of output.
+    std::vector<Frame> Render(float seconds);
+};
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/audio/Audio.h"
+
+namespace platform {
+
+/// Sound without a device. Nothing is heard, but clips take their time on the frame clock and then end.
+class SilentAudio final : public Audio {
+public:
+    std::unique_ptr<AudioChannel> CreateChannel() override;
+
+private:
+    AudioClipPtr CreateClip(std::string path, const Wav& wav) override;
+};
+
+} // namespace platform
