@@ -1,0 +1,141 @@
+#include "tools/assets/pictures/output/Scenes.h"
+
+#include "tools/assets/pictures/output/Animals.h"
+
+#include <algorithm>
+#include <set>
+
+namespace assets {
+namespace {
+
+constexpr int TILE_WIDTH = 16;
+constexpr int TILE_HEIGHT = 12;
+constexpr int SCENE_COLUMNS = 16;
+constexpr int SCENE_ROWS = 14;
+constexpr Rgba PATH_TINT{255, 255, 255, 191};
+constexpr const char* TELLING_HATS[] = {"Hats/small/*op*at", "Hats/small/*unglasses", "Hats/small/*pace*elmet"};
+
+/// The tile of a path that runs round the top half of the scene, or null.
+const char* PathAt(int column, int row) {
+    constexpr int LEFT = 0, RIGHT = SCENE_COLUMNS - 1, TOP = 3, BOTTOM = 7;
+    if (row < TOP || row > BOTTOM)
+        return nullptr;
+    if (row == TOP)
+        return column == LEFT ? "pathBR" : column == RIGHT ? "pathBL" : "pathLR";
+    if (row == BOTTOM)
+        return column == LEFT ? "pathTR" : column == RIGHT ? "pathTL" : "pathLR";
+    return column == LEFT || column == RIGHT ? "pathTB" : nullptr;
+}
+
+void DrawGround(Image& scene, const Library& library, const std::string& folder) {
+    if (library.Contains(folder + "empty"))
+        scene = Tile(library.Picture(folder + "empty"), scene.width, scene.height);
+    for (int row = 0; row < SCENE_ROWS; row++) {
+        for (int column = 0; column < SCENE_COLUMNS; column++) {
+            const char* path = PathAt(column, row);
+            if (!path || !library.Contains(folder + path))
+                continue;
+            Image tile = library.Picture(folder + path);
+            for (Rgba& pixel : tile.pixels)
+                pixel = Multiply(pixel, PATH_TINT);
+            Draw(scene, tile, column * TILE_WIDTH, row * TILE_HEIGHT);
+        }
+    }
+}
+
+/// Stands the sprites that fit a pattern on one line, evenly spread.
+void DrawRow(Image& scene, const Library& library, const std::string& pattern, int baseline) {
+    const std::vector<Exhibit> exhibits = CollectExhibits(library, {pattern});
+    const int count = static_cast<int>(exhibits.size());
+    for (int i = 0; i < count; i++) {
+        const Image& picture = exhibits[i].picture;
+        Draw(scene, picture, scene.width * (2 * i + 1) / (2 * count) - picture.width / 2, baseline - picture.height);
+    }
+}
+
+Image DrawInHat(const Library& library, const std::string& figure, const Image& hatPicture) {
+    constexpr int SCALE = HAT_EXHIBIT_SCALE;
+    const Image animal = Enlarge(library.Picture(figure), SCALE);
+    const Image hat = Enlarge(hatPicture, SCALE);
+    const HatAnchor& anchor = *library.sprites().at(figure).hat;
+    const int margin = std::max(hat.width, hat.height) + 12 * SCALE;
+    Image scene = Pad(animal, {margin, margin, margin, margin});
+    Draw(scene, hat, scene.width / 2 + static_cast<int>(anchor.x * SCALE) - hat.width / 2,
+         margin + animal.height - static_cast<int>(anchor.y * SCALE) - hat.height / 2);
+    return Crop(scene, VisibleBox(scene));
+}
+
+Image SideBySide(const Image& left, const Image& right) {
+    const int x = left.width == 0 ? 0 : left.width + HAT_EXHIBIT_SCALE;
+    Image both = Pad(left, {.top = std::max(right.height - left.height, 0), .right = x - left.width + right.width});
+    Draw(both, right, x, both.height - right.height);
+    return both;
+}
+
+} // namespace
+
+Image DrawRegion(const Library& library, const std::string& region) {
+    const std::string folder = "Region/" + region + "/";
+    Image scene = Tile(SheetStyle().ground, SCENE_COLUMNS * TILE_WIDTH, SCENE_ROWS * TILE_HEIGHT);
+    DrawGround(scene, library, folder + "bg/");
+    const std::pair<const char*, int> rows[] = {{"colls/*", 34},         {"animals/*", 64},
+                                                {"animals_sleep/*", 79}, {"animals/*", 94},
+                                                {"animals_big/*", 130},  {"animals_big_sleep/*", 162}};
+    for (const auto& [pattern, baseline] : rows)
+        DrawRow(scene, library, folder + pattern, baseline);
+    return scene;
+}
+
+std::vector<Exhibit> CollectHatExhibits(const Library& library, const std::vector<std::string>& wearers,
+                                        const std::vector<std::string>& hatPatterns) {
+    const std::vector<Exhibit> hats = CollectExhibits(library, hatPatterns);
+    std::vector<Animal> animals = FindAnimals(library);
+    std::erase_if(animals, [&](const Animal& animal) {
+        return !wearers.empty() && !std::ranges::count(wearers, animal.slug) &&
+               !std::ranges::count(wearers, animal.region);
+    });
+    const bool isOneAnimal = animals.size() == 1;
+    std::vector<Exhibit> exhibits;
+    for (const Animal& animal : animals) {
+        for (const Exhibit& hat : hats) {
+            if (isOneAnimal || &hat == &hats.front())
+                exhibits.push_back({isOneAnimal ? hat.label : animal.slug, {}});
+            for (const std::string& figure : {animal.Figure("animals"), animal.Figure("animals_sleep")}) {
+                if (!library.Contains(figure) || !library.sprites().at(figure).hat)
+                    continue;
+                exhibits.back().picture = SideBySide(exhibits.back().picture, DrawInHat(library, figure, hat.picture));
+            }
+        }
+    }
+    return exhibits;
+}
+
+std::map<std::string, Image> DrawAllSheets(const Library& library) {
+    std::map<std::string, std::set<std::string>> families = {{"Loose", {"*"}}};
+    for (const Match& match : library.Find("*/**")) {
+        if (match.captures[0] != "Region")
+            families[match.captures[0]].insert(match.captures[0] + "/**");
+    }
+    for (const Match& match : library.Find("Region/*/*")) {
+        families["Region-" + match.captures[0]].insert("Region/" + match.captures[0] + "/*");
+    }
+    for (const Match& match : library.Find("Region/*/*/**")) {
+        families["Region-" + match.captures[1]].insert("Region/*/" + match.captures[1] + "/**");
+    }
+    std::map<std::string, Image> sheets;
+    for (const auto& [family, patterns] : families) {
+        sheets[family] = DrawSheet(library, CollectExhibits(library, {patterns.begin(), patterns.end()}), {.scale = 4});
+    }
+    for (const Animal& animal : FindAnimals(library)) {
+        const std::string name = "Scene-" + animal.region;
+        if (!sheets.contains(name))
+            sheets[name] = Enlarge(DrawRegion(library, animal.region), SheetStyle().scale);
+    }
+    const std::vector<std::string> tellingHats(std::begin(TELLING_HATS), std::end(TELLING_HATS));
+    sheets["Hats-on-everyone"] = DrawSheet(library, CollectHatExhibits(library, {}, tellingHats), {.scale = 2});
+    sheets["Hats-on-sheep"] =
+        DrawSheet(library, CollectHatExhibits(library, {"sheep"}, {"Hats/small/*"}), {.scale = 4});
+    return sheets;
+}
+
+} // namespace assets
