@@ -1,0 +1,62 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include "platform/Display.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/desktop/DesktopLoop.h"
+#include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/Window.h"
+#include "platform/host/Entropy.h"
+#include "platform/host/Lifecycle.h"
+#include "platform/host/WallClock.h"
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/Settings.h"
+
+namespace platform {
+namespace {
+
+/// The real services. Each installs itself, and may use those above it.
+struct DesktopServices {
+    Files& files;
+    KeyValueStore keyValueStore{files};
+    SystemClock clock;
+    Entropy entropy;
+    Resources resources;
+    Window window{"Groova Vivar"};
+    Display display{window.pictureWidth(), window.pictureHeight()};
+};
+
+void Run(const DesktopOptions& options, const AppFactory& makeApp) {
+    const Settings settings(LoadSettings(options.settingsFile));
+    Files files(options.dataFolder);
+    FolderLock lock(files);
+    if (!lock.isHeld()) {
+        if (const FileResult result = lock.HandOver(options.link); !result)
+            throw std::runtime_error(result.error);
+        Log("The game is already running on {}", files.folder().string());
+        return;
+    }
+
+    Doorbell::CatchSignals();
+    DesktopServices services{files};
+    Lifecycle lifecycle(makeApp);
+    if (!options.link.empty())
+        lifecycle.app().OpenLink(options.link);
+    DesktopLoop(lifecycle, services.window, lock, files.folder()).Run();
+}
+
+} // namespace
+
+int RunOnDesktop(int argc, char** argv, const AppFactory& makeApp) {
+    try {
+        if (const auto options = ParseDesktopOptions(argc, argv))
+            Run(*options, makeApp);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log("groovavivar: {}", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace platform

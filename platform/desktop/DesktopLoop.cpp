@@ -1,0 +1,118 @@
+#include "platform/desktop/DesktopLoop.h"
+
+#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/Window.h"
+#include "platform/host/Lifecycle.h"
+#include "platform/storage/FolderLock.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+void DesktopLoop::Run() {
+    OpenHandedLinks();
+    while (!_lifecycle.isQuitRequested()) {
+        PlayUntilPaused();
+        SleepUntilResumed();
+    }
+    _lifecycle.Quit();
+}
+
+void DesktopLoop::PlayUntilPaused() {
+    const auto isPlaying = [&] { return !_lifecycle.isPaused() && !_lifecycle.isQuitRequested(); };
+    FramePacer pacer(std::chrono::steady_clock::now());
+    while (isPlaying()) {
+        for (int steps = pacer.TakeSteps(std::chrono::steady_clock::now()); steps > 0 && isPlaying(); steps--)
+            _lifecycle.RunFrame();
+        _window.Present(_lifecycle.app().scene());
+        std::this_thread::sleep_until(pacer.due());
+        HandlePendingEvents();
+    }
+}
+
+void DesktopLoop::SleepUntilResumed() {
+    while (_lifecycle.isPaused() && !_lifecycle.isQuitRequested()) {
+        _lifecycle.Poll();
+        const auto limit = _lifecycle.sleepLimit();
+        SDL_WaitEventTimeout(nullptr, limit ? static_cast<int>(std::clamp<long>(limit->count(), 1, INT_MAX)) : -1);
+        HandlePendingEvents();
+    }
+}
+
+void DesktopLoop::HandlePendingEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        Handle(event);
+}
+
+void DesktopLoop::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: return _lifecycle.RequestQuit();
+    case SDL_WINDOWEVENT: return HandleWindow(event);
+    case SDL_KEYDOWN: return HandleKey(event);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: return HandleMouse(event);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: return HandleFinger(event);
+    default:
+        if (event.type == _doorbell.folderEventType())
+            OpenHandedLinks();
+    }
+}
+
+void DesktopLoop::HandleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: return _lifecycle.Pause();
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: return _lifecycle.Resume();
+    case SDL_WINDOWEVENT_FOCUS_LOST: return _lifecycle.inputQueue().CancelAll();
+    }
+}
+
+void DesktopLoop::HandleKey(const SDL_Event& event) {
+    if (event.key.repeat)
+        return;
+    switch (event.key.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return _lifecycle.inputQueue().PressBack();
+    case SDLK_F11: return _window.ToggleFullScreen();
+    }
+}
+
+void DesktopLoop::HandleMouse(const SDL_Event& event) {
+    InputQueue& input = _lifecycle.inputQueue();
+    if (event.type == SDL_MOUSEMOTION) {
+        const auto [x, y] = _window.MouseToPicture(event.motion.x, event.motion.y);
+        input.Move(InputQueue::MOUSE, x, y);
+    } else if (event.button.button == SDL_BUTTON_LEFT) {
+        const auto [x, y] = _window.MouseToPicture(event.button.x, event.button.y);
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            input.Press(InputQueue::MOUSE, x, y, event.button.clicks);
+        else
+            input.Release(InputQueue::MOUSE, x, y);
+    }
+}
+
+void DesktopLoop::HandleFinger(const SDL_Event& event) {
+    // A touchpad reports fingers too, but they steer the mouse.
+    if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
+    InputQueue& input = _lifecycle.inputQueue();
+    const auto [x, y] = _window.TouchToPicture(event.tfinger.x, event.tfinger.y);
+    switch (event.type) {
+    case SDL_FINGERDOWN: return input.Press(event.tfinger.fingerId, x, y);
+    case SDL_FINGERMOTION: return input.Move(event.tfinger.fingerId, x, y);
+    case SDL_FINGERUP: return input.Release(event.tfinger.fingerId, x, y);
+    }
+}
+
+void DesktopLoop::OpenHandedLinks() {
+    for (const std::string& link : _lock.TakeLinks()) {
+        _window.BringToFront();
+        if (!link.empty())
+            _lifecycle.app().OpenLink(link);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/storage/FolderLock.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view LINK_EXTENSION = ".link";
+
+} // namespace
+
+// On a file system without locks the game still has to start.
+FolderLock::FolderLock(Files& files)
+    : _files(files),
+      _folder(::open(files.folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      _isHeld(::flock(_folder.number(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {}
+
+FileResult FolderLock::HandOver(std::string_view link) {
+    return _files.Write(fmt::format("{}{}", ::getpid(), LINK_EXTENSION), link, FileAccess::OwnerOnly);
+}
+
+std::vector<std::string> FolderLock::TakeLinks() {
+    std::vector<std::string> links;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(_files.folder(), ignored)) {
+        if (entry.path().extension() != LINK_EXTENSION)
+            continue;
+        const std::string name = entry.path().filename();
+        if (const FileResult link = _files.Read(name); link && _files.Delete(name))
+            links.push_back(link.bytes);
+    }
+    return links;
+}
+
+} // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/Letterbox.h"
+#include "platform/host/BackgroundWork.h"
+#include "platform/host/Lifecycle.h"
+#include "platform/storage/FolderLock.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+/// Describes the next frames' touches, such as "0B 1S|0E": finger ids with the initials of their phases.
+std::string NextFrames(InputQueue& queue, int count) {
+    std::vector<std::string> frames;
+    for (Input input; count > 0; count--) {
+        queue.FillNextFrame(input);
+        std::vector<std::string> touches;
+        for (const Touch& touch : input.touches)
+            touches.push_back(fmt::format("{}{}", touch.fingerId, "BMSEC"[static_cast<int>(touch.phase)]));
+        frames.push_back(fmt::format("{}", fmt::join(touches, " ")));
+    }
+    return fmt::format("{}", fmt::join(frames, "|"));
+}
+
+TEST(InputQueue, GivesEachFingerOnePhaseInEveryFrame) {
+    InputQueue queue;
+    for (int click = 0; click < 2; click++) {
+        queue.Press(InputQueue::MOUSE, 1, 1);
+        queue.Release(InputQueue::MOUSE, 1, 1);
+    }
+    EXPECT_EQ(NextFrames(queue, 5), "0B|0E|0B|0E|");
+
+    queue.Press(70, 1, 1);
+    queue.Press(71, 1, 1);
+    queue.Move(71, 2, 1);
+    EXPECT_EQ(NextFrames(queue, 3), "0B 1B|0S 1M|0S 1S");
+
+    queue.CancelAll();
+    queue.Release(70, 1, 1);
+    EXPECT_EQ(NextFrames(queue, 2), "0C 1C|");
+}
+
+TEST(InputQueue, SumsTheMovesOfAFrame) {
+    InputQueue queue;
+    Input input;
+    queue.Press(0, 10, 10);
+    queue.Move(0, 12, 9);
+    queue.Move(0, 15, 5);
+    queue.FillNextFrame(input);
+    EXPECT_EQ(input.touches.at(0).x, 10);
+    queue.FillNextFrame(input);
+    EXPECT_THAT(input.touches.at(0), testing::FieldsAre(0, 15, 5, 5, -5, FrameClock::STEP, 1, TouchPhase::Moved));
+}
+
+TEST(FramePacer, RunsSixtyStepsASecondOnAnyDisplayAndDropsAStall) {
+    for (const int hertz : {30, 50, 60, 75, 144}) {
+        const FramePacer::Time start;
+        const auto refresh = 1'000'000'000ns / hertz;
+        FramePacer pacer(start);
+        int steps = 0;
+        for (auto now = start; now < start + 10s; now = std::max(now, pacer.due())) {
+            steps += pacer.TakeSteps(now);
+            now += refresh - (now - start) % refresh;
+        }
+        EXPECT_NEAR(steps, 600, 3) << hertz;
+        EXPECT_EQ(pacer.TakeSteps(start + 1h), FramePacer::MAX_STEPS);
+        EXPECT_EQ(pacer.TakeSteps(pacer.due()), 1);
+    }
+}
+
+TEST(Letterbox, CentresThePicture) {
+    EXPECT_THAT(Letterbox(540, 960, 1920, 1080), testing::FieldsAre(607, 1080, 656, 0));
+    EXPECT_THAT(Letterbox(540, 960, 270, 1000), testing::FieldsAre(270, 480, 0, 260));
+}
+
+/// Starts an upload when it is paused, which takes three polls.
+struct UploadingApp final : App, BackgroundWork {
+    void RunFrame() override { calls.push_back("frame"); }
+    Scene scene() override { return {}; }
+    void HandlePause() override { pollsLeft = 3; }
+    void HandleResume() override { calls.push_back("resume"); }
+    void HandleQuit() override { calls.push_back("quit"); }
+    void OpenLink(const std::string&) override {}
+    void Poll() override {
+        if (pollsLeft > 0 && --pollsLeft == 0)
+            calls.push_back("uploaded");
+    }
+    bool shouldDelayQuit() const override { return pollsLeft > 0; }
+
+    std::vector<std::string> calls;
+    int pollsLeft = 0;
+};
+
+TEST(Lifecycle, RunsNoFrameWhilePausedAndLetsAnUploadFinishBeforeQuitting) {
+    Lifecycle lifecycle([] { return std::make_unique<UploadingApp>(); });
+    lifecycle.Resume();
+    lifecycle.RunFrame();
+    lifecycle.Pause();
+    lifecycle.RunFrame();
+    lifecycle.Quit();
+    EXPECT_THAT(static_cast<UploadingApp&>(lifecycle.app()).calls, ElementsAre("frame", "uploaded", "quit"));
+}
+
+TEST(FolderLock, ASecondGameHandsOverItsLink) {
+    const TemporaryFolder folder;
+    Files files(folder.path());
+    {
+        FolderLock first(files);
+        FolderLock second(files);
+        EXPECT_TRUE(first.isHeld());
+        EXPECT_FALSE(second.isHeld());
+        ASSERT_TRUE(second.HandOver("groovavivar://register/1"));
+        EXPECT_THAT(first.TakeLinks(), ElementsAre("groovavivar://register/1"));
+        EXPECT_THAT(first.TakeLinks(), ElementsAre());
+    }
+    EXPECT_TRUE(FolderLock(files).isHeld());
+}
+
+} // namespace
+} // namespace platform
