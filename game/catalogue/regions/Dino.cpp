@@ -48,6 +48,10 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(10min),
             .buildTicks = ToTicks(10min),
             .tokenPattern = TokenPattern("x__|_xx|_x_"),
+            .sayings = Sayings({"HROOOO", "THOOM THOOM", "FERNS!", "WHERE DO I END?", "MIND MY TAIL",
+                                "STILL SWALLOWING", "TREETOPS! YUM!"}),
+            .visitorSayings = Sayings({"SO LOOOONG!", "CAN I SLIDE DOWN?", "THREE BUSES, EASILY", "MEET ME AT THE TAIL",
+                                       "TINY LITTLE HEAD!", "GIRAFFES, TAKE NOTES", "VERY DIPLOMATIC"}),
         },
         {
             .slug = "stegosaurus",
@@ -58,6 +62,11 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(16min),
             .buildTicks = ToTicks(15min),
             .tokenPattern = TokenPattern("_xx_|x__x"),
+            .sayings = Sayings({"HURRR", "CLATTER", "SWISH!", "I HAD A THOUGHT!", "NO, IT'S GONE", "MOSS IS NICE",
+                                "LOTS ON MY PLATES"}),
+            .visitorSayings = Sayings({"A WALKING DISH RACK", "SOLAR PANELS?", "WATCH THE SPIKES!",
+                                       "WALNUT-SIZED IDEAS", "MY LUNCHBOX DINO!", "NO PIGGYBACKS, THEN",
+                                       "IT'S DOING ITS BEST"}),
         },
         {
             .slug = "velociraptor",
@@ -67,6 +76,10 @@ std::vector<AnimalData> Animals() {
             .buildTicks = ToTicks(25min),
             .tokenPattern = TokenPattern("xx_|_x_|__x"),
             .hopperConfig = {.baseSpeed = 30, .jumpHeight = 4, .jumpDistance = 8, .waitMaxTime = 3, .distMax = 50},
+            .sayings = Sayings({"SKREEK!", "TIK TIK TIK", "ZOOM!", "HISSS!", "RACE YOU!", "I'M BASICALLY A BIRD",
+                                "LOOK BEHIND YOU"}),
+            .visitorSayings = Sayings({"SO FAST!", "AN ANGRY TURKEY!", "IS THE GATE LOCKED?", "TRIM THOSE TOENAILS",
+                                       "IT DID MY CROSSWORD"}),
         },
         {
             .slug = "trex",
@@ -76,6 +89,10 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(1h + 50min),
             .buildTicks = ToTicks(12h),
             .tokenPattern = TokenPattern("x_|__|xx"),
+            .sayings = Sayings({"RRROOOAAR!", "STOMP!", "CAN'T REACH!", "HIGH FIVE? PLEASE?", "MY NOSE ITCHES",
+                                "ROAR MEANS HELLO"}),
+            .visitorSayings = Sayings({"THOSE LITTLE ARMS!", "TEETH LIKE BANANAS", "IT'S TRYING TO CLAP",
+                                       "ALL HAIL THE KING!", "BETTER WITH SKIN ON", "SOMEONE HUG IT"}),
         },
         {
             .slug = "triceratops",
@@ -86,6 +103,10 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(1h + 10min),
             .buildTicks = ToTicks(8h),
             .tokenPattern = TokenPattern("x__|__x|x__"),
+            .sayings = Sayings({"GRONK!", "SNORRT", "ONE, TWO, THREE!", "LIKE MY COLLAR?", "TRIPLE BOOP!",
+                                "TOPS, THAT'S ME"}),
+            .visitorSayings = Sayings({"TWO SPARE HORNS!", "ALL THE FRILLS!", "IT HAS A BEAK?", "HOLDS THREE DONUTS",
+                                       "TRY, CERATOPS, TRY!", "A FANCY RHINO"}),
         },
         {
             .slug = "dragon",
@@ -95,6 +116,10 @@ std::vector<AnimalData> Animals() {
             .buildTicks = ToTicks(24h),
             .tokenPattern = TokenPattern("x__|__x"),
             .hopperConfig = {.baseSpeed = 25, .jumpHeight = 8, .jumpDistance = 16, .waitMaxTime = 5, .distMax = 70},
+            .sayings = Sayings({"FWOOOM!", "RAAARGH!", "HIC! ..SORRY", "MY COINS. MINE.", "ANY KNIGHTS TODAY?",
+                                "TOAST, ANYONE?"}),
+            .visitorSayings = Sayings({"HERE BE DRAGONS!", "THAT'S NO DINOSAUR", "MY CORN JUST POPPED", "SHINY SCALES!",
+                                       "IT BLEW A SMOKE RING", "NEEDS A MINT", "BAD AT BIRTHDAY CAKE"}),
         },
         {
             .slug = "ankylosaurus",
@@ -105,6 +130,10 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(6h + 30min),
             .buildTicks = ToTicks(10h),
             .tokenPattern = TokenPattern("__x|x_x"),
+            .sayings = Sayings({"CLONK!", "THWACK!", "HRRNK", "JOIN THE CLUB", "DIDN'T FEEL A THING", "SORRY, I WAGGED",
+                                "SAFETY FIRST", "TRUNDLE TRUNDLE"}),
+            .visitorSayings = Sayings({"A GIANT PINECONE!", "EVEN ARMORED EYELIDS", "DON'T MAKE IT WAG",
+                                       "GOOD AT CROQUET?", "LOW AND BUMPY", "IS IT TICKLISH?", "NATURE'S BULLDOZER"}),
         },
     };
 }

@@ -47,6 +47,9 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(4min),
             .buildTicks = ToTicks(30s),
             .tokenPattern = TokenPattern("xxxx"),
+            .sayings = Sayings({"BAA!", "BAA!", "BA!", "BAAH", "BAAAAH", "BLEE!", "BAA!", "BAA?"}),
+            .visitorSayings = Sayings({"SHEEP!", "SHEEP!", "BAA!", "AWW", "SO CUTE", "SO PUFFY!", "FLUFFY!", "WOOLY!",
+                                       "LET'S COUNT EM!"}),
         },
         {
             .slug = "pig",
@@ -55,6 +58,8 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(5min),
             .buildTicks = ToTicks(30s),
             .tokenPattern = TokenPattern("xx|xx"),
+            .sayings = Sayings({"OINK!", "OINK!", "SQUEAL!", "OINK", "OINK?"}),
+            .visitorSayings = Sayings({"PIGS!", "PIGS!", "OINK!", "THAT'LL DO!", "THEY'RE SO PINK!", "DELICIOUS!"}),
         },
         {
             .slug = "rabbit",
@@ -64,6 +69,10 @@ std::vector<AnimalData> Animals() {
             .buildTicks = ToTicks(30s),
             .tokenPattern = TokenPattern("x|x|x|x"),
             .hopperConfig = {.baseSpeed = 10, .jumpHeight = 4, .jumpDistance = 4, .waitMinTime = 0, .waitMaxTime = 1},
+            .sayings = Sayings({"THUMP!", "THUMP THUMP!", "NIBBLE NIBBLE", "HOP!", "HIPPITY!", "HOPPITY!", "TWITCH",
+                                "CARROT?", "I'M ALL EARS", "CLOVER O'CLOCK!", "WHO SAID LETTUCE?"}),
+            .visitorSayings = Sayings({"BUNNIES!", "THAT WIGGLY NOSE!", "WEREN'T THERE TWO?", "POM-POM TAILS!",
+                                       "MIND MY SALAD", "BET IT HEARD THAT", "NO TOP HAT NEEDED!"}),
         },
         {
             .slug = "horse",
@@ -72,6 +81,10 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(1h + 30min),
             .buildTicks = ToTicks(3min),
             .tokenPattern = TokenPattern("x|x|x"),
+            .sayings = Sayings({"NEIGH!", "WHINNY!", "CLIP CLOP", "PBBBHHT", "HAY THERE!", "I VOTE NEIGH",
+                                "GOT AN APPLE?"}),
+            .visitorSayings = Sayings({"GIDDY UP!", "WHAT A MANE!", "SHOES IN BED?", "SUCH A STABLE JOB",
+                                       "I ASKED FOR A PONY"}),
         },
         {
             .slug = "cow",
@@ -80,6 +93,9 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(1h),
             .buildTicks = ToTicks(5min),
             .tokenPattern = TokenPattern("xxx"),
+            .sayings = Sayings({"MOO!", "MOOOO!", "MOOO", "MOO?", "MOO!!"}),
+            .visitorSayings = Sayings({"COWS!", "COWS!", "MOO!", "MILK TIME!", "LET'S TIP EM!", "CAN I MILK ONE?",
+                                       "MMMMILK!", "SMELLS EARTHY!"}),
         },
         {
             .slug = "unicorn",
@@ -89,6 +105,10 @@ std::vector<AnimalData> Animals() {
             .buildTicks = ToTicks(10min),
             .tokenPattern = TokenPattern("x__|_xx"),
             .hopperConfig = {.baseSpeed = 40, .jumpHeight = 8, .jumpDistance = 20, .waitMaxTime = 5, .distMax = 70},
+            .sayings = Sayings({"TA-DA!", "TWINKLE NEIGH!", "I BELIEVE IN YOU", "MIND THE HORN"}),
+            .visitorSayings = Sayings({"I KNEW IT!", "THEY'RE REAL!", "IT SNEEZED GLITTER", "SMELLS LIKE CAKE",
+                                       "PINCH ME!", "I MADE A WISH", "IT HAS A POINT", "RING TOSS, ANYONE?",
+                                       "I'M SIX AGAIN!", "HORSE, BUT MORE!"}),
         },
         {
             .slug = "chicken",
@@ -97,6 +117,10 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(3h + 30min),
             .buildTicks = ToTicks(4min),
             .tokenPattern = TokenPattern("__x|_x_|x__"),
+            .sayings = Sayings({"CLUCK!", "BAWK!", "BOK BOK", "BA-GAWK!", "PECK PECK", "I CAME FIRST", "WHAT ROAD?",
+                                "BRRRK?", "I MADE AN EGG!"}),
+            .visitorSayings = Sayings({"CHICKENS!", "WHAT A STRUT!", "TINY DINOSAURS!", "NICE COMB!", "EGGS-QUISITE!",
+                                       "THAT ONE'S THE BOSS", "IT'S WINGING IT"}),
         },
     };
 }
@@ -105,8 +129,5 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateFarm() {
-    return {.region = Region(),
-            .commonCoinsPerMinute = 3,
-            .commonAwakeIncrementTicks = ToTicks(5min),
-            .animals = Animals()};
+    return {.region = Region(), .commonCoinsPerMinute = 3, .commonAwakeIncrementTicks = ToTicks(5min), .animals = Animals()};
 }

@@ -46,6 +46,10 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(14min),
             .buildTicks = ToTicks(15min),
             .tokenPattern = TokenPattern("x_x_|_x_x"),
+            .sayings = Sayings({"OOH OOH!", "AH AH AH!", "EEK EEK!", "BANANA?", "CATCH ME!", "YOU'VE GOT A FLEA",
+                                "STRICTLY BUSINESS"}),
+            .visitorSayings = Sayings({"IT HAS MY GLASSES!", "MONKEY SEE!", "MONKEY DO!", "I WANT A TAIL",
+                                       "JUST LIKE MY KIDS", "WATCH THAT PEEL", "WHERE'S THE BARREL?", "CHEEKY!"}),
         },
         {
             .slug = "toucan",
@@ -54,6 +58,11 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(8min),
             .buildTicks = ToTicks(10min),
             .tokenPattern = TokenPattern("_x|x_|_x|_x"),
+            .sayings = Sayings({"KRRK!", "CROAK CROAK", "CLACK!", "TOSS ME A BERRY", "IT'S LIGHT, HONEST",
+                                "OOPS, TIPPED OVER", "PAPAYA!"}),
+            .visitorSayings = Sayings({"HALF BIRD, HALF BEAK", "IS THAT A BANANA?", "WHAT A BIG BILL!",
+                                       "TOUCAN PLAY AT THAT", "WHO PAINTED IT?", "HOW DOES IT BALANCE?", "SO TROPICAL!",
+                                       "IF ONE CAN'T, TOUCAN"}),
         },
         {
             .slug = "gorilla",
@@ -62,6 +71,10 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(22min),
             .buildTicks = ToTicks(30min),
             .tokenPattern = TokenPattern("x_x|x_x"),
+            .sayings = Sayings({"HOO HOO HOO!", "POK POK POK!", "HMPH", "ARM DAY AGAIN", "PASS THE CELERY",
+                                "I'M THINKING"}),
+            .visitorSayings = Sayings({"ALL THAT FROM SALAD?", "DRUM SOLO!", "SUCH KIND EYES", "SILVER SUITS HIM",
+                                       "OPEN THIS JAR?", "IT'S STUDYING US", "NICE KNUCKLES!"}),
         },
         {
             .slug = "panda",
@@ -70,6 +83,9 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(1h + 15min),
             .buildTicks = ToTicks(5h),
             .tokenPattern = TokenPattern("__x|x__|__x"),
+            .sayings = Sayings({"CRONCH", "BAMBOO!", "MEEEH", "TUMBLE!", "FOURTH LUNCH!"}),
+            .visitorSayings = Sayings({"IT ROLLED AWAY!", "LATE NIGHT, BUDDY?", "STILL CHEWING", "PANDAMONIUM!",
+                                       "A BIG DUMPLING", "I'M BAMBOOZLED", "NO COLOR FILM NEEDED"}),
         },
         {
             .slug = "tiger",
@@ -78,6 +94,10 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(1h + 45min),
             .buildTicks = ToTicks(6h),
             .tokenPattern = TokenPattern("x_xx"),
+            .sayings = Sayings({"RAWR!", "GRROWL", "CHUFF CHUFF", "PROWL PROWL", "I AM TALL GRASS", "POOL PARTY?",
+                                "IS THAT YARN?"}),
+            .visitorSayings = Sayings({"STRIPES FOR DAYS!", "BURNING BRIGHT!", "GIANT TOE BEANS!", "A CAT THAT SWIMS?",
+                                       "PSPSPS.. NEVER MIND", "EXTRA LARGE TABBY", "IT WAS THERE ALL DAY?"}),
         },
         {
             .slug = "phoenix",
@@ -89,6 +109,11 @@ std::vector<AnimalData> Animals() {
             .tokenPattern = TokenPattern("x__|___|__x"),
             .frameSuffixes = {"", "1", "2"},
             .hopperConfig = {.baseSpeed = 20, .jumpHeight = 9, .jumpDistance = 20, .waitMaxTime = 5, .distMax = 70},
+            .sayings = Sayings({"FWOOSH!", "CRACKLE", "KYAAA!", "I'M BACK!", "BIRTHDAY AGAIN!", "IS IT HOT IN HERE?",
+                                "PARDON MY ASHES"}),
+            .visitorSayings = Sayings({"THAT BIRD'S ON FIRE!", "IT'S MEANT TO BE", "GOT MARSHMALLOWS?",
+                                       "WHAT A COMEBACK!", "MY EYEBROWS!", "SO TOASTY", "AN EARLY RISER",
+                                       "500 AND LOOKS NEW"}),
         },
         {
             .slug = "lemur",
@@ -97,6 +122,11 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(6h + 30min),
             .buildTicks = ToTicks(5h + 30min),
             .tokenPattern = TokenPattern("x_|_x|x_"),
+            .sayings = Sayings({"WHOOP WHOOP!", "MEW!", "SIDEWAYS HOP!", "SUNBATHING", "TAILS UP!", "MANGO?",
+                                "LADIES FIRST"}),
+            .visitorSayings = Sayings({"COUNT THE RINGS!", "IS IT DOING YOGA?", "WHY SO SURPRISED?",
+                                       "A TAIL LIKE A SOCK", "IT NEVER BLINKS", "WHAT A LEAP!", "A CUDDLE PUDDLE!",
+                                       {"TOO MUCH COFFEE?", 0.2f}}),
         },
     };
 }
@@ -105,8 +135,5 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateJungle() {
-    return {.region = Region(),
-            .commonCoinsPerMinute = 8,
-            .commonAwakeIncrementTicks = ToTicks(15min),
-            .animals = Animals()};
+    return {.region = Region(), .commonCoinsPerMinute = 8, .commonAwakeIncrementTicks = ToTicks(15min), .animals = Animals()};
 }

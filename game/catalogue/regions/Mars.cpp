@@ -52,6 +52,9 @@ std::vector<AnimalData> Animals() {
             .variationSuffixes = {"", "_1", "_2"},
             .sleepVariationSuffixes = {"", "_1", "_2"},
             .hopperConfig = {.baseSpeed = 11},
+            .sayings = Sayings({"...", "....", "...!", "...?", "CLUNK", "ERODE ERODE"}),
+            .visitorSayings = Sayings({"IT'S A ROCK", "DID IT JUST MOVE?", "STAY! GOOD ROCK!", "SO LOW MAINTENANCE",
+                                       "A GREAT LISTENER", "IT HAS YOUR EYES"}),
         },
         {
             .slug = "marsmot",
@@ -60,6 +63,10 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(21min),
             .buildTicks = ToTicks(15min),
             .tokenPattern = TokenPattern("_x|_x|xx"),
+            .sayings = Sayings({"WHEET!", "WHISTLE-BEEP", "DIG DIG, RED DIRT", "I SEE TWO SHADOWS", "I DUG THE CANALS",
+                                "DUST STORM! DUCK!"}),
+            .visitorSayings = Sayings({"IT POPPED UP!", "SO YOU DUG THE HOLES!", "TWELVE MORE WEEKS?",
+                                       "A RUSTY GROUNDHOG", "CHUBBY LITTLE ALIEN", "LIFE ON MARS! AWW!"}),
         },
         {
             .slug = "marsmoset",
@@ -68,6 +75,11 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(28min),
             .buildTicks = ToTicks(30min),
             .tokenPattern = TokenPattern("x_x|__x|_x_"),
+            .sayings = Sayings({"TSIK TSIK!", "TRILL!", "PHEE-OOP!", "MY TUFTS GET RADIO", "WHAT'S THIS BUTTON?",
+                                "TAKE ME TO YOUR FRUIT"}),
+            .visitorSayings = Sayings({"FITS IN A TEACUP!", "SATELLITE EARS!", "IT REWIRED MY WATCH",
+                                       "TINY OLD PROFESSOR", "MANY SMALL STEPS", "WHO GAVE IT A WRENCH?",
+                                       "FAR FROM ANY JUNGLE"}),
         },
         {
             .slug = "rover",
@@ -77,6 +89,11 @@ std::vector<AnimalData> Animals() {
             .buildTicks = ToTicks(9h),
             .tokenPattern = TokenPattern("_x_|x_x"),
             .hopperConfig = {.jumpHeight = 0.1f},
+            .sayings = Sayings({"BEEP BOOP", "WHIRRR", "FOUND A ROCK!", "ANOTHER ROCK!", "SELFIE TIME", "WOOF.EXE",
+                                "BATTERY FULL OF JOY"}),
+            .visitorSayings = Sayings({"FETCH, ROVER!", "WHO'S A GOOD ROBOT?", "IT'S WAGGING ITS DISH",
+                                       "IS THIS AN ANIMAL?", "SIX WHEEL DRIVE!", "IT SAMPLED MY SHOE",
+                                       "DON'T ROLL OVER!", "GLAD IT CAME HOME"}),
         },
         {
             .slug = "martian",
@@ -85,6 +102,10 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(1h + 45min),
             .buildTicks = ToTicks(12h),
             .tokenPattern = TokenPattern("x_x|_x_"),
+            .sayings = Sayings({"ZORP!", "GLEEP GLOP", "GREETINGS!", "I COME FOR SNACKS", "NICE PLANET",
+                                "SO MUCH WATER!", "FUNNY EARTHLINGS", "WHERE'S MY SAUCER?"}),
+            .visitorSayings = Sayings({"WE COME IN PEACE!", "LITTLE AND GREEN!", "WHO'S VISITING WHOM?",
+                                       "IT'S TAKING NOTES", "NICE ANTENNAS!", "ZORP TO YOU TOO!"}),
         },
         {
             .slug = "marsmallow",
@@ -95,6 +116,10 @@ std::vector<AnimalData> Animals() {
             .buildTicks = ToTicks(24h),
             .tokenPattern = TokenPattern("x|_|x"),
             .frameSuffixes = {"", "_1", "_2", "_3"},
+            .sayings = Sayings({"SQUISH", "BOING-FLUMP", "PUFF!", "WOBBLE", "NO CAMPFIRES", "I'M A SOFTIE",
+                                "LIGHTLY TOASTED", "IS THAT COCOA? EEK!"}),
+            .visitorSayings = Sayings({"I WANT S'MORE!", "SO SWEET!", "DO NOT NIBBLE", "A LIVING PILLOW",
+                                       "MY HANDS ARE STICKY", "SMELLS OF VANILLA"}),
         },
         {
             .slug = "marsten",
@@ -103,6 +128,10 @@ std::vector<AnimalData> Animals() {
             .baseAwakeTicks = ToTicks(6h),
             .buildTicks = ToTicks(10h + 30min),
             .tokenPattern = TokenPattern("x_x_|___x"),
+            .sayings = Sayings({"CHRRR!", "DOOK DOOK", "SLINK", "ZOOMIES IN ORBIT!", "WHO NEEDS PINES?", "TASTY CABLES",
+                                "NINE, MARS-TEN!"}),
+            .visitorSayings = Sayings({"A SPACE WEASEL!", "LONG AS A COMET", "WHERE'S MARS-NINE?",
+                                       "IT CHEWED THE ROCKET", "WHAT A NEAT BIB!", "RED PLANET, RED FUR"}),
         },
     };
 }
