@@ -51,18 +51,16 @@ public:
     }
 
     /// An empty bag gives the default value, and one whose weights are all 0 its first thing.
-    T GetRandomItem(bool shouldAdjustWeights = false) {
-        const float target = GetTotalWeight() * QVRandom::Float();
-        float sum = 0;
-        for (const Item& drawn : items) {
-            sum += drawn.liveWeight;
-            if (sum < target)
-                continue;
-            if (shouldAdjustWeights)
-                AdjustWeights([&](const Item& item) { return &item == &drawn; });
-            return drawn.thing;
-        }
-        return T();
+    T GetRandomItem() const {
+        const Item* drawn = Draw();
+        return drawn ? drawn->thing : T();
+    }
+
+    T GetRandomItem(bool shouldAdjustWeights) {
+        const Item* drawn = Draw();
+        if (drawn && shouldAdjustWeights)
+            AdjustWeights([&](const Item& item) { return &item == drawn; });
+        return drawn ? drawn->thing : T();
     }
 
     /// Adjusts the weights as if `thing` had just been drawn.
@@ -73,6 +71,17 @@ public:
     std::deque<Item> items;
 
 private:
+    const Item* Draw() const {
+        const float target = GetTotalWeight() * QVRandom::Float();
+        float sum = 0;
+        for (const Item& item : items) {
+            sum += item.liveWeight;
+            if (sum >= target)
+                return &item;
+        }
+        return nullptr;
+    }
+
     void AdjustWeights(auto wasDrawn) {
         for (Item& item : items)
             item.liveWeight = wasDrawn(item) ? item.weight : item.liveWeight + item.weight;

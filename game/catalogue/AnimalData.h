@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class FAtlasElement;
+struct FAtlasElement;
 class RegionData;
 
 /// One kind of animal. The region tables give the first group of fields and the catalogue derives the second.

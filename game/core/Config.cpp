@@ -1,5 +1,8 @@
 #include "game/core/Config.h"
 
+#include "framework/core/Vexlo.h"
+#include "platform/Display.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +22,17 @@ void SetupLots() {
 }
 
 } // namespace
+
+void Setup() {
+    const platform::Display& display = platform::Display::Get();
+    const platform::Display::Insets& insets = display.safeInsets;
+    const auto toPoints = [](int pixels) { return static_cast<float>(pixels) * Vexlo::displayScaleInverse; };
+    const int safeY = SHOULD_TEST_SAFE_AREA ? 102 : insets.bottom;
+    const int safeHeight = SHOULD_TEST_SAFE_AREA ? 2202 : display.pixelHeight - insets.bottom - insets.top;
+    const int safeWidth = display.pixelWidth - insets.left - insets.right;
+    Setup({Vexlo::screen->width, Vexlo::screen->height},
+          {toPoints(insets.left), toPoints(safeY), toPoints(safeWidth), toPoints(safeHeight)});
+}
 
 void Setup(Vector2 screenSize, Rect safeArea) {
     WIDTH = screenSize.x;

@@ -98,7 +98,9 @@ inline int LOT_COLS, LOT_ROWS;
 inline float LOT_WIDTH, LOT_HEIGHT, LOT_X, LOT_Y, LOT_VISIBLE_HEIGHT;
 inline float PEN_Y_RELATIVE_TO_FOOTER;
 
-/// Computes the geometry for a screen and its safe area, both in points, the latter from the lower left corner.
+/// Computes the geometry, once the framework knows the screen.
+void Setup();
+/// The same for any screen and its safe area, both in points, the latter from the lower left corner.
 void Setup(Vector2 screenSize, Rect safeArea);
 
 } // namespace Config

@@ -129,5 +129,8 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateFarm() {
-    return {.region = Region(), .commonCoinsPerMinute = 3, .commonAwakeIncrementTicks = ToTicks(5min), .animals = Animals()};
+    return {.region = Region(),
+            .commonCoinsPerMinute = 3,
+            .commonAwakeIncrementTicks = ToTicks(5min),
+            .animals = Animals()};
 }

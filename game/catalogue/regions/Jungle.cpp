@@ -135,5 +135,8 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateJungle() {
-    return {.region = Region(), .commonCoinsPerMinute = 8, .commonAwakeIncrementTicks = ToTicks(15min), .animals = Animals()};
+    return {.region = Region(),
+            .commonCoinsPerMinute = 8,
+            .commonAwakeIncrementTicks = ToTicks(15min),
+            .animals = Animals()};
 }

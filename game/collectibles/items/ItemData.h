@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-class FAtlasElement;
+struct FAtlasElement;
 
 /// What hats and decorations have in common.
 struct StoreItemData {
