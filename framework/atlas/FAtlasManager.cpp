@@ -117,6 +117,20 @@ void FAtlasManager::LogAllElementNames() const {
         platform::Log("'{}'", element->name);
 }
 
+void FAtlasManager::LoadFont(const std::string& name, std::string_view elementName, const std::string& configPath,
+                             float offsetX, float offsetY, FTextParams textParams) {
+    FAtlasElement* element = GetElementWithName(elementName);
+    if (!_fontsByName.try_emplace(name, name, element, configPath, offsetX, offsetY, textParams).second)
+        throw VexloException("Duplicate font name '" + name + "' found!");
+}
+
+const FFont* FAtlasManager::GetFontWithName(std::string_view fontName) const {
+    const auto found = _fontsByName.find(fontName);
+    if (found == _fontsByName.end())
+        throw VexloException(fmt::format("Couldn't find font named '{}'", fontName));
+    return &found->second;
+}
+
 std::string FAtlasManager::DescribeMissingElement(std::string_view elementName) const {
     const char separator = elementName.find('\\') == std::string_view::npos ? '/' : '\\';
     std::string_view baseName = elementName.substr(elementName.rfind(separator) + 1);

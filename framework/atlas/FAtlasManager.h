@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/atlas/FAtlas.h"
+#include "framework/text/FFont.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +36,12 @@ public:
     void AddElement(FAtlasElement* element);
     void LogAllElementNames() const;
 
+    /// Registers a font for good. Raises when its name is taken, or its glyph sheet or description is missing.
+    void LoadFont(const std::string& name, std::string_view elementName, const std::string& configPath, float offsetX,
+                  float offsetY, FTextParams textParams = {});
+    /// Raises when there is none.
+    const FFont* GetFontWithName(std::string_view fontName) const;
+
 private:
     FAtlas* LoadResource(const std::string& name, const std::string& resourcePath, const std::string& dataPath);
     FAtlas* AddAtlas(const std::string& name, const std::string& imagePath, const std::string& dataPath,
@@ -47,4 +54,5 @@ private:
     std::vector<FAtlas*> _atlases;
     std::vector<FAtlasElement*> _allElements;
     std::unordered_map<std::string_view, FAtlasElement*> _allElementsByName;
+    std::map<std::string, FFont, std::less<>> _fontsByName;
 };
