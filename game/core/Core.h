@@ -1,0 +1,94 @@
+#pragma once
+
+#include "framework/display/FContainer.h"
+#include "game/core/CoreParts.h"
+
+#include <string_view>
+
+class Accountant;
+class AnimalPedia;
+class AudioManager;
+class CloudManager;
+class DataManager;
+class Decorator;
+class GameState;
+class Gardener;
+class Hatter;
+class Paperboy;
+class PlayerData;
+class QuestManager;
+class SceneryData;
+class SettingsData;
+class StatsData;
+class StoreData;
+class TierManager;
+class ToyManager;
+class VivarData;
+struct Bulletin;
+
+/// The root of the game's display tree, and the hub through which every manager, record and layer is reached.
+/// Each pointer is set once while the game starts and is null again when it has ended.
+class Core final : public FContainer {
+public:
+    static constexpr int dataVersion = 8;
+    static constexpr std::string_view versionString = "v1.5.0r000";
+
+    static inline Core* instance = nullptr;
+
+    // What runs without a screen. `GameState` makes these, also where there is no `Core`.
+    static inline GameState* state = nullptr;
+    static inline Bulletin* bulletin = nullptr;
+    static inline AnimalPedia* animalPedia = nullptr;
+    static inline Hatter* hatter = nullptr;
+    static inline Decorator* decorator = nullptr;
+    static inline ToyManager* toyManager = nullptr;
+    static inline DataManager* globalDataManager = nullptr;
+    static inline DataManager* localDataManager = nullptr;
+    static inline PlayerData* playerData = nullptr;
+    static inline VivarData* vivarData = nullptr;
+    static inline StatsData* statsData = nullptr;
+    static inline SettingsData* settingsData = nullptr;
+    static inline StoreData* storeData = nullptr;
+    static inline SceneryData* sceneryData = nullptr;
+    static inline Accountant* accountant = nullptr;
+    static inline Paperboy* paperboy = nullptr;
+    static inline TierManager* tierManager = nullptr;
+    static inline Gardener* gardener = nullptr;
+    static inline QuestManager* questManager = nullptr;
+    static inline CloudManager* cloudManager = nullptr;
+
+    static inline AudioManager* audioManager = nullptr;
+
+    Core();
+    ~Core() override;
+
+    /// Writes both save files and renews the wake-up reminders. Does nothing while a time rewind fades in.
+    static void SaveAllData();
+
+    void HandleApplicationPause();
+    void HandleApplicationResume();
+    /// Saves, and leaves no reminder behind.
+    void HandleApplicationQuit();
+
+    static void DoActualTimeRewind();
+    /// Rebuilds everything that is not saved from the records.
+    static void Refresh();
+    static void ReloadAndRefresh();
+    /// Each time rewind so far opens the timeless animal of one more region.
+    static void RecalculateTimelessAnimalAvailability();
+
+private:
+    void CreateAudio();
+    void LoadState();
+    void CreateManagers();
+    void CreateLayers();
+    void ListenToBulletin();
+    void CreateSections();
+    void StartServices();
+
+    void HandlePreUpdate();
+    void HandleUpdate();
+
+    CoreParts _parts;
+    bool _shouldSetNotifications = true;
+};

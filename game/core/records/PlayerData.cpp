@@ -1,0 +1,116 @@
+#include "game/core/records/PlayerData.h"
+
+#include "game/catalogue/AnimalPedia.h"
+#include "game/core/Core.h"
+#include "game/core/Saturating.h"
+#include "game/core/save/SaveText.h"
+#include "platform/host/WallClock.h"
+
+namespace {
+
+constexpr std::string_view FIRST_SPACE_REGION = "Moon";
+
+template <typename Set>
+Set ReadInventory(const Json& json, std::string_view key) {
+    Set set;
+    set.ParseString(GetString(json, key));
+    return set;
+}
+
+} // namespace
+
+void PlayerData::InitDefault() {
+    InitWithJSON(Json::object());
+    ticks = platform::WallClock::Get().utcTicks();
+    currentRegion = nullptr;
+}
+
+void PlayerData::InitOnTimeRewind() {
+    coins = 0;
+    groovaTimer = {};
+    incidentTimer = {};
+    currentRegion = nullptr;
+    currentSpaceRegion = Core::animalPedia->GetRegionWithSlug(FIRST_SPACE_REGION);
+    trophyAccounts.Clear();
+    unlockedRegionAccounts.Clear();
+    unlockedRegionAccounts.Set(FIRST_SPACE_REGION, 1);
+    for (const auto flag : {"SpaceUnlock", "TimeMachineUnlock", "AllDiamondComplete"})
+        tutorialAccounts.Set(flag, 0);
+}
+
+void PlayerData::InitWithJSON(const Json& json) {
+    coins = std::max(0, GetInt(json, "coins"));
+    glim = std::max(0, GetInt(json, "glim"));
+    spaceCoins = std::max(0, GetInt(json, "spaceCoins"));
+    xp = GetInt(json, "xp");
+
+    ticks = GetLong(json, "ticks");
+    totalInGameTicks = GetLong(json, "totalInGameTicks");
+    totalRealWorldTicks = GetLong(json, "totalRealWorldTicks");
+    groovaTimer.ticksLeft = GetLong(json, "groovaTicksLeft");
+    incidentTimer.ticksLeft = GetLong(json, "incidentTicksLeft");
+
+    if (json.contains("currentRegion"))
+        currentRegion = Core::animalPedia->GetRegionWithSlug(GetString(json, "currentRegion"));
+    currentSpaceRegion = Core::animalPedia->GetRegionWithSlug(GetString(json, "currentSpaceRegion"));
+    if (!currentSpaceRegion)
+        currentSpaceRegion = Core::animalPedia->GetRegionWithSlug(FIRST_SPACE_REGION);
+
+    for (AccountData* ledger : {&tutorialAccounts, &unlockedRegionAccounts, &trophyAccounts})
+        ledger->InitWithJSON(json);
+    unlockedRegionAccounts.Set(FIRST_SPACE_REGION, 1);
+
+    partyLighting = PartyLightingType::GetLightingTypeWithSlug(GetString(json, "partyLighting"));
+    bestCarsPassed = GetInt(json, "bestCarsPassed");
+    bestFunkyCarsPassed = GetInt(json, "bestFunkyCarsPassed");
+    hasBeenFunky = SaveText::GetFlag(json, "hasBeenFunky");
+
+    hatSet = ReadInventory<HatSet>(json, "hats");
+    decorSet = ReadInventory<DecorSet>(json, "decor");
+    toySet = ReadInventory<ToySet>(json, "toys");
+    areToysUnlocked = SaveText::GetFlag(json, "areToysUnlocked");
+    hasReceivedSantaHats = SaveText::GetFlag(json, "hasReceivedSantaHats");
+
+    hasStarterPack = SaveText::GetFlag(json, "hasStarterPack");
+    piggyGlim = GetInt(json, "piggyGlim");
+    piggyBankLevel = GetInt(json, "piggyBankLevel", 1);
+}
+
+Json PlayerData::GetJSON() const {
+    Json json;
+    json["coins"] = std::to_string(coins);
+    json["glim"] = std::to_string(glim);
+    json["spaceCoins"] = std::to_string(spaceCoins);
+    json["xp"] = std::to_string(xp);
+    json["ticks"] = std::to_string(ticks);
+    json["totalInGameTicks"] = std::to_string(totalInGameTicks);
+    json["totalRealWorldTicks"] = std::to_string(totalRealWorldTicks);
+    json["groovaTicksLeft"] = std::to_string(groovaTimer.ticksLeft);
+    json["incidentTicksLeft"] = std::to_string(incidentTimer.ticksLeft);
+    json["partyLighting"] = partyLighting->slug;
+    json["bestCarsPassed"] = std::to_string(bestCarsPassed);
+    json["bestFunkyCarsPassed"] = std::to_string(bestFunkyCarsPassed);
+    json["hasBeenFunky"] = SaveText::Flag(hasBeenFunky);
+    if (currentRegion)
+        json["currentRegion"] = currentRegion->slug;
+    json["currentSpaceRegion"] = currentSpaceRegion->slug;
+    for (const AccountData* ledger : {&tutorialAccounts, &unlockedRegionAccounts, &trophyAccounts})
+        ledger->WriteJSON(json);
+    json["hats"] = hatSet.GetString();
+    json["decor"] = decorSet.GetString();
+    json["toys"] = toySet.GetString();
+    json["areToysUnlocked"] = SaveText::Flag(areToysUnlocked);
+    json["hasReceivedSantaHats"] = SaveText::Flag(hasReceivedSantaHats);
+    json["hasStarterPack"] = SaveText::Flag(hasStarterPack);
+    json["piggyGlim"] = std::to_string(piggyGlim);
+    json["piggyBankLevel"] = std::to_string(piggyBankLevel);
+    return json;
+}
+
+bool PlayerData::CanLoad(const Json& json) const {
+    return json.is_object();
+}
+
+void PlayerData::IncreaseXP(int delta) {
+    xp = SaturatingAdd(xp, delta);
+}

@@ -1,0 +1,11 @@
+#include "game/core/save/AccountData.h"
+
+#include "game/core/save/SaveText.h"
+
+void AccountData::InitWithJSON(const Json& record) {
+    Ledger::operator=(Parse(GetString(record, name)));
+}
+
+void AccountData::WriteJSON(Json& record) const {
+    record[name] = ToString();
+}

@@ -1,0 +1,157 @@
+#include "game/core/save/DataManager.h"
+
+#include "game/core/Core.h"
+#include "game/core/save/ManageableData.h"
+#include "game/core/save/SaveText.h"
+#include "game/services/sync/CloudManager.h"
+#include "platform/FrameClock.h"
+#include "platform/Log.h"
+#include "platform/storage/Files.h"
+
+namespace {
+
+using platform::Files;
+
+/// No file trouble stops the game.
+platform::FileResult Logged(platform::FileResult result) {
+    if (!result)
+        platform::LogLine(result.error);
+    return result;
+}
+
+/// For each record: its object, null for a member that is not the text of an object, or nothing for no member.
+using Members = std::vector<std::optional<Json>>;
+
+/// Nothing when the file counts as corrupt.
+std::optional<Members> ReadMembers(const Json& file, const std::vector<ManageableData*>& records) {
+    if (!file.is_object())
+        return std::nullopt;
+    Members members(records.size());
+    for (std::size_t i = 0; i < records.size(); i++) {
+        if (!file.contains(records[i]->slug))
+            continue;
+        Json json = ParseJson(GetString(file, records[i]->slug));
+        members[i].emplace(json.is_object() ? std::move(json) : Json());
+        if (!records[i]->CanLoad(*members[i]))
+            return std::nullopt;
+    }
+    return members;
+}
+
+} // namespace
+
+DataManager::DataManager(std::string slug, std::vector<ManageableData*> records)
+    : slug(std::move(slug)), _records(std::move(records)) {}
+
+void DataManager::LoadWithFallbacks(std::string_view cloudCopy) {
+    LoadDataFromFile(false);
+    if (wasDataCorrupt && mainFileExists)
+        LoadDataFromFile(true);
+    if (wasDataCorrupt && !cloudCopy.empty())
+        LoadDataFromString(cloudCopy, false);
+    if (!wasDataCorrupt)
+        return;
+    if (mainFileExists)
+        SetAsideDamagedFile(false);
+    if (altFileExists)
+        SetAsideDamagedFile(true);
+}
+
+void DataManager::LoadDataFromFile(bool shouldLoadAltFile) {
+    if (!shouldLoadAltFile)
+        mainFileExists = Files::Get().Exists(FileName(false));
+    const bool isAltFile = shouldLoadAltFile || !mainFileExists;
+    if (isAltFile)
+        altFileExists = Files::Get().Exists(FileName(true));
+
+    const bool exists = !isAltFile || altFileExists;
+    LoadDataFromString(exists ? Logged(Files::Get().Read(FileName(isAltFile))).bytes : "", isAltFile);
+}
+
+void DataManager::LoadDataFromString(std::string_view dataString, bool loadedFromAltFile) {
+    Json file = ParseJson(dataString);
+    auto members = ReadMembers(file, _records);
+    wasDataCorrupt = !members;
+    if (wasDataCorrupt) {
+        NoteCorruption(dataString, loadedFromAltFile);
+        LoadDefaults();
+        return;
+    }
+
+    bool hadSecrets = false;
+    for (std::size_t i = 0; ManageableData* record : _records) {
+        std::optional<Json>& json = (*members)[i++];
+        if (!json) {
+            record->InitDefault();
+            continue;
+        }
+        if (json->is_null())
+            *json = Json::object();
+        record->InitWithJSON(*json);
+        if (record->RemoveSecrets(*json)) {
+            file[record->slug] = SaveText::Write(*json);
+            hadSecrets = true;
+        }
+    }
+    if (!loadedFromAltFile || hadSecrets)
+        (void)Logged(Files::Get().Write(FileName(true), hadSecrets ? SaveText::Write(file) : dataString));
+    Core::RecalculateTimelessAnimalAvailability();
+}
+
+bool DataManager::CanLoad(std::string_view dataString) const {
+    return ReadMembers(ParseJson(dataString), _records).has_value();
+}
+
+void DataManager::LoadDefaults() {
+    std::ranges::for_each(_records, &ManageableData::InitDefault);
+    Core::RecalculateTimelessAnimalAvailability();
+}
+
+void DataManager::InitOnTimeRewind() {
+    std::ranges::for_each(_records, &ManageableData::InitOnTimeRewind);
+}
+
+void DataManager::Update() {
+    _timeUntilSave -= platform::FrameClock::Get().deltaTime();
+    if (_timeUntilSave <= 0)
+        SaveDataToFile();
+}
+
+void DataManager::SaveDataToFile() {
+    _timeUntilSave = SAVE_TIME;
+    std::string text = GetSaveDataString();
+    (void)Logged(Files::Get().Write(FileName(false), text));
+    Core::cloudManager->Save(slug, std::move(text));
+}
+
+std::string DataManager::GetSaveDataString() const {
+    Json file = Json::object();
+    for (const ManageableData* record : _records)
+        file[record->slug] = SaveText::Write(record->GetJSON());
+    return SaveText::Write(file);
+}
+
+void DataManager::Clear() {
+    for (const bool isAltFile : {false, true})
+        (void)Logged(Files::Get().Delete(FileName(isAltFile)));
+}
+
+std::string DataManager::FileName(bool isAltFile) const {
+    return slug + (isAltFile ? "_alt.data" : ".data");
+}
+
+void DataManager::NoteCorruption(std::string_view dataString, bool loadedFromAltFile) {
+    std::string& diagnostic = loadedFromAltFile ? altCorruptDataString : mainCorruptDataString;
+    const std::string_view file = loadedFromAltFile ? "ALT FILE" : "MAIN FILE";
+    if (!dataString.empty())
+        diagnostic = fmt::format("{} CORRUPT STR: {}", file, dataString);
+    else if (loadedFromAltFile ? altFileExists : mainFileExists)
+        diagnostic = fmt::format("{} EXISTS BUT EMPTY", file);
+}
+
+void DataManager::SetAsideDamagedFile(bool isAltFile) const {
+    // A file that cannot be read, or copied to a full disk, can still be moved out of the new park's way.
+    const std::string name = FileName(isAltFile);
+    if (Files::Get().CopyAside(name) || Logged(Files::Get().MoveAside(name)))
+        platform::Log("{} could not be loaded and was set aside", name);
+}

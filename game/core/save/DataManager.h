@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ManageableData;
+
+/// Keeps a list of records in one save file. The backup holds the last text that loaded well, so it is written at a
+/// load and never at a save.
+class DataManager {
+public:
+    /// Seconds of frame time between autosaves.
+    static constexpr float SAVE_TIME = 30;
+
+    DataManager(std::string slug, std::vector<ManageableData*> records);
+
+    /// Tries the main file, the backup, then `cloudCopy`. If none loads, the records take their defaults and the
+    /// damaged files are copied aside.
+    void LoadWithFallbacks(std::string_view cloudCopy);
+    /// Without a main file, the backup is read in its place.
+    void LoadDataFromFile(bool shouldLoadAltFile);
+    /// Sets `wasDataCorrupt`, and gives the records their defaults if it is true.
+    void LoadDataFromString(std::string_view dataString, bool loadedFromAltFile);
+    /// Whether `LoadDataFromString` would accept the text.
+    bool CanLoad(std::string_view dataString) const;
+    void LoadDefaults();
+    void InitOnTimeRewind();
+
+    /// Counts down to the autosave.
+    void Update();
+    /// Also refreshes the cloud-save copy. A failure is logged, and the next save tries again.
+    void SaveDataToFile();
+    std::string GetSaveDataString() const;
+    /// Deletes both files and leaves the records as they are.
+    void Clear();
+
+    const std::string slug;
+    bool wasDataCorrupt = false;
+    bool mainFileExists = false;
+    bool altFileExists = false;
+    /// What was wrong with each file, for the corrupt-save report.
+    std::string mainCorruptDataString;
+    std::string altCorruptDataString;
+
+private:
+    std::string FileName(bool isAltFile) const;
+    void NoteCorruption(std::string_view dataString, bool loadedFromAltFile);
+    void SetAsideDamagedFile(bool isAltFile) const;
+
+    std::vector<ManageableData*> _records;
+    float _timeUntilSave = SAVE_TIME;
+};

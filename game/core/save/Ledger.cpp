@@ -1,0 +1,49 @@
+#include "game/core/save/Ledger.h"
+
+#include "game/core/Saturating.h"
+#include "framework/qv/QVStringExtensions.h"
+
+Ledger Ledger::Parse(std::string_view text) {
+    Ledger ledger;
+    for (const std::string_view entry : Split(text, ',')) {
+        const auto fields = Split(entry, ':');
+        if (fields.size() < 2 || ledger.Contains(fields[0]))
+            continue;
+        if (const auto count = ParseNumber<int>(fields[1]))
+            ledger.Set(fields[0], *count);
+    }
+    return ledger;
+}
+
+std::string Ledger::ToString() const {
+    std::string text;
+    for (const auto& [key, count] : _entries)
+        text.append(text.empty() ? "" : ",").append(key).append(":").append(std::to_string(count));
+    return text;
+}
+
+int Ledger::Get(std::string_view key) const {
+    const auto found = _indexes.find(key);
+    return found == _indexes.end() ? 0 : _entries[found->second].second;
+}
+
+int Ledger::Set(std::string_view key, int amount) {
+    return Counter(key) = amount;
+}
+
+int Ledger::Modify(std::string_view key, int delta) {
+    int& counter = Counter(key);
+    return counter = SaturatingAdd(counter, delta);
+}
+
+void Ledger::Clear() {
+    _entries.clear();
+    _indexes.clear();
+}
+
+int& Ledger::Counter(std::string_view key) {
+    if (const auto found = _indexes.find(key); found != _indexes.end())
+        return _entries[found->second].second;
+    _indexes.emplace(key, _entries.size());
+    return _entries.emplace_back(key, 0).second;
+}

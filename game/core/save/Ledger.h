@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+/// Named counters that keep the order in which they were first added, and saturate instead of wrapping.
+class Ledger {
+public:
+    using Entry = std::pair<std::string, int>;
+
+    /// Reads "a:1,b:-2". A broken entry is skipped, and of a repeated key the first holds.
+    static Ledger Parse(std::string_view text);
+    std::string ToString() const;
+
+    bool Contains(std::string_view key) const { return _indexes.contains(key); }
+    /// 0 when absent.
+    int Get(std::string_view key) const;
+    /// Both return the new value.
+    int Set(std::string_view key, int amount);
+    int Modify(std::string_view key, int delta);
+    void Clear();
+
+    const std::vector<Entry>& entries() const { return _entries; }
+
+private:
+    int& Counter(std::string_view key);
+
+    std::vector<Entry> _entries;
+    std::map<std::string, std::size_t, std::less<>> _indexes;
+};

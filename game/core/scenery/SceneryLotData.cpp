@@ -1,0 +1,91 @@
+#include "game/core/scenery/SceneryLotData.h"
+
+#include "framework/qv/QVRandom.h"
+#include "framework/qv/QVStringExtensions.h"
+#include "game/catalogue/AnimalPedia.h"
+#include "game/core/Core.h"
+#include "game/core/records/PenData.h"
+#include "game/core/save/SaveText.h"
+#include "game/core/scenery/WindingPath.h"
+
+namespace {
+
+constexpr int CELLS_PER_OBSTACLE = 10;
+constexpr int MAX_PLACING_ATTEMPTS = 1000;
+
+/// "col:row:value" for each cell, joined by commas.
+template <typename AnyCell, typename Value>
+std::string WriteCells(const std::vector<AnyCell>& cells, Value AnyCell::*value) {
+    std::string text;
+    for (const AnyCell& cell : cells) {
+        if (!text.empty())
+            text += ',';
+        text.append(std::to_string(cell.col)) += ':';
+        text.append(std::to_string(cell.row)) += ':';
+        text.append(std::to_string(static_cast<int>(cell.*value)));
+    }
+    return text;
+}
+
+/// False at a cell that is not three integers, or that lies outside the layout's grid.
+template <typename Value, typename AnyCell>
+bool ReadCells(std::string_view text, const SceneryLotData& layout, std::vector<AnyCell>& cells) {
+    if (text.empty())
+        return true;
+    for (const std::string_view piece : Split(text, ',')) {
+        const auto fields = Split(piece, ':');
+        if (fields.size() != 3)
+            return false;
+        const int col = ParseNumber<int>(fields[0]).value_or(-1);
+        const int row = ParseNumber<int>(fields[1]).value_or(-1);
+        const auto value = ParseNumber<int>(fields[2]);
+        if (!value || col < 0 || col >= layout.cols || row < 0 || row >= layout.rows)
+            return false;
+        cells.push_back({{col, row}, static_cast<Value>(*value)});
+    }
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<SceneryLotData> SceneryLotData::Generate(int cols, int rows, const PenData* penData) {
+    auto layout = std::make_shared<SceneryLotData>(
+        SceneryLotData{penData->slug, cols, rows, penData->animalData->region, GenerateWindingPath(cols, rows)});
+    layout->GenerateCollidables();
+    return layout;
+}
+
+void SceneryLotData::GenerateCollidables() {
+    if (cols < LEAST_GRID_SIDE || rows < LEAST_GRID_SIDE)
+        return;
+    std::vector<Cell> usedCells(pathCells.begin(), pathCells.end());
+    const int wanted = cols * rows / CELLS_PER_OBSTACLE;
+    for (int attempt = 0; attempt < MAX_PLACING_ATTEMPTS && std::ssize(collidableCells) < wanted; attempt++) {
+        const int col = QVRandom::Range(1, cols - 1);
+        const Cell cell{col, QVRandom::Range(1, rows - 2)};
+        if (std::ranges::count(usedCells, cell) > 0)
+            continue;
+        usedCells.push_back(cell);
+        collidableCells.push_back({cell, QVRandom::Range(0, static_cast<int>(region->theme.collidables.size()))});
+    }
+}
+
+std::shared_ptr<SceneryLotData> SceneryLotData::CreateFromJSON(const Json& json) {
+    SceneryLotData layout{GetString(json, "penSlug"), GetInt(json, "cols"), GetInt(json, "rows"),
+                          Core::animalPedia->GetRegionWithSlug(GetString(json, "regionSlug"))};
+    const bool isSound = layout.region && layout.cols > 0 && layout.rows > 0 &&
+                         ReadCells<PathShape>(GetString(json, "pathCells"), layout, layout.pathCells) &&
+                         ReadCells<int>(GetString(json, "collidableCells"), layout, layout.collidableCells);
+    return isSound ? std::make_shared<SceneryLotData>(std::move(layout)) : nullptr;
+}
+
+Json SceneryLotData::GetJSON() const {
+    return SaveText::Object({
+        {"penSlug", penSlug},
+        {"regionSlug", region->slug},
+        {"cols", std::to_string(cols)},
+        {"rows", std::to_string(rows)},
+        {"pathCells", WriteCells(pathCells, &PathCell::shape)},
+        {"collidableCells", WriteCells(collidableCells, &CollidableCell::index)},
+    });
+}

@@ -1,0 +1,22 @@
+#include "game/services/sync/CloudManager.h"
+
+#include "game/core/Core.h"
+#include "game/core/records/PlayerData.h"
+#include "platform/storage/KeyValueStore.h"
+
+CloudManager::CloudManager() : save{.dataVersion = Core::dataVersion} {
+    // TODO(sync): take links, QYSync::Init, listen for pulled saves, getPlayerIDIfNeeded, getSaveIfNeeded
+}
+
+std::optional<CloudSave> CloudManager::ReadStoredSave() {
+    return CloudSave::FromJson(platform::KeyValueStore::Get().GetString(SaveKey));
+}
+
+void CloudManager::Save(std::string_view kind, std::string text) {
+    if (kind == "global")
+        save.globalDataString = std::move(text);
+    else if (kind == "local")
+        save.localDataString = std::move(text);
+    save.xp = Core::playerData->xp;
+    platform::KeyValueStore::Get().SetString(SaveKey, save.ToJson());
+}

@@ -1,0 +1,31 @@
+#include "game/services/sync/CloudSave.h"
+
+#include "game/core/save/SaveText.h"
+
+namespace {
+
+std::optional<std::string> ReadText(const Json& json, std::string_view key) {
+    const Json* member = FindMember(json, key);
+    return member && member->is_string() ? std::optional(member->get<std::string>()) : std::nullopt;
+}
+
+Json TextOrNull(const std::optional<std::string>& text) {
+    return text ? Json(*text) : Json();
+}
+
+} // namespace
+
+std::optional<CloudSave> CloudSave::FromJson(std::string_view text) {
+    const Json json = ParseJson(text);
+    if (!json.is_object())
+        return std::nullopt;
+    return CloudSave{ReadText(json, "localDataString"), ReadText(json, "globalDataString"), GetInt(json, "dataVersion"),
+                     GetInt(json, "xp")};
+}
+
+std::string CloudSave::ToJson() const {
+    return SaveText::Write({{"localDataString", TextOrNull(localDataString)},
+                            {"globalDataString", TextOrNull(globalDataString)},
+                            {"dataVersion", dataVersion},
+                            {"xp", xp}});
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The texts of both save files in one record. It is what cloud sync exchanges, and the last fallback at a start.
+struct CloudSave {
+    /// Nothing for a text that is not a JSON object.
+    static std::optional<CloudSave> FromJson(std::string_view text);
+    std::string ToJson() const;
+
+    std::optional<std::string> localDataString;
+    std::optional<std::string> globalDataString;
+    int dataVersion = 0;
+    /// The player's experience, by which the better of two saves is chosen.
+    int xp = 0;
+};
