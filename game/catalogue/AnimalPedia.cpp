@@ -1,6 +1,8 @@
 #include "game/catalogue/AnimalPedia.h"
 
 #include "game/catalogue/regions/AnimalRegions.h"
+#include "game/core/Core.h"
+#include "game/core/records/StatsData.h"
 
 #include <algorithm>
 
@@ -26,6 +28,10 @@ void DeriveEarnings(AnimalData& animal, const RegionTable& table) {
         set(4, ToTicks(1h));
     else
         set(6, ToTicks(1h));
+}
+
+int RewindCount() {
+    return std::max(0, Core::statsData->numTimeRewinds);
 }
 
 } // namespace
@@ -62,4 +68,18 @@ RegionData* AnimalPedia::GetRegionWithSlug(std::string_view slug) const {
 
 AnimalData* AnimalPedia::GetAnimalWithSlug(std::string_view slug) const {
     return FindWithSlug(allAnimals, slug);
+}
+
+bool AnimalPedia::IsAllTimeTravelComplete() const {
+    return RewindCount() >= std::ssize(timelessRegionOrder);
+}
+
+RegionData* AnimalPedia::GetNewestTimelessRegionUnlocked() const {
+    if (RewindCount() == 0)
+        return nullptr;
+    return IsAllTimeTravelComplete() ? timelessRegionOrder.back() : timelessRegionOrder[RewindCount() - 1];
+}
+
+RegionData* AnimalPedia::GetNextTimelessRegionUnlocked() const {
+    return IsAllTimeTravelComplete() ? nullptr : timelessRegionOrder[RewindCount()];
 }
