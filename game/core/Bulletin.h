@@ -2,12 +2,12 @@
 
 #include "framework/core/Signal.h"
 
-#include <string_view>
-
+class AnimalData;
 class PenData;
 class RegionData;
 class ReviewScore;
 struct Tier;
+struct TrophyType;
 
 /// What the rules tell the interface. `Core` turns each signal into a card, toast, popup or cue; without a `Core`
 /// nobody listens, and the rules run all the same.
@@ -34,4 +34,11 @@ struct Bulletin {
     Signal<const Tier*, const Tier*> SignalTierChanged;
     /// Raised for every reached tier that has an achievement, each time the tiers are evaluated.
     Signal<const Tier*> SignalTierReached;
+
+    Signal<RegionData*> SignalGardenAdded;
+    /// The old grade and the new.
+    Signal<RegionData*, const ReviewScore*, const ReviewScore*> SignalReviewRose;
+    Signal<const AnimalData*, const TrophyType*> SignalTrophyEarned;
+    Signal<> SignalQuestsChanged;
+    Signal<> SignalQuestCompleted;
 };

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "framework/display/FContainer.h"
+#include "framework/scene/FContainer.h"
 #include "game/core/CoreParts.h"
 
 #include <string_view>
 
 class Accountant;
 class AnimalPedia;
-class AudioManager;
 class CloudManager;
 class DataManager;
 class Decorator;
+class FStage;
 class GameState;
 class Gardener;
 class Hatter;
@@ -57,7 +57,8 @@ public:
     static inline QuestManager* questManager = nullptr;
     static inline CloudManager* cloudManager = nullptr;
 
-    static inline AudioManager* audioManager = nullptr;
+    static inline FStage* backgroundStage = nullptr;
+    static inline FStage* sectionStage = nullptr;
 
     Core();
     ~Core() override;
@@ -78,13 +79,14 @@ public:
     static void RecalculateTimelessAnimalAvailability();
 
 private:
+    void CreateStages();
     void CreateAudio();
-    void LoadState();
     void CreateManagers();
     void CreateLayers();
-    void ListenToBulletin();
     void CreateSections();
     void StartServices();
+
+    void ListenToBulletin();
 
     void HandlePreUpdate();
     void HandleUpdate();

@@ -115,6 +115,6 @@ void GameState::RewindTime() {
 }
 
 void Core::RecalculateTimelessAnimalAvailability() {
-    for (int index = 0; RegionData* region : animalPedia->timelessRegionOrder)
+    for (int index = 0; RegionData * region : animalPedia->timelessRegionOrder)
         region->isTimelessAvailable = index++ < statsData->numTimeRewinds;
 }

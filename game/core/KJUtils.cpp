@@ -55,8 +55,8 @@ std::string KJUtils::FormatTime(std::int64_t seconds, bool shouldIncludeSubTime)
 }
 
 std::string_view KJUtils::GetNameForInt(int number) {
-    static constexpr std::string_view NAMES[] = {"zero",     "one",     "two",     "three",     "four",     "five",
-                                                 "six",      "seven",   "eight",   "nine",      "ten",      "eleven",
+    static constexpr std::string_view NAMES[] = {"zero",     "one",      "two",      "three",   "four",    "five",
+                                                 "six",      "seven",    "eight",    "nine",    "ten",     "eleven",
                                                  "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
                                                  "eighteen", "nineteen", "twenty"};
     return number >= 0 && number < std::ssize(NAMES) ? NAMES[number] : "unknown";

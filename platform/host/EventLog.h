@@ -44,7 +44,11 @@ public:
     /// For example `EventLog::Report("sound", {{"path", path}, {"volume", 0.5}})`.
     static void Report(std::string_view kind, std::initializer_list<EventField> fields = {}) {
         if (IsInstalled())
-            Get()._events.push_back({std::string(kind), fields});
+            Report(Event{std::string(kind), fields});
+    }
+    static void Report(Event event) {
+        if (IsInstalled())
+            Get()._events.push_back(std::move(event));
     }
 
     /// The events since the last call, oldest first.

@@ -139,8 +139,8 @@ void Accountant::ModifyGlim(int glimDelta, std::string_view source) {
     Core::statsData->ModifyGlim(glimDelta, source);
     if (Config::ANALYTICS_ENABLED && glimDelta != 0) {
         platform::Analytics::Send("Glim", {{"type", glimDelta < 0 ? "spend" : "get"},
-                                                 {"source", std::string(source)},
-                                                 {"amount", std::abs(std::int64_t{glimDelta})}});
+                                           {"source", std::string(source)},
+                                           {"amount", std::abs(std::int64_t{glimDelta})}});
     }
 }
 

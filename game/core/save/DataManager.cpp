@@ -79,7 +79,7 @@ void DataManager::LoadDataFromString(std::string_view dataString, bool loadedFro
     }
 
     bool hadSecrets = false;
-    for (std::size_t i = 0; ManageableData* record : _records) {
+    for (std::size_t i = 0; ManageableData * record : _records) {
         std::optional<Json>& json = (*members)[i++];
         if (!json) {
             record->InitDefault();

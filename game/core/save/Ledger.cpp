@@ -1,7 +1,7 @@
 #include "game/core/save/Ledger.h"
 
-#include "game/core/Saturating.h"
 #include "framework/qv/QVStringExtensions.h"
+#include "game/core/Saturating.h"
 
 Ledger Ledger::Parse(std::string_view text) {
     Ledger ledger;

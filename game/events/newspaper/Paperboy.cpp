@@ -70,7 +70,8 @@ std::string Paperboy::GetReviewQuoteForRegion(const RegionData* region, const Re
     else if (!animal->IsMystery())
         body = QVRandom::GetRandomItem(score->suggestions);
 
-    std::string review = fmt::format("Grade: {}\n\"{} {}\"\n- {}", score->scoreStr, header, body, region->newspaperAuthor);
+    std::string review =
+        fmt::format("Grade: {}\n\"{} {}\"\n- {}", score->scoreStr, header, body, region->newspaperAuthor);
     ReplaceAll(review, "[r]", region->title);
     ReplaceAll(review, "[a]", animal->title);
     ReplaceAll(review, "[as]", animal->titlePlural);

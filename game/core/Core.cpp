@@ -1,0 +1,136 @@
+#include "game/core/Core.h"
+
+#include "framework/core/Vexlo.h"
+#include "framework/scene/FStage.h"
+#include "game/core/GameState.h"
+#include "game/core/KJNotifier.h"
+#include "game/core/economy/Accountant.h"
+#include "game/core/records/PlayerData.h"
+#include "game/core/save/DataManager.h"
+#include "game/events/quests/QuestManager.h"
+#include "platform/FrameClock.h"
+
+namespace {
+
+/// The economy waits out the first second, then runs six times a second.
+constexpr int FRAMES_BEFORE_ECONOMY = 60;
+constexpr int FRAMES_PER_ECONOMY_PASS = 10;
+constexpr int FRAMES_PER_COLLECTION = 60;
+
+} // namespace
+
+// The order is behaviour: each step reads what the earlier ones made.
+Core::Core() {
+    instance = this;
+    // TODO(ads): _parts.Add(adManager)
+    CreateStages();
+    CreateAudio();
+    _parts.Add(state);
+    CreateManagers();
+    CreateLayers();
+    ListenToBulletin();
+    state->EvaluateProgress();
+    accountant->Update(true);
+    CreateSections();
+    ListenForPreUpdate({this, &Core::HandlePreUpdate});
+    ListenForUpdate({this, &Core::HandleUpdate});
+    StartServices();
+}
+
+Core::~Core() {
+    _parts.Clear();
+    instance = nullptr;
+}
+
+void Core::CreateStages() {
+    Vexlo::AddStage(_parts.Add(backgroundStage, "Background Stage"));
+    Vexlo::AddStage(_parts.Add(sectionStage, "Section Stage"));
+    Vexlo::AddStage(Vexlo::stage);
+}
+
+void Core::CreateAudio() {
+    // TODO(audio): _parts.Add(audioManager), hand its managers to FXPlayer and MusicPlayer, FXPlayer::Preload()
+}
+
+void Core::CreateManagers() {
+    // TODO(managers): add tipper, tutor, incidentManager, infoManager, partyManager; then partyManager->Init() and
+    // tipper->RecalculateTipWeights()
+}
+
+void Core::CreateLayers() {
+    // TODO(shell): add sectionEffectManager, topEffectManager, popupEffectManager, cardManager, toastManager,
+    // panelManager, navBar, popupManager, topPopupManager, crossPromoManager
+}
+
+void Core::CreateSections() {
+    // TODO(shell): add sectionManager to sectionStage, then the layers as children; panelManager->UpdateStatus()
+}
+
+void Core::StartServices() {
+    // TODO(gifts): _parts.Add(giftClient)
+    // TODO(report): send the corrupt-save report if globalDataManager->wasDataCorrupt && ->mainFileExists
+}
+
+void Core::HandlePreUpdate() {
+    const int frame = platform::FrameClock::Get().frameCount();
+    if (frame > FRAMES_BEFORE_ECONOMY && frame % FRAMES_PER_ECONOMY_PASS == 0)
+        accountant->Update(false);
+}
+
+void Core::HandleUpdate() {
+    // TODO(road): no autosave countdown while the current section is the road game
+    globalDataManager->Update();
+    localDataManager->Update();
+    // TODO(audio): MusicPlayer::Update(); audioManager->Update()
+    // TODO(managers): partyManager->Update()
+    questManager->Update();
+    // TODO(shell): DoBackAction() if platform::Input::Get().wasBackPressed
+    if (platform::FrameClock::Get().frameCount() % FRAMES_PER_COLLECTION == 0)
+        Vexlo::instance->ForceGarbageCollectionNextUpdate();
+}
+
+void Core::SaveAllData() {
+    // TODO(shell): return at once if popupManager->GetIsRewindBlockerActive()
+    state->Save();
+    if (instance && instance->_shouldSetNotifications)
+        accountant->ScheduleLocalNotifications();
+}
+
+void Core::HandleApplicationPause() {
+    SaveAllData();
+    accountant->MarkNextUpdateAsReturning();
+    // TODO(audio): audioManager->HandleApplicationPause()
+    // TODO(sync): QYSync::pushToServer()
+}
+
+void Core::HandleApplicationResume() {
+    KJNotifier::CancelAllLocalNotifications();
+    // TODO(sync): QYSync::getSaveIfNeeded()
+    // TODO(audio): audioManager->HandleApplicationResume()
+    // TODO(gifts): CheckForGiftIfNeeded(); CheckForStoreUpdatesIfNeeded()
+    playerData->IncreaseXP(1);
+}
+
+void Core::HandleApplicationQuit() {
+    _shouldSetNotifications = false;
+    KJNotifier::CancelAllLocalNotifications();
+    SaveAllData();
+}
+
+void Core::DoActualTimeRewind() {
+    state->RewindTime();
+    Refresh();
+    SaveAllData();
+}
+
+void Core::Refresh() {
+    // TODO(shell): toastManager->ClearAllToasts(); cardManager->ClearAllCards();
+    // sectionManager->ForceShowSection(Vivar)
+    state->Refresh();
+    // TODO(managers): incidentManager->Clear(); partyManager->Init(); tipper->RecalculateTipWeights()
+}
+
+void Core::ReloadAndRefresh() {
+    state->Reload();
+    Refresh();
+}

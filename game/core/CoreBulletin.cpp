@@ -1,0 +1,31 @@
+// How the interface shows what the rules post.
+
+#include "game/catalogue/AnimalData.h"
+#include "game/catalogue/TrophyType.h"
+#include "game/core/Bulletin.h"
+#include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "platform/desktop/Analytics.h"
+
+void Core::ListenToBulletin() {
+    // TODO(toasts): SignalBuildStarted, SignalBuildCompleted: queue a BuildToast
+    // TODO(toasts): SignalGroovaStarted, SignalGroovaEnded: queue a GroovaToast
+    // TODO(cards): SignalGroovaStarted, SignalPenWoken: cardManager->DoValidCheck()
+    // TODO(cards): SignalPenFellAsleep: AddCard(AnimalAsleepCard, true); SignalPenFoundAsleep: the same with false
+    // TODO(cards): SignalManyAsleep: AddCard(GroovaWakeCard, true); SignalTierChanged: AddCard(TierCard, true)
+    // TODO(cards): SignalGardenAdded: AddCard(GardenTrophyCard, false); SignalReviewRose: AddCard(NewspaperCard, true)
+    // TODO(park): SignalEarnedWhileAway: CloseThenShowPopup(WhileYouWereAwayPopup) if no popup is open, else
+    // UpdateCoinsEarned if that one is
+    // TODO(shell): SignalTimeTravelAccident: show the alert "Oh no!", "A bunch of your animals\ndisappeared in a\ntime
+    // travel accident!" (height 140, no Cancel), then Refresh() the VivarSection if there is one
+    // TODO(managers): SignalAnimalCountChanged: tipper->RecalculateTipWeights()
+    // TODO(leaderboards): SignalAnimalArrived: SubmitTotalAnimals; SignalTierReached: UnlockAchievement
+    // TODO(audio): SignalPenWoken: FXPlayer::WakeUpAnimals(); SignalQuestCompleted: FXPlayer::QuestComplete()
+    // TODO(quests): SignalQuestCompleted: refresh the holding pen's lot; SignalQuestsChanged: if the quest list is
+    // open, Refresh() it and FXPlayer::RefreshQuests()
+
+    bulletin->SignalTrophyEarned.Connect([](const AnimalData* animal, const TrophyType* trophy) {
+        if (Config::ANALYTICS_ENABLED)
+            platform::Analytics::Send("Trophy", {{"Name", fmt::format("{}_{}", trophy->title, animal->titleShort)}});
+    });
+}
