@@ -1,6 +1,7 @@
 #include "framework/buttons/FButton.h"
 
 #include "framework/atlas/FAtlasManager.h"
+#include "framework/audio/FSoundManager.h"
 #include "framework/core/Vexlo.h"
 #include "framework/qv/QVRectExtensions.h"
 
@@ -88,7 +89,8 @@ bool FButton::HandleSingleTouchBegan(const FTouch& touch) {
     if (_isEnabled) {
         _wasPressed = true;
         SetIsTouchOver(true);
-        // TODO(sound): if (!_clickSoundName.empty()) FSoundManager::PlaySound(_clickSoundName);
+        if (!_clickSoundName.empty())
+            FSoundManager::PlaySound(_clickSoundName);
         SignalPress.Raise(this);
     }
     return true;

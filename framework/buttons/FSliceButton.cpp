@@ -1,6 +1,7 @@
 #include "framework/buttons/FSliceButton.h"
 
 #include "framework/atlas/FAtlasManager.h"
+#include "framework/audio/FSoundManager.h"
 #include "framework/core/Vexlo.h"
 #include "framework/qv/QVColor.h"
 #include "framework/qv/QVRectExtensions.h"
@@ -88,7 +89,8 @@ bool FSliceButton::HandleSingleTouchBegan(const FTouch& touch) {
     if (!_isTouchable || !_isEnabled || !IsAncestryVisible() || !IsWithin(0, touch))
         return false;
     SetIsTouchOver(true);
-    // TODO(sound): if (!_soundName.empty()) FSoundManager::PlaySound(_soundName);
+    if (!_soundName.empty())
+        FSoundManager::PlaySound(_soundName);
     SignalPress.Raise(this);
     return true;
 }

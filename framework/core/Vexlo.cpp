@@ -1,6 +1,7 @@
 #include "framework/core/Vexlo.h"
 
 #include "framework/atlas/FAtlasManager.h"
+#include "framework/audio/FSoundManager.h"
 #include "framework/core/FCamera.h"
 #include "framework/core/FDelayedCallback.h"
 #include "framework/core/VexloParams.h"
@@ -29,6 +30,7 @@ Vexlo::~Vexlo() {
         _touchManager->ReleaseAllSlots();
     }
     Object::Collect();
+    FSoundManager::Shutdown();
 
     instance = nullptr;
     screen = nullptr;

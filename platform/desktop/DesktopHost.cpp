@@ -3,6 +3,7 @@
 #include "platform/Display.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/audio/Audio.h"
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/Window.h"
@@ -23,6 +24,7 @@ struct DesktopServices {
     SystemClock clock;
     Entropy entropy;
     Resources resources;
+    std::unique_ptr<Audio> audio = OpenAudio();
     Window window{"Groova Vivar"};
     Display display{window.pictureWidth(), window.pictureHeight()};
 };

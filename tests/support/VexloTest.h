@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/audio/SilentAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,7 @@ protected:
     platform::Input input;
     platform::FrameClock clock;
     TestResources resources;
+    platform::SilentAudio audio;
     BlindGraphics graphics;
     std::optional<Vexlo> vexlo;
 };

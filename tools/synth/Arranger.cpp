@@ -63,8 +63,8 @@ Samples PlayPart(const Score& score, const Score::Part& part, Random& random) {
     Samples mix;
     for (const Stroke& stroke : StrokesOf(score, part)) {
         const auto held = static_cast<float>(std::round((stroke.end - stroke.start) * beatSeconds * part.gate * 1000));
-        const float gain = stroke.strength * (1 + UNEVENNESS * random.Next()) /
-                           std::sqrt(static_cast<float>(stroke.pitches.size()));
+        const float gain =
+            stroke.strength * (1 + UNEVENNESS * random.Next()) / std::sqrt(static_cast<float>(stroke.pitches.size()));
         double start = stroke.start * beatSeconds;
         for (const int pitch : stroke.pitches) {
             const Note note{static_cast<float>(pitch), held / 1000};

@@ -60,7 +60,8 @@ void SetLoudness(Channels& channels, float decibels, std::size_t window) {
 void TrimTail(Channels& channels) {
     std::size_t length = 0;
     for (const Samples& channel : channels) {
-        const auto last = std::find_if(channel.rbegin(), channel.rend(), [](float s) { return std::abs(s) > INAUDIBLE; });
+        const auto last =
+            std::find_if(channel.rbegin(), channel.rend(), [](float s) { return std::abs(s) > INAUDIBLE; });
         length = std::max(length, static_cast<std::size_t>(channel.rend() - last));
     }
     const std::size_t fade = SampleCount(FADE_OUT_SECONDS);

@@ -13,7 +13,27 @@
 namespace {
 
 constexpr std::string_view PRELOADED_CLIPS[] = {
-    "InVivar/WakeUp", "Joy/CollectGlim", "Joy/CollectCoin", "Rescue/RevealCoin", "Rescue/RevealGlim", "Joy/CollectCoinSmall", "Joy/CollectGoodCoin", "InVivar/GotNewCard", "Rescue/CollectAnimal", "InVivar/ThrowTip", "UI/Popup", "UI/ButtonTap", "InVivar/Slide", "UI/SlideOpen", "UI/SlideClose", "UI/ShowToast", "Rescue/RescueTileTap", "Rescue/RevealAnimal", "Rescue/RevealGrid", "InVivar/Aircraft_Heli", "InVivar/Aircraft_Balloon",
+    "InVivar/WakeUp",
+    "Joy/CollectGlim",
+    "Joy/CollectCoin",
+    "Rescue/RevealCoin",
+    "Rescue/RevealGlim",
+    "Joy/CollectCoinSmall",
+    "Joy/CollectGoodCoin",
+    "InVivar/GotNewCard",
+    "Rescue/CollectAnimal",
+    "InVivar/ThrowTip",
+    "UI/Popup",
+    "UI/ButtonTap",
+    "InVivar/Slide",
+    "UI/SlideOpen",
+    "UI/SlideClose",
+    "UI/ShowToast",
+    "Rescue/RescueTileTap",
+    "Rescue/RevealAnimal",
+    "Rescue/RevealGrid",
+    "InVivar/Aircraft_Heli",
+    "InVivar/Aircraft_Balloon",
 };
 
 /// Too slight to hear, but a panned sound gets a source of its own, which can be faded.
