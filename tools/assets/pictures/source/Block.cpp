@@ -42,7 +42,11 @@ Block TakeLine(Lines& lines) {
 }
 
 bool EndsDrawing(const Block& line) {
-    return IsOneOf(line.keyword(), {"", "end", "sprite", "image", "glyphs", "colour", "let", "use", "for", "each"});
+    // A lone word is a row, even if its colours happen to spell a keyword.
+    if (line.keyword() == line.text)
+        return line.text.empty() || line.text == "end";
+    return IsOneOf(line.keyword(), {"sprite", "image", "font", "glyphs", "colour", "atlas", "include", "let",
+                                    "template", "use", "for", "each", "end"});
 }
 
 Block TakeBlock(Lines& lines) {
