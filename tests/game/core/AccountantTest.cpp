@@ -1,0 +1,217 @@
+#include "game/core/economy/Accountant.h"
+
+#include "tests/support/StateTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class AccountantTest : public StateTest {
+protected:
+    void ComeBackAfter(Ticks time) {
+        Core::accountant->MarkNextUpdateAsReturning();
+        Pass(time);
+    }
+
+    /// Each as its body and the seconds until it is due.
+    std::vector<std::string> ScheduleReminders() {
+        Core::accountant->ScheduleLocalNotifications();
+        std::vector<std::string> texts;
+        for (const platform::Reminder& reminder : reminders.pending) {
+            const auto wait = std::chrono::round<std::chrono::seconds>(Ticks(reminder.dueTicks - clock.utcTicks()));
+            texts.push_back(fmt::format("{} {}", reminder.body, wait.count()));
+        }
+        return texts;
+    }
+};
+
+TEST_F(AccountantTest, APenBuildsThenEarnsThenSleeps) {
+    SaveBuilder().Pen("horse").Asleep().Building(1h).EditPen([](PenData& pen) { pen.wakeUpBonus = 1; }).Write();
+    Load();
+    using enum AccountantEvent::Kind;
+    PenData* horse = PenOf("horse");
+    EXPECT_THAT(Core::accountant->ForceAdvance(Ticks(4h).count()),
+                ElementsAre(AccountantEvent{PenBuildComplete, horse}, AccountantEvent{PenCoinsEarned, horse, 450},
+                            AccountantEvent{PenFellAsleep, horse}));
+    EXPECT_EQ(horse->penMode(), PenMode::Sleeping);
+    EXPECT_EQ(horse->wakeUpBonus, 0);
+}
+
+TEST_F(AccountantTest, EveryExpiryCutsEveryPensStep) {
+    // A horse earns 83,333,333.3 billionths a second: twelve seconds make a coin only if they are not cut.
+    SaveBuilder().Pen("horse").Write();
+    Load();
+    Pass(12s);
+    EXPECT_EQ(Core::playerData->coins, 1);
+
+    Stop();
+    SaveBuilder().Pen("horse").Pen("pig").AwakeFor(1s).Write();
+    Load();
+    Pass(12s);
+    EXPECT_EQ(Core::playerData->coins, 0);
+    EXPECT_EQ(PenOf("horse")->bilcoins, 999'999'999);
+    EXPECT_EQ(PenOf("pig")->bilcoins, 0) << "A pen that falls asleep loses its part of a coin";
+}
+
+TEST_F(AccountantTest, APartyWakesEveryPenAndDoublesItsRate) {
+    SaveBuilder().Pen("horse").Asleep().Pen("pig").Building(4min).Write();
+    Load();
+    const auto& starts = Record(Core::bulletin->SignalGroovaStarted);
+    const auto& ends = Record(Core::bulletin->SignalGroovaEnded);
+    const auto& modes = Record(PenOf("horse")->SignalModeChange);
+    Core::accountant->StartGroova(Ticks(4min).count());
+    Core::accountant->StartGroova(Ticks(6min).count());
+    EXPECT_THAT(starts, SizeIs(1));
+    EXPECT_EQ(Core::accountant->GetCoinsRemainingInGroova(), 10 * 10 + 6 * 6);
+
+    Pass(3min);
+    EXPECT_EQ(Core::accountant->GetTotalCoinsPerMinute(), 10);
+    EXPECT_EQ(PenOf("pig")->penMode(), PenMode::Building);
+    Pass(3min);
+    Pass(4min);
+    EXPECT_THAT(ends, SizeIs(1));
+    EXPECT_EQ(Core::statsData->GetCoinStat("penEarn_pen-pig"), 36);
+    EXPECT_EQ(PenOf("horse")->awakeTimer.ticksLeft, Ticks(90min).count());
+    EXPECT_THAT(modes, ElementsAre(std::tuple(PenOf("horse"), VivarMode::Groova, PenMode::Groovaing),
+                                   std::tuple(PenOf("horse"), VivarMode::Normal, PenMode::Normal)));
+}
+
+TEST_F(AccountantTest, OnlyTimePlayedCountsTowardsIncidents) {
+    SaveBuilder().Edit([] { Core::playerData->incidentTimer.ticksLeft = Ticks(1min).count(); }).Away(1h).Write();
+    Start();
+    Pass(10s);
+    ComeBackAfter(1h);
+    EXPECT_EQ(Ticks(Core::playerData->incidentTimer.ticksLeft), 50s);
+    EXPECT_EQ(Ticks(Core::playerData->totalInGameTicks), 10s);
+    EXPECT_EQ(Ticks(Core::playerData->totalRealWorldTicks), 2h + 10s);
+}
+
+TEST_F(AccountantTest, EverySecondSettingBackOfTheClockCostsAnimals) {
+    SaveBuilder().Pen("sheep", 14).Write();
+    Start();
+    const auto& accidents = Record(Core::bulletin->SignalTimeTravelAccident);
+    const auto sheepAfter = [this](Ticks jump) {
+        Pass(jump);
+        return PenOf("sheep")->count;
+    };
+    EXPECT_EQ(sheepAfter(-5min), 14);
+    EXPECT_EQ(sheepAfter(-5min - Ticks(1)), 14);
+    EXPECT_EQ(sheepAfter(-5min), 14);
+    EXPECT_EQ(sheepAfter(-1h), 4);
+    EXPECT_EQ(sheepAfter(-1h), 4);
+    EXPECT_EQ(sheepAfter(-1h), 1);
+    Core::vivarData->InitDefault();
+    Pass(-1h);
+    Pass(-1h);
+    EXPECT_THAT(accidents, SizeIs(3));
+}
+
+TEST_F(AccountantTest, ReportsAnAbsenceOfEnoughTimeAndCoins) {
+    const struct {
+        Ticks away;
+        int coins;
+        bool isReported;
+    } cases[] = {{31s, 51, true}, {31s - Ticks(1), 51, false}, {31s, 50, false}};
+    for (const auto& [away, coins, isReported] : cases) {
+        Stop();
+        // A sheep earns 1.55 coins in that time.
+        SaveBuilder().Pen("sheep").EditPen([=](PenData& pen) { pen.bilcoins = (coins - 1) * 1'000'000'000LL; }).Write();
+        Load();
+        const auto& reports = Record(Core::bulletin->SignalEarnedWhileAway);
+        ComeBackAfter(away);
+        EXPECT_EQ(Core::playerData->coins, coins);
+        EXPECT_EQ(reports, std::vector(isReported, std::tuple(coins)));
+    }
+}
+
+TEST_F(AccountantTest, TheFirstPassReportsEverySleeperOnce) {
+    SaveBuilder().Tutorial("FiveAnimal").Pens(9).Asleep().Pen("pig").AwakeFor(1s).Pen("lion").Away(1min).Write();
+    Load();
+    const auto& found = Record(Core::bulletin->SignalPenFoundAsleep);
+    const auto& fell = Record(Core::bulletin->SignalPenFellAsleep);
+    const auto& offers = Record(Core::bulletin->SignalManyAsleep);
+    Core::accountant->Update(true);
+    EXPECT_THAT(found, SizeIs(9));
+    EXPECT_THAT(fell, IsEmpty());
+    EXPECT_THAT(offers, IsEmpty());
+
+    Pass(24h);
+    EXPECT_THAT(fell, ElementsAre(std::tuple(PenOf("lion"))));
+    EXPECT_THAT(offers, IsEmpty()) << "Only a return offers the party";
+    Core::settingsData->toddlerModeOn = true;
+    ComeBackAfter(1s);
+    EXPECT_FALSE(Core::accountant->shouldShowGroovaNotification);
+    Core::settingsData->toddlerModeOn = false;
+    ComeBackAfter(1s);
+    EXPECT_THAT(offers, SizeIs(1));
+    EXPECT_TRUE(Core::accountant->shouldShowGroovaNotification);
+}
+
+TEST_F(AccountantTest, BalancesStopAtTheirLimitsAndTheRequestIsBooked) {
+    SaveBuilder().Coins(200).Write();
+    Start();
+    Core::accountant->ModifyCoins(-500, "Shop");
+    EXPECT_EQ(Core::playerData->coins, 0);
+    EXPECT_EQ(Core::statsData->GetCoinStat("Shop"), -500);
+    EXPECT_EQ(Core::statsData->totalCoinsSpent, 500);
+
+    for (int i = 0; i < 2; i++) {
+        Core::accountant->ModifySpaceCoins(INT_MAX, "Quest");
+        Core::playerData->IncreaseXP(INT_MAX);
+    }
+    EXPECT_EQ(Core::playerData->spaceCoins, INT_MAX);
+    EXPECT_EQ(Core::playerData->xp, INT_MAX);
+    EXPECT_EQ(Core::statsData->GetSpaceCoinsStat("Quest"), INT_MAX);
+    EXPECT_EQ(Core::statsData->totalSpaceCoinsEarned, INT_MAX);
+
+    Core::accountant->ModifyGlim(0, "Nothing");
+    Core::accountant->ModifyGlim(INT_MIN, "Hat");
+    EXPECT_EQ(Core::statsData->totalGlimSpent, INT_MAX);
+    const auto sent = events.Take();
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].Text("name") + sent[0].Text("type") + sent[0].Text("source") + sent[0].Text("amount"),
+              "GlimspendHat2147483648");
+}
+
+TEST_F(AccountantTest, SurvivesTheExtremesOfEveryClockAndTimer) {
+    constexpr std::int64_t EXTREMES[] = {INT64_MIN, 0, INT64_MAX};
+    SaveBuilder().Pens(2, 25).Write();
+    Start();
+    PlayerData& player = *Core::playerData;
+    PenData& pen = *PenOf("sheep");
+    const std::array numbers{&player.ticks,
+                             &player.groovaTimer.ticksLeft,
+                             &player.totalInGameTicks,
+                             &pen.awakeTimer.ticksLeft,
+                             &pen.buildTimer.ticksLeft,
+                             &pen.bilcoins};
+    for (int combination = 0; combination < 3 * 3 * 3 * 3 * 3 * 3; combination++) {
+        for (int digits = combination; std::int64_t * number : numbers)
+            *number = EXTREMES[std::exchange(digits, digits / 3) % 3];
+        player.coins = 1;
+        Core::accountant->GetCoinsRemainingInGroova();
+        Core::accountant->ScheduleLocalNotifications();
+        Core::accountant->Update(false);
+        ASSERT_GE(player.coins, 1) << combination;
+        ASSERT_EQ(player.ticks, clock.utcTicks());
+        for (const platform::Reminder& reminder : reminders.pending)
+            ASSERT_GT(reminder.dueTicks, player.ticks);
+    }
+}
+
+TEST_F(AccountantTest, RemindsOfTheFirstAndTheLastPenToSleep) {
+    SaveBuilder().Pen("sheep").Asleep().Pen("horse").AwakeFor(1min).Pen("pig").AwakeFor(5min).Building(1min).Write();
+    Load();
+    EXPECT_THAT(ScheduleReminders(),
+                ElementsAre("Your Horses have fallen asleep! 63", "All of your animals are asleep! 363"));
+    Pass(2min);
+    EXPECT_THAT(ScheduleReminders(), ElementsAre("All of your animals are asleep! 243"));
+    Core::settingsData->shouldShowAllAnimalsSleepNotification = false;
+    EXPECT_THAT(ScheduleReminders(), ElementsAre("Your Pigs have fallen asleep! 243"));
+    Pass(1h);
+    EXPECT_THAT(ScheduleReminders(), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "game/catalogue/AnimalPedia.h"
+#include "game/core/Core.h"
+#include "game/core/GameState.h"
+#include "game/core/economy/TierManager.h"
+#include "game/core/records/PlayerData.h"
+#include "game/core/records/SettingsData.h"
+#include "game/core/records/StatsData.h"
+#include "game/core/records/VivarData.h"
+#include "game/core/save/DataManager.h"
+#include "tests/support/StateHost.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+/// A length of time in the economy's ticks; it converts from `2h`, `90min` or `31s`.
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, platform::WallClock::TICKS_PER_SECOND>>;
+
+/// Prepares a save through the real records, while no game runs, for the data folder and the clock that are installed:
+///
+///     SaveBuilder().TutorialsDone().Coins(500).Pen("sheep", 5).Pen("horse").Asleep().Away(2h).Write();
+class [[nodiscard]] SaveBuilder {
+public:
+    SaveBuilder() {
+        if (Core::playerData)
+            throw std::logic_error("A save can only be built while no game runs");
+        _host.emplace(_scratch.path(), platform::WallClock::Get().utcTicks());
+        _state.emplace();
+    }
+
+    /// Changes anything through `Core::playerData`, `Core::settingsData` and the other records.
+    SaveBuilder& Edit(const std::function<void()>& edit) {
+        edit();
+        return *this;
+    }
+
+    SaveBuilder& Coins(int amount) { return Set(Core::playerData->coins, amount); }
+    SaveBuilder& Glim(int amount) { return Set(Core::playerData->glim, amount); }
+    SaveBuilder& SpaceCoins(int amount) { return Set(Core::playerData->spaceCoins, amount); }
+    SaveBuilder& Rewinds(int count) { return Set(Core::statsData->numTimeRewinds, count); }
+    SaveBuilder& ProtectedMode() { return Set(Core::settingsData->toddlerModeOn, true); }
+    SaveBuilder& Party(Ticks left) { return Set(Core::playerData->groovaTimer.ticksLeft, left.count()); }
+    /// The game was last played so long ago.
+    SaveBuilder& Away(Ticks time) { return Set(Core::playerData->ticks, _host->clock.utcTicks() - time.count()); }
+
+    SaveBuilder& Stat(std::string_view name, int value) { return Set(Core::statsData->statAccounts, name, value); }
+    SaveBuilder& Freed(const std::string& animal, int count) { return Stat("freeAni_" + animal, count); }
+    SaveBuilder& Unlock(std::string_view region) { return Set(Core::playerData->unlockedRegionAccounts, region, 1); }
+    /// Unplaced items, as they are saved: "S2;c1".
+    SaveBuilder& Inventory(std::string_view hats, std::string_view decor = "", std::string_view toys = "") {
+        Core::playerData->hatSet.ParseString(hats);
+        Core::playerData->decorSet.ParseString(decor);
+        Core::playerData->toySet.ParseString(toys);
+        return *this;
+    }
+
+    SaveBuilder& Tutorial(std::string_view flag, int value = 1) {
+        return Set(Core::playerData->tutorialAccounts, flag, value);
+    }
+    /// The keeper has nothing left to explain and no tier card is due. Follow with `Tutorial(flag, 0)` to bring one
+    /// back.
+    SaveBuilder& TutorialsDone() {
+        for (const char* flag : {"Intro",         "OneAnimal",          "FiveAnimal",
+                                 "SecondRegion",  "CloudSync",          "FreeSantaHats",
+                                 "SpaceUnlock",   "ToyShopUnlock",      "TimeMachineUnlock",
+                                 "TenAsleep",     "AllDiamondComplete", "Balloon",
+                                 "LaunchpadLot",  "TimeMachineLot",     "FirstExplore",
+                                 "FirstBus",      "FirstQuestList",     "Groovas",
+                                 "Newspapers",    "Animalpedia",        "LevelUpAnimal",
+                                 "LevelUpTrophy", "FirstHat",           "ManageHats",
+                                 "ManageDecor",   "ManageToys",         "GardenCardIntro"})
+            Core::playerData->tutorialAccounts.Set(flag, 1);
+        return Tutorial("TierUpgrade", 10);
+    }
+
+    /// A finished, fully awake pen, whose id is "pen-" and the animal's slug.
+    SaveBuilder& Pen(std::string_view animal, int count = 1) {
+        _chosen = {AddPen(Require(Core::animalPedia->GetAnimalWithSlug(animal), animal), count)};
+        return *this;
+    }
+    /// Unlocks a region and gives it a pen for each animal but the timeless one.
+    SaveBuilder& Region(std::string_view region, int countPerPen) {
+        _chosen.clear();
+        for (AnimalData* animal : Require(Core::animalPedia->GetRegionWithSlug(region), region)->animalDatas) {
+            if (animal->rarity != &AnimalRarity::Timeless)
+                _chosen.push_back(AddPen(animal, countPerPen));
+        }
+        return Unlock(region);
+    }
+    /// Pens for the first kinds of the catalogue, up to all 84, with their regions unlocked.
+    SaveBuilder& Pens(int numPens, int countPerPen = 1) {
+        _chosen.clear();
+        for (int i = 0; i < numPens; i++) {
+            AnimalData* animal = Core::animalPedia->allAnimals.at(i);
+            _chosen.push_back(AddPen(animal, countPerPen));
+            Core::playerData->unlockedRegionAccounts.Set(animal->region->slug, 1);
+        }
+        return *this;
+    }
+
+    // These apply to the pens of the latest `Pen`, `Region` or `Pens`.
+    SaveBuilder& EditPen(const std::function<void(PenData&)>& edit) {
+        for (PenData* pen : _chosen)
+            edit(*pen);
+        return *this;
+    }
+    SaveBuilder& AwakeFor(Ticks left) {
+        return EditPen([=](PenData& pen) { pen.awakeTimer.ticksLeft = left.count(); });
+    }
+    SaveBuilder& Asleep() { return AwakeFor(0s); }
+    SaveBuilder& Building(Ticks left) {
+        return EditPen([=](PenData& pen) { pen.buildTimer.ticksLeft = left.count(); });
+    }
+
+    /// Writes both main files. The builder is spent, and the game can start.
+    void Write() {
+        std::ranges::sort(Core::vivarData->penDatas, {}, [](const PenData* pen) { return pen->animalData->allIndex; });
+        if (Core::playerData->tutorialAccounts.Get("Intro") == 1 &&
+            !Core::playerData->tutorialAccounts.Contains("TimeRewind"))
+            Core::playerData->tutorialAccounts.Set("TimeRewind", Core::statsData->numTimeRewinds);
+        const bool isWritten = _destination.Write("global.data", Core::globalDataManager->GetSaveDataString()) &&
+                               _destination.Write("local.data", Core::localDataManager->GetSaveDataString());
+        _state.reset();
+        _host.reset();
+        Object::Collect();
+        if (!isWritten)
+            throw std::runtime_error("The save could not be written");
+    }
+
+private:
+    template <typename T>
+    static T* Require(T* found, std::string_view slug) {
+        return found ? found : throw std::invalid_argument("Not in the catalogue: " + std::string(slug));
+    }
+
+    template <typename T>
+    SaveBuilder& Set(T& field, T value) {
+        field = value;
+        return *this;
+    }
+
+    SaveBuilder& Set(Ledger& ledger, std::string_view key, int value) {
+        ledger.Set(key, value);
+        return *this;
+    }
+
+    static PenData* AddPen(AnimalData* animal, int count) {
+        PenData* pen = Core::vivarData->GetPenForAnimal(animal);
+        if (!pen)
+            pen = Core::vivarData->penDatas.emplace_back(Make<PenData>(animal));
+        pen->slug = "pen-" + animal->slug;
+        pen->count = count;
+        pen->CalculateLevelVars();
+        pen->awakeTimer.ticksLeft = pen->levelMaxAwakeTicks;
+        pen->buildTimer.ticksLeft = 0;
+        return pen;
+    }
+
+    platform::Files& _destination = platform::Files::Get();
+    TemporaryFolder _scratch;
+    std::optional<StateHost> _host;
+    std::optional<GameState> _state;
+    std::vector<PenData*> _chosen;
+};
+
+/// The running game's pen of an animal, or null.
+inline PenData* PenOf(std::string_view animal) {
+    return Core::vivarData->GetPenForAnimal(Core::animalPedia->GetAnimalWithSlug(animal));
+}
