@@ -4,6 +4,8 @@
 #include "framework/scene/FStage.h"
 #include "game/core/GameState.h"
 #include "game/core/KJNotifier.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/save/DataManager.h"
@@ -49,7 +51,8 @@ void Core::CreateStages() {
 }
 
 void Core::CreateAudio() {
-    // TODO(audio): _parts.Add(audioManager), hand its managers to FXPlayer and MusicPlayer, FXPlayer::Preload()
+    _parts.Add(audioManager);
+    FXPlayer::Preload();
 }
 
 void Core::CreateManagers() {
@@ -81,7 +84,7 @@ void Core::HandleUpdate() {
     // TODO(road): no autosave countdown while the current section is the road game
     globalDataManager->Update();
     localDataManager->Update();
-    // TODO(audio): MusicPlayer::Update(); audioManager->Update()
+    UpdateMusic();
     // TODO(managers): partyManager->Update()
     questManager->Update();
     // TODO(shell): DoBackAction() if platform::Input::Get().wasBackPressed
@@ -99,14 +102,14 @@ void Core::SaveAllData() {
 void Core::HandleApplicationPause() {
     SaveAllData();
     accountant->MarkNextUpdateAsReturning();
-    // TODO(audio): audioManager->HandleApplicationPause()
+    audioManager->HandleApplicationPause();
     // TODO(sync): QYSync::pushToServer()
 }
 
 void Core::HandleApplicationResume() {
     KJNotifier::CancelAllLocalNotifications();
     // TODO(sync): QYSync::getSaveIfNeeded()
-    // TODO(audio): audioManager->HandleApplicationResume()
+    audioManager->HandleApplicationResume();
     // TODO(gifts): CheckForGiftIfNeeded(); CheckForStoreUpdatesIfNeeded()
     playerData->IncreaseXP(1);
 }

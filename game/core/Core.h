@@ -7,6 +7,7 @@
 
 class Accountant;
 class AnimalPedia;
+class AudioManager;
 class CloudManager;
 class DataManager;
 class Decorator;
@@ -60,6 +61,8 @@ public:
     static inline FStage* backgroundStage = nullptr;
     static inline FStage* sectionStage = nullptr;
 
+    static inline AudioManager* audioManager = nullptr;
+
     Core();
     ~Core() override;
 
@@ -90,6 +93,7 @@ private:
 
     void HandlePreUpdate();
     void HandleUpdate();
+    void UpdateMusic();
 
     CoreParts _parts;
     bool _shouldSetNotifications = true;

@@ -5,6 +5,7 @@
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/core/audio/FXPlayer.h"
 #include "platform/desktop/Analytics.h"
 
 void Core::ListenToBulletin() {
@@ -20,10 +21,11 @@ void Core::ListenToBulletin() {
     // travel accident!" (height 140, no Cancel), then Refresh() the VivarSection if there is one
     // TODO(managers): SignalAnimalCountChanged: tipper->RecalculateTipWeights()
     // TODO(leaderboards): SignalAnimalArrived: SubmitTotalAnimals; SignalTierReached: UnlockAchievement
-    // TODO(audio): SignalPenWoken: FXPlayer::WakeUpAnimals(); SignalQuestCompleted: FXPlayer::QuestComplete()
     // TODO(quests): SignalQuestCompleted: refresh the holding pen's lot; SignalQuestsChanged: if the quest list is
     // open, Refresh() it and FXPlayer::RefreshQuests()
 
+    bulletin->SignalPenWoken.Connect(&FXPlayer::WakeUpAnimals);
+    bulletin->SignalQuestCompleted.Connect(&FXPlayer::QuestComplete);
     bulletin->SignalTrophyEarned.Connect([](const AnimalData* animal, const TrophyType* trophy) {
         if (Config::ANALYTICS_ENABLED)
             platform::Analytics::Send("Trophy", {{"Name", fmt::format("{}_{}", trophy->title, animal->titleShort)}});

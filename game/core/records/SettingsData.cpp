@@ -1,5 +1,7 @@
 #include "game/core/records/SettingsData.h"
 
+#include "game/core/Core.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/save/SaveText.h"
 #include "platform/desktop/SecretStore.h"
 
@@ -11,7 +13,10 @@ constexpr const char* SALT_KEY = "playerSalt";
 } // namespace
 
 void SettingsData::Init() const {
-    // TODO(audio): if (Core::audioManager) mute its effect manager unless sfxOn, and its music manager unless musicOn
+    if (!Core::audioManager)
+        return;
+    Core::audioManager->fxManager->SetMuted(!sfxOn);
+    Core::audioManager->musicManager->SetMuted(!musicOn);
 }
 
 void SettingsData::InitDefault() {
