@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/core/Vexlo.h"
+#include "platform/host/App.h"
+
+/// The game as its host sees it: sets up the framework, builds the game on it and passes on the host's events.
+class KJMain final : public platform::App {
+public:
+    static inline KJMain* instance = nullptr;
+
+    /// Screen pixels per point: about 180 points across, and more than 310 high where the screen allows it.
+    static int PixelScale(int pixelWidth, int pixelHeight);
+
+    KJMain();
+    ~KJMain() override;
+
+    void RunFrame() override { _vexlo.RunFrame(); }
+    platform::Scene scene() override { return _vexlo.scene(); }
+    void HandlePause() override;
+    void HandleResume() override;
+    void HandleQuit() override;
+    void OpenLink(const std::string& url) override;
+
+    /// Whether saving may schedule the wake-up reminders. Quitting turns it off.
+    bool shouldSetNotifications = true;
+
+private:
+    void InitFramework();
+
+    Vexlo _vexlo;
+};

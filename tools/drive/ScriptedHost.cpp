@@ -1,0 +1,49 @@
+#include "tools/drive/ScriptedHost.h"
+
+#include "game/core/KJMain.h"
+#include "platform/Resources.h"
+#include "platform/audio/SilentAudio.h"
+#include "platform/host/Entropy.h"
+#include "platform/host/Lifecycle.h"
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace drive {
+
+using namespace platform;
+
+namespace {
+
+FolderLock LockDataFolder() {
+    FolderLock lock(Files::Get());
+    if (!lock.isHeld())
+        throw std::runtime_error("Another game is running on " + Files::Get().folder().string());
+    return lock;
+}
+
+} // namespace
+
+/// Each installs itself, and may use those above it.
+struct ScriptedHost::Services {
+    Services(const Machine& machine, int runNumber)
+        : settings(machine.settings), display(machine.pixelWidth, machine.pixelHeight),
+          entropy(machine.seed + (static_cast<std::uint64_t>(runNumber) << 32)) {
+        display.safeInsets = machine.safeInsets;
+    }
+
+    FolderLock lock = LockDataFolder();
+    Settings settings;
+    Display display;
+    Entropy entropy;
+    KeyValueStore keyValueStore{Files::Get()};
+    Resources resources;
+    SilentAudio audio;
+};
+
+ScriptedHost::ScriptedHost(const Machine& machine, int runNumber)
+    : _services(std::make_unique<Services>(machine, runNumber)),
+      _lifecycle(std::make_unique<Lifecycle>(std::make_unique<KJMain>)) {}
+
+ScriptedHost::~ScriptedHost() = default;
+
+} // namespace drive
