@@ -4,6 +4,7 @@
 #include "tools/drive/Driver.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,8 @@
 
 #include "framework/qv/QVDictionaryExtensions.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 #include <string_view>

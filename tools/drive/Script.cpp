@@ -4,6 +4,8 @@
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 
+#include <nlohmann/json.hpp>
+
 #include <istream>
 #include <ostream>
 

@@ -5,6 +5,7 @@
 #include "tools/drive/Script.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <fstream>
 #include <iostream>
