@@ -67,6 +67,10 @@ void FButton::SetAnchor(float anchorX, float anchorY) {
     SetAnchorY(anchorY);
 }
 
+Rect FButton::MeasureHitRect() const {
+    return _shouldUseCustomHitRect ? _hitRect : CloneAndScale(_sprite->textureRect(), _sprite->scaleX(), _sprite->scaleY());
+}
+
 void FButton::SetHitRect(Rect hitRect) {
     _hitRect = hitRect;
     _shouldUseCustomHitRect = true;
@@ -81,8 +85,7 @@ bool FButton::HandleSingleTouchBegan(const FTouch& touch) {
     _isTouchOver = _wasPressed = false;
     if (!IsAncestryVisible())
         return false;
-    if (!_shouldUseCustomHitRect)
-        _hitRect = CloneAndScale(_sprite->textureRect(), _sprite->scaleX(), _sprite->scaleY());
+    _hitRect = MeasureHitRect();
     if (!_hitRect.Contains(GetLocalTouchPosition(touch)))
         return false;
 

@@ -39,6 +39,8 @@ public:
     /// Where a press must begin. Until it is set, it is measured from the sprite at each touch.
     const Rect& hitRect() const { return _hitRect; }
     void SetHitRect(Rect hitRect);
+    /// What `hitRect` would be for a touch that began now.
+    Rect MeasureHitRect() const;
 
     /// A disabled button swallows the touches that begin on it.
     bool isEnabled() const { return _isEnabled; }

@@ -63,9 +63,9 @@ private:
 
     static std::optional<Rect> TouchArea(const FNode& node) {
         if (const auto* button = dynamic_cast<const FButton*>(&node))
-            return button->hitRect();
+            return button->MeasureHitRect();
         if (const auto* button = dynamic_cast<const FSliceButton*>(&node))
-            return button->bg()->GetTextureRectRelativeToContainer();
+            return button->sprite()->GetTextureRectRelativeToContainer();
         return std::nullopt;
     }
 
