@@ -68,7 +68,8 @@ void FButton::SetAnchor(float anchorX, float anchorY) {
 }
 
 Rect FButton::MeasureHitRect() const {
-    return _shouldUseCustomHitRect ? _hitRect : CloneAndScale(_sprite->textureRect(), _sprite->scaleX(), _sprite->scaleY());
+    return _shouldUseCustomHitRect ? _hitRect
+                                   : CloneAndScale(_sprite->textureRect(), _sprite->scaleX(), _sprite->scaleY());
 }
 
 void FButton::SetHitRect(Rect hitRect) {

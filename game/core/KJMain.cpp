@@ -6,7 +6,11 @@
 #include "framework/qv/QVUtils.h"
 #include "framework/render/FFacetType.h"
 #include "framework/scene/FStage.h"
+#include "framework/sprites/FSprite.h"
 #include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/core/KJNotifier.h"
+#include "game/core/style/KJFonts.h"
 #include "platform/Display.h"
 #include "platform/host/Entropy.h"
 
@@ -30,6 +34,22 @@ void SetupGeometry() {
     Config::Setup(size, {points(left), points(bottom), size.x - points(left + right), size.y - points(bottom + top)});
 }
 
+FSprite* AddImage(Core& core, const std::string& path) {
+    return core.AddNew<FSprite>(Vexlo::atlasManager->LoadImage(path)->fullElement());
+}
+
+/// Darkens what scrolls under a notch.
+void CoverTopInset(Core& core) {
+    if (Config::SHOULD_TEST_SAFE_AREA)
+        AddImage(core, "Images/iPhoneXInner")->SetSize(Config::WIDTH + 2, Config::HEIGHT + 2);
+    if (Config::SAFE_Y_TOP <= 1)
+        return;
+    FSprite* gradient = AddImage(core, "Images/SafeZoneTopGradient");
+    gradient->SetSize(Config::WIDTH + 2, Config::SAFE_Y_TOP + 2);
+    gradient->SetY(Config::HALF_HEIGHT - Config::SAFE_Y_TOP * 0.5f);
+    gradient->SetAlpha(0.9f);
+}
+
 } // namespace
 
 int KJMain::PixelScale(int pixelWidth, int pixelHeight) {
@@ -40,15 +60,16 @@ int KJMain::PixelScale(int pixelWidth, int pixelHeight) {
 }
 
 KJMain::KJMain() {
-    instance = this;
     QVRandom::Seed(platform::Entropy::Get().NextSeed());
     InitFramework();
     LoadAtlases();
+    KJFonts::Load();
     SetupGeometry();
-}
 
-KJMain::~KJMain() {
-    instance = nullptr;
+    Core* core = Vexlo::stage->AddNew<Core>();
+    // TODO(feeds): core->CheckForNews(); core->CheckForStoreUpdates();
+    CoverTopInset(*core);
+    KJNotifier::CancelAllLocalNotifications();
 }
 
 void KJMain::InitFramework() {
@@ -71,16 +92,15 @@ void KJMain::InitFramework() {
 }
 
 void KJMain::HandlePause() {
-    // TODO(core): Core::instance->HandleApplicationPause();
+    Core::instance->HandleApplicationPause();
 }
 
 void KJMain::HandleResume() {
-    // TODO(core): Core::instance->HandleApplicationResume();
+    Core::instance->HandleApplicationResume();
 }
 
 void KJMain::HandleQuit() {
-    shouldSetNotifications = false;
-    // TODO(core): KJNotifier::CancelAllLocalNotifications(); Core::instance->SaveAllData();
+    Core::instance->HandleApplicationQuit();
 }
 
 void KJMain::OpenLink(const std::string&) {

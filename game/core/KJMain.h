@@ -6,13 +6,10 @@
 /// The game as its host sees it: sets up the framework, builds the game on it and passes on the host's events.
 class KJMain final : public platform::App {
 public:
-    static inline KJMain* instance = nullptr;
-
     /// Screen pixels per point: about 180 points across, and more than 310 high where the screen allows it.
     static int PixelScale(int pixelWidth, int pixelHeight);
 
     KJMain();
-    ~KJMain() override;
 
     void RunFrame() override { _vexlo.RunFrame(); }
     platform::Scene scene() override { return _vexlo.scene(); }
@@ -20,9 +17,6 @@ public:
     void HandleResume() override;
     void HandleQuit() override;
     void OpenLink(const std::string& url) override;
-
-    /// Whether saving may schedule the wake-up reminders. Quitting turns it off.
-    bool shouldSetNotifications = true;
 
 private:
     void InitFramework();

@@ -6,6 +6,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/Reminders.h"
+#include "platform/desktop/SecretStore.h"
 #include "platform/desktop/Window.h"
 #include "platform/host/Entropy.h"
 #include "platform/host/Lifecycle.h"
@@ -24,6 +26,8 @@ struct DesktopServices {
     SystemClock clock;
     Entropy entropy;
     Resources resources;
+    FileSecretStore secretStore{files};
+    LoggedReminders reminders;
     std::unique_ptr<Audio> audio = OpenAudio();
     Window window{"Groova Vivar"};
     Display display{window.pictureWidth(), window.pictureHeight()};

@@ -3,6 +3,8 @@
 #include "game/core/KJMain.h"
 #include "platform/Resources.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/desktop/Reminders.h"
+#include "platform/desktop/SecretStore.h"
 #include "platform/host/Entropy.h"
 #include "platform/host/Lifecycle.h"
 #include "platform/storage/FolderLock.h"
@@ -26,7 +28,8 @@ FolderLock LockDataFolder() {
 /// Each installs itself, and may use those above it.
 struct ScriptedHost::Services {
     Services(const Machine& machine, int runNumber)
-        : settings(machine.settings), display(machine.pixelWidth, machine.pixelHeight),
+        : settings(machine.settings),
+          display(machine.pixelWidth, machine.pixelHeight),
           entropy(machine.seed + (static_cast<std::uint64_t>(runNumber) << 32)) {
         display.safeInsets = machine.safeInsets;
     }
@@ -37,6 +40,8 @@ struct ScriptedHost::Services {
     Entropy entropy;
     KeyValueStore keyValueStore{Files::Get()};
     Resources resources;
+    FileSecretStore secretStore{Files::Get()};
+    LoggedReminders reminders;
     SilentAudio audio;
 };
 

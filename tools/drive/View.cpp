@@ -1,11 +1,11 @@
 #include "tools/drive/View.h"
 
+#include "framework/buttons/FButton.h"
+#include "framework/buttons/FSliceButton.h"
 #include "framework/core/Vexlo.h"
 #include "framework/scene/FStage.h"
 #include "framework/sprites/FSprite.h"
 #include "framework/text/FLabel.h"
-#include "framework/buttons/FButton.h"
-#include "framework/buttons/FSliceButton.h"
 
 #include <algorithm>
 #include <cmath>
