@@ -16,6 +16,11 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) ==
 
 constexpr std::size_t INDICES_PER_QUAD = 6;
 
+// At an odd scale, a sprite at a half point has its texels' edges on pixel centres, where rounding would make some
+// texels a pixel wider and others narrower. This shift, in pixels, settles every such tie the same way.
+// It is a power of two because the software renderer truncates sizes, which must therefore stay exact.
+constexpr float TIE_BREAK = 0.125f;
+
 SdlTexture& TextureOf(const DrawCall& call) {
     return static_cast<SdlTexture&>(*call.texture);
 }
@@ -52,14 +57,14 @@ void SdlPainter::Draw(const DrawCall& call) {
 
 std::span<const Vertex> SdlPainter::Prepare(const DrawCall& call) {
     const Transform& t = call.transform;
-    if (t == Transform() && call.program != Program::BasicPixelSnap && call.program != Program::Solid)
-        return call.vertices;
-
-    _prepared.clear();
-    for (const Vertex& source : call.vertices) {
-        Vertex& vertex = _prepared.emplace_back(source);
-        vertex.x = t.a * source.x + t.c * source.y + t.tx;
-        vertex.y = t.b * source.x + t.d * source.y + t.ty;
+    const float shift = call.program == Program::BasicPixelSnap ? 0 : TIE_BREAK;
+    const float tx = t.tx + shift;
+    const float ty = t.ty + shift;
+    _prepared.assign(call.vertices.begin(), call.vertices.end());
+    for (Vertex& vertex : _prepared) {
+        const Vertex source = vertex;
+        vertex.x = t.a * source.x + t.c * source.y + tx;
+        vertex.y = t.b * source.x + t.d * source.y + ty;
         if (call.program == Program::BasicPixelSnap) {
             vertex.x = std::floor(vertex.x + 0.5f);
             vertex.y = std::floor(vertex.y + 0.5f);

@@ -33,11 +33,11 @@ struct Drawing : testing::TestWithParam<RendererKind> {
                         {{x, 0, color, 0, 0}, {x + 6, 0, color, 1, 0}, {x + 6, 6, color, 1, 1}, {x, 6, color, 0, 1}});
     }
 
-    Image Draw(DrawCall call) {
+    Image Draw(DrawCall call, int height = 6) {
         call.texture = texture.get();
         call.vertices = vertices;
         call.indices = indices;
-        Image picture = graphics.Capture({GROUND, {&call, 1}}, 12, 6);
+        Image picture = graphics.Capture({GROUND, {&call, 1}}, 12, height);
         vertices.clear();
         indices.clear();
         return picture;
@@ -93,6 +93,29 @@ TEST_P(Drawing, TransformsSnapsBlursAndSurvivesAStrayUv) {
 
     AddQuad(WHITE);
     EXPECT_GT(Draw({.program = Program::Blur, .blurAmount = 1}).At(3, 1).r, GROUND.r + 5);
+}
+
+TEST_P(Drawing, TexelsStayEvenAtAHalfPixel) {
+    constexpr int SIDE = 512;
+    Image stripes(SIDE, SIDE, BLACK);
+    for (int y = 1; y < SIDE; y += 2)
+        std::fill_n(&stripes.At(0, y), SIDE, WHITE);
+    texture = graphics.CreateTexture(stripes);
+    texture->SetFilter(Filter::Point);
+    for (int top = 0; top < 100; top += 2) {
+        // Seven rows of texels, three of them white, at three pixels each.
+        AddQuad(WHITE);
+        for (Vertex& corner : vertices) {
+            corner.y = 3 * top + 1.5f + 21 * corner.v;
+            corner.v = (top + 7 * corner.v) / SIDE;
+        }
+        const Image picture = Draw({}, 330);
+        for (int row = 0; row < 3; row++) {
+            const int first = 3 * top + (GetParam() == RendererKind::OpenGl ? 5 : 4) + 6 * row;
+            for (int y = 0; y < 6; y++)
+                ASSERT_THAT(picture.At(2, first + y), IsNear(y < 3 ? WHITE : BLACK)) << top;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Drawing, testing::Values(RendererKind::OpenGl, RendererKind::Software),

@@ -111,7 +111,9 @@ std::vector<Exhibit> CollectHatExhibits(const Library& library, const std::vecto
 }
 
 std::map<std::string, Image> DrawAllSheets(const Library& library) {
-    std::map<std::string, std::set<std::string>> families = {{"Loose", {"*"}}};
+    std::map<std::string, std::set<std::string>> families;
+    if (!library.Find("*").empty())
+        families["Loose"] = {"*"};
     for (const Match& match : library.Find("*/**")) {
         if (match.captures[0] != "Region")
             families[match.captures[0]].insert(match.captures[0] + "/**");
