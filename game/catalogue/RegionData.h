@@ -35,6 +35,8 @@ public:
     std::string newspaperPath;
     std::string newspaperAuthor;
     std::string newspaperAuthPronoun;
+    /// Read in the order of the regions, these give away a secret. The game shows them nowhere.
+    std::string specialWord;
     RegionTheme theme;
 
     /// The place in `AnimalPedia::regions`.

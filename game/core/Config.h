@@ -12,7 +12,6 @@ namespace Config {
 inline constexpr bool SHOULD_LOG_NOTIFICATIONS = false;
 inline constexpr bool SHOULD_DEBUG_BLOCKING_RECTS = false;
 inline constexpr bool SHOULD_MAKE_ONLY_ONE_HABITAT = false;
-inline constexpr bool SHOULD_LOG_ANIMAL_NAMES_TO_FILE = false;
 inline constexpr bool SHOULD_SHOW_TUTORIALS = true;
 inline constexpr bool SHOULD_SHOW_WHILE_AWAY_POPUP = true;
 inline constexpr bool DEBUG_CARDS_DISABLED = false;

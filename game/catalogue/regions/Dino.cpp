@@ -18,6 +18,7 @@ RegionData Region() {
         .newspaperPath = "dino",
         .newspaperAuthor = "Rex Fossilby",
         .newspaperAuthPronoun = "he",
+        .specialWord = "TAP",
         .theme = {
             .bgColor = QVColor::GetColorFromHex(0x2F0E05),
             .buttonColor = QVColor::GetColorFromHex(0xAE3510),

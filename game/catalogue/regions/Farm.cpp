@@ -18,6 +18,7 @@ RegionData Region() {
         .newspaperPath = "farm",
         .newspaperAuthor = "Fay Farmer",
         .newspaperAuthPronoun = "she",
+        .specialWord = "YOU",
         .theme = {
             .bgColor = QVColor::GetColorFromHex(0x638E35),
             .buttonColor = QVColor::GetColorFromHex(0x66EE0F),

@@ -18,6 +18,7 @@ RegionData Region() {
         .newspaperPath = "iceage",
         .newspaperAuthor = "Floyd Froid",
         .newspaperAuthPronoun = "he",
+        .specialWord = "THREE",
         .theme = {
             .bgColor = QVColor::GetColorFromHex(0x92A39A),
             .buttonColor = QVColor::GetColorFromHex(0xBBDCD0),

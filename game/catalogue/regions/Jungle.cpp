@@ -18,6 +18,7 @@ RegionData Region() {
         .newspaperPath = "jungle",
         .newspaperAuthor = "Jasmine Ungle",
         .newspaperAuthPronoun = "she",
+        .specialWord = "BUS",
         .theme = {
             .bgColor = QVColor::GetColorFromHex(0x225814),
             .buttonColor = QVColor::GetColorFromHex(0x55E330),

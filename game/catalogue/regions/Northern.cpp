@@ -18,6 +18,7 @@ RegionData Region() {
         .newspaperPath = "northern",
         .newspaperAuthor = "Nevis North",
         .newspaperAuthPronoun = "he",
+        .specialWord = "FUNKY",
         .theme = {
             .bgColor = QVColor::GetColorFromHex(0x59852D),
             .buttonColor = QVColor::GetColorFromHex(0x5DEC0B),

@@ -18,6 +18,7 @@ RegionData Region() {
         .newspaperPath = "outback",
         .newspaperAuthor = "Sydney Bruce",
         .newspaperAuthPronoun = "she",
+        .specialWord = "WILL",
         .theme = {
             .bgColor = QVColor::GetColorFromHex(0xC28F52),
             .buttonColor = QVColor::GetColorFromHex(0xF69826),

@@ -18,6 +18,7 @@ RegionData Region() {
         .newspaperPath = "polar",
         .newspaperAuthor = "Porter Burr",
         .newspaperAuthPronoun = "he",
+        .specialWord = "WITH",
         .theme = {
             .bgColor = QVColor::GetColorFromHex(0x8FC6CB),
             .buttonColor = QVColor::GetColorFromHex(0xB4E0E4),

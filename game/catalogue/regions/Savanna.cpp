@@ -18,6 +18,7 @@ RegionData Region() {
         .newspaperPath = "savanna",
         .newspaperAuthor = "Toren Lyons",
         .newspaperAuthPronoun = "he",
+        .specialWord = "GET",
         .theme = {
             .bgColor = QVColor::GetColorFromHex(0xA3884F),
             .buttonColor = QVColor::GetColorFromHex(0xF4EB3C),

@@ -101,6 +101,12 @@ void QuestManager::AddQuest() {
     quests.push_back(quest);
 }
 
+void QuestManager::MaxQuestsInstantly() {
+    for (auto count = std::ssize(quests); count < Config::QUEST_COUNT; count++)
+        AddQuest();
+    Core::bulletin->SignalQuestsChanged.Raise();
+}
+
 const QuestOwner* QuestManager::DrawOwner() const {
     const auto owners = QuestOwner::All();
     for (int draws = 1;; draws++) {

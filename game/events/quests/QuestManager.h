@@ -26,6 +26,8 @@ public:
     /// Once a frame: now and then adds a quest.
     void Update();
     void AddQuest();
+    /// For developers: fills the list without the wait.
+    void MaxQuestsInstantly();
     /// Whether the quest is open and all of its animals are held.
     bool CanCompleteQuest(const Quest* quest) const;
     /// Sends the animals off and pays the reward. Does nothing unless `CanCompleteQuest`.
