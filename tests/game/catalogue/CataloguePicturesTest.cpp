@@ -61,3 +61,13 @@ TEST_F(CataloguePicturesTest, EveryItemHasItsPictures) {
         ExpectElements(scenery.lightFlipbookSprites);
     }
 }
+
+TEST_F(CataloguePicturesTest, EveryRegionHasItsGroundAndScenery) {
+    for (const RegionData* region : pedia.regions) {
+        const RegionTheme& theme = region->theme;
+        ExpectElements(
+            {theme.empty, theme.pathTB, theme.pathLR, theme.pathTL, theme.pathTR, theme.pathBL, theme.pathBR});
+        for (const CollidableData& scenery : theme.collidables)
+            ExpectElements({scenery.spritePath});
+    }
+}
