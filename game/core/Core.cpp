@@ -10,7 +10,11 @@
 #include "game/core/records/PlayerData.h"
 #include "game/core/save/DataManager.h"
 #include "game/events/quests/QuestManager.h"
+#include "game/ui/effects/EffectManager.h"
+#include "game/ui/popups/PopupManager.h"
+#include "game/ui/sections/SectionManager.h"
 #include "platform/FrameClock.h"
+#include "platform/Input.h"
 
 namespace {
 
@@ -60,15 +64,6 @@ void Core::CreateManagers() {
     // tipper->RecalculateTipWeights()
 }
 
-void Core::CreateLayers() {
-    // TODO(shell): add sectionEffectManager, topEffectManager, popupEffectManager, cardManager, toastManager,
-    // panelManager, navBar, popupManager, topPopupManager, crossPromoManager
-}
-
-void Core::CreateSections() {
-    // TODO(shell): add sectionManager to sectionStage, then the layers as children; panelManager->UpdateStatus()
-}
-
 void Core::StartServices() {
     // TODO(gifts): _parts.Add(giftClient)
     // TODO(report): send the corrupt-save report if globalDataManager->wasDataCorrupt && ->mainFileExists
@@ -81,25 +76,30 @@ void Core::HandlePreUpdate() {
 }
 
 void Core::HandleUpdate() {
-    // TODO(road): no autosave countdown while the current section is the road game
-    globalDataManager->Update();
-    localDataManager->Update();
+    if (sectionManager->currentSectionType() != SectionType::Bus) {
+        globalDataManager->Update();
+        localDataManager->Update();
+    }
     UpdateMusic();
     // TODO(managers): partyManager->Update()
     questManager->Update();
-    // TODO(shell): DoBackAction() if platform::Input::Get().wasBackPressed
+    if (platform::Input::Get().wasBackPressed)
+        DoBackAction();
     if (platform::FrameClock::Get().frameCount() % FRAMES_PER_COLLECTION == 0)
         Vexlo::instance->ForceGarbageCollectionNextUpdate();
 }
 
 void Core::SaveAllData() {
-    // TODO(shell): return at once if popupManager->GetIsRewindBlockerActive()
+    if (popupManager && popupManager->GetIsRewindBlockerActive())
+        return;
     state->Save();
     if (instance && instance->_shouldSetNotifications)
         accountant->ScheduleLocalNotifications();
 }
 
 void Core::HandleApplicationPause() {
+    // The game may never run again, and a quit comes this way too.
+    popupEffectManager->CreditFlyingCoins();
     SaveAllData();
     accountant->MarkNextUpdateAsReturning();
     audioManager->HandleApplicationPause();
@@ -127,8 +127,7 @@ void Core::DoActualTimeRewind() {
 }
 
 void Core::Refresh() {
-    // TODO(shell): toastManager->ClearAllToasts(); cardManager->ClearAllCards();
-    // sectionManager->ForceShowSection(Vivar)
+    RefreshLayers();
     state->Refresh();
     // TODO(managers): incidentManager->Clear(); partyManager->Init(); tipper->RecalculateTipWeights()
 }

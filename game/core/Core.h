@@ -6,19 +6,25 @@
 #include <string_view>
 
 class Accountant;
+class AlertPopup;
 class AnimalPedia;
 class AudioManager;
 class CloudManager;
 class DataManager;
 class Decorator;
+class EffectManager;
 class FStage;
 class GameState;
 class Gardener;
 class Hatter;
+class NavBar;
+class PanelManager;
 class Paperboy;
 class PlayerData;
+class PopupManager;
 class QuestManager;
 class SceneryData;
+class SectionManager;
 class SettingsData;
 class StatsData;
 class StoreData;
@@ -61,6 +67,16 @@ public:
     static inline FStage* backgroundStage = nullptr;
     static inline FStage* sectionStage = nullptr;
 
+    // The layers, from back to front.
+    static inline SectionManager* sectionManager = nullptr;
+    static inline EffectManager* sectionEffectManager = nullptr;
+    static inline PanelManager* panelManager = nullptr;
+    static inline NavBar* navBar = nullptr;
+    static inline EffectManager* topEffectManager = nullptr;
+    static inline PopupManager* popupManager = nullptr;
+    static inline PopupManager* topPopupManager = nullptr;
+    static inline EffectManager* popupEffectManager = nullptr;
+
     static inline AudioManager* audioManager = nullptr;
 
     Core();
@@ -74,6 +90,11 @@ public:
     /// Saves, and leaves no reminder behind.
     void HandleApplicationQuit();
 
+    /// Closes whatever is in front, or asks to leave the mini-game or the game.
+    void DoBackAction();
+
+    /// If the time machine is ready: saves, fades to white under a farewell party, and then rewinds.
+    static void PrepTimeRewind();
     static void DoActualTimeRewind();
     /// Rebuilds everything that is not saved from the records.
     static void Refresh();
@@ -91,10 +112,14 @@ private:
 
     void ListenToBulletin();
 
+    static void RefreshLayers();
+    void AskToQuit();
+
     void HandlePreUpdate();
     void HandleUpdate();
     void UpdateMusic();
 
     CoreParts _parts;
+    Weak<AlertPopup> _quitPopup;
     bool _shouldSetNotifications = true;
 };

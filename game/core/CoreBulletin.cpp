@@ -6,6 +6,8 @@
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
+#include "game/ui/popups/AlertPopup.h"
+#include "game/ui/popups/PopupManager.h"
 #include "platform/desktop/Analytics.h"
 
 void Core::ListenToBulletin() {
@@ -17,8 +19,6 @@ void Core::ListenToBulletin() {
     // TODO(cards): SignalGardenAdded: AddCard(GardenTrophyCard, false); SignalReviewRose: AddCard(NewspaperCard, true)
     // TODO(park): SignalEarnedWhileAway: CloseThenShowPopup(WhileYouWereAwayPopup) if no popup is open, else
     // UpdateCoinsEarned if that one is
-    // TODO(shell): SignalTimeTravelAccident: show the alert "Oh no!", "A bunch of your animals\ndisappeared in a\ntime
-    // travel accident!" (height 140, no Cancel), then Refresh() the VivarSection if there is one
     // TODO(managers): SignalAnimalCountChanged: tipper->RecalculateTipWeights()
     // TODO(leaderboards): SignalAnimalArrived: SubmitTotalAnimals; SignalTierReached: UnlockAchievement
     // TODO(quests): SignalQuestCompleted: refresh the holding pen's lot; SignalQuestsChanged: if the quest list is
@@ -26,6 +26,13 @@ void Core::ListenToBulletin() {
 
     bulletin->SignalPenWoken.Connect(&FXPlayer::WakeUpAnimals);
     bulletin->SignalQuestCompleted.Connect(&FXPlayer::QuestComplete);
+    bulletin->SignalTimeTravelAccident.Connect([] {
+        auto* alert = Make<AlertPopup>("Oh no!", "A bunch of your animals\ndisappeared in a\ntime travel accident!",
+                                       140.0f, CanCancel::No);
+        popupManager->ShowPopup(alert, true);
+        // TODO(park): Refresh() the VivarSection if there is one
+    });
+
     bulletin->SignalTrophyEarned.Connect([](const AnimalData* animal, const TrophyType* trophy) {
         if (Config::ANALYTICS_ENABLED)
             platform::Analytics::Send("Trophy", {{"Name", fmt::format("{}_{}", trophy->title, animal->titleShort)}});

@@ -1,16 +1,31 @@
 // What the choice of music is told about the screen.
 
+#include "framework/qv/QVListExtensions.h"
 #include "game/core/Core.h"
 #include "game/core/audio/MusicPlayer.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/SettingsData.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/ui/popups/Popup.h"
+#include "game/ui/popups/PopupManager.h"
+#include "game/ui/sections/SectionManager.h"
+
+namespace {
+
+bool IsStoreOpen() {
+    using enum PanelType;
+    const Popup* popup = Core::topPopupManager->currentPopup();
+    return (popup && popup->shouldPlayStoreMusic) ||
+           Contains(std::array{Store, HatStore, DecorStore, ToyConfig}, Core::panelManager->currentPanelType());
+}
+
+} // namespace
 
 void Core::UpdateMusic() {
     MusicScene scene{.isPartyOn = accountant->IsGroova(), .isMusicOn = settingsData->musicOn};
-    // TODO(shell): isStoreOpen if popupManager's currentPopup has shouldPlayStoreMusic
-    // TODO(store): isStoreOpen if the current panel is a StorePanel
-    // TODO(collectibles): isStoreOpen if the current panel is a HatStorePanel, DecorStorePanel or ToyConfigPanel
-    // TODO(park): section = Park if the current section is the VivarSection
+    scene.isStoreOpen = IsStoreOpen();
+    if (sectionManager->currentSectionType() == SectionType::Vivar)
+        scene.section = MusicScene::Section::Park;
     // TODO(incidents): in the park, regionSong = &startPen->animalData->region->song of a running MissingAnimalIncident
     // TODO(rescue): in an ExploreSection, section = RescueTrip and regionSong = &currentRegion->song
     // TODO(road): in a BusSection, section = RoadGame; isDriving = game && hasStarted && !hasExploded; isFunky

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "framework/math/Vector2.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+class FNode;
 
 /// Helpers that many screens share.
 struct KJUtils {
@@ -17,4 +21,21 @@ struct KJUtils {
     /// The price of skipping a wait: at least 1.
     static int GetGlimCostForTicks(std::int64_t ticks);
     static int GetGlimCostForSeconds(int seconds);
+
+    /// Alerts that lead to the store.
+    static void ShowNeedsGlim();
+    static void ShowNeedsCoins();
+    static void ShowNeedsSpaceCoins();
+    static void ShowStore();
+    /// The protected-mode alert. It replaces any popup of the top layer.
+    static void ShowDisabledForToddler();
+
+    /// Each asks whether to return to the park.
+    static void ShowQuitRescue();
+    static void ShowQuitFunkyBus();
+
+    /// The nearest node that is, or holds, both. Null when there is none.
+    static const FNode* FindCommonParent(const FNode* nodeA, const FNode* nodeB);
+    /// From B to A, adding up positions and ignoring scales and rotations.
+    static Vector2 GetGlobalOffset(const FNode* nodeA, const FNode* nodeB);
 };

@@ -1,0 +1,80 @@
+// What Core does with the layers of the interface: building them, the back key and the rewind's fade to white.
+
+#include "framework/scene/FStage.h"
+#include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/core/audio/FXPlayer.h"
+#include "game/core/economy/Accountant.h"
+#include "game/core/records/PlayerData.h"
+#include "game/core/records/VivarData.h"
+#include "game/ui/effects/EffectManager.h"
+#include "game/ui/panels/NavBar.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/ui/popups/AlertPopup.h"
+#include "game/ui/popups/PopupManager.h"
+#include "game/ui/sections/SectionManager.h"
+#include "platform/host/Lifecycle.h"
+
+void Core::CreateLayers() {
+    _parts.Add(sectionEffectManager, true);
+    _parts.Add(topEffectManager, false);
+    _parts.Add(popupEffectManager, true);
+    // TODO(cards): _parts.Add(cardManager);
+
+    // TODO(toasts): _parts.Add(toastManager)->SetY(-Config::SAFE_Y_TOP);
+    _parts.Add(panelManager);
+    _parts.Add(navBar)->SetY(-Config::HALF_HEIGHT);
+    _parts.Add(popupManager, true);
+    _parts.Add(topPopupManager, false);
+    // TODO(promotion): _parts.Add(crossPromoManager);
+
+    for (FNode* layer : std::initializer_list<FNode*>{sectionEffectManager, panelManager, navBar, topEffectManager,
+                                                      popupManager, topPopupManager, popupEffectManager})
+        AddChild(layer);
+}
+
+void Core::CreateSections() {
+    sectionStage->AddChild(_parts.Add(sectionManager));
+}
+
+void Core::DoBackAction() {
+    const bool isAskingToQuit = _quitPopup && !_quitPopup->isClosed();
+    if (popupManager->GetIsRewindBlockerActive() || topPopupManager->HandleBack() || isAskingToQuit ||
+        popupManager->HandleBack())
+        return;
+    if (panelManager->IsShowing())
+        panelManager->CloseOpenPanels();
+    else if (!sectionManager->AskToLeaveMiniGame())
+        AskToQuit();
+}
+
+void Core::AskToQuit() {
+    _quitPopup = popupManager->Show<AlertPopup>("Quit game?", "Are you sure you want\nto quit the game?", 120.0f,
+                                                CanCancel::Yes);
+    _quitPopup->OnOk([] { platform::Lifecycle::Get().RequestQuit(); });
+}
+
+void Core::PrepTimeRewind() {
+    constexpr std::int64_t FAREWELL_PARTY_TICKS = 100'000'000;
+    if (!vivarData->GetIsTimeMachineReadyForRewind())
+        return;
+    sectionManager->CollectAllTipsInCurrentSection();
+    popupEffectManager->CreditFlyingCoins();
+    SaveAllData();
+    popupManager->BlockAllInputDuringRewind([] {
+        popupManager->RemoveRewindScreenBlocker();
+        DoActualTimeRewind();
+    });
+    accountant->StartGroova(FAREWELL_PARTY_TICKS);
+    playerData->IncreaseXP(25);
+    FXPlayer::TimeRewind();
+}
+
+void Core::RefreshLayers() {
+    // TODO(toasts): toastManager->ClearAllToasts();
+
+    // TODO(cards): cardManager->ClearAllCards();
+    for (PopupManager* layer : {popupManager, topPopupManager})
+        layer->DismissWhere(&Popup::belongsToPark);
+    sectionManager->ForceShowSection(SectionType::Vivar);
+}

@@ -1,0 +1,76 @@
+#include "game/ui/panels/Panel.h"
+
+#include "framework/buttons/FSliceButton.h"
+#include "framework/core/Vexlo.h"
+#include "framework/input/FTouchManager.h"
+#include "framework/math/Rect.h"
+#include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/ui/widgets/DisconnectButtons.h"
+
+Panel::Panel(PanelType panelType)
+    : panelType(panelType),
+      innerContainer(AddNew<FContainer>()),
+      contentContainer(innerContainer->AddNew<FContainer>()) {}
+
+void Panel::Setup(float sheetWidth, float sheetHeight) {
+    width = sheetWidth;
+    height = sheetHeight;
+    innerContainer->RemoveChild(_bg);
+    _bg = Make<FSliceButton>(width, extraHeight + height, panelBGElementName, panelBGElementName);
+    _bg->SetAnchorY(1);
+    innerContainer->AddChildAtBack(_bg);
+}
+
+void Panel::Disable() {
+    _scroller.reset();
+    DisconnectButtons(this);
+}
+
+void Panel::HandleCloseTapped() {
+    Core::panelManager->CloseOpenPanels();
+}
+
+void Panel::EnableScrolling(float scrollAmount) {
+    if (scrollAmount <= 0 || _scroller)
+        return;
+    _scroller.emplace(-(Config::SAFE_Y_TOP + scrollAmount), 0.0f);
+    _topNode = AddNew<FNode>();
+    ListenForUpdate({this, &Panel::HandleUpdate});
+}
+
+void Panel::HandleUpdate() {
+    if (FTouchSlot& slot = *Vexlo::touchManager->GetTouchSlot(0); _scroller && slot.doesHaveTouch)
+        FollowFinger(slot);
+    if (_scroller) {
+        _scroller->Update();
+        innerContainer->SetY(-_scroller->GetPos());
+    }
+}
+
+void Panel::FollowFinger(FTouchSlot& slot) {
+    constexpr float DRAG_THRESHOLD = 5;
+    const Vector2 position = GetLocalTouchPosition(slot.touch);
+    if (slot.didJustBegin) {
+        _isPotentialDrag = CanStartDrag(slot, position);
+        _startTouchY = position.y;
+    } else if (!_isPotentialDrag) {
+        return;
+    } else if (isOtherThingDragging || slot.didJustCancel) {
+        _scroller->CancelDrag();
+        _isPotentialDrag = false;
+    } else if (slot.didJustEnd) {
+        _scroller->EndDrag(position.y);
+        _isPotentialDrag = false;
+    } else if (slot.didJustMove && (_scroller->isDragging() || std::abs(position.y - _startTouchY) > DRAG_THRESHOLD)) {
+        _scroller->BeginDrag(_startTouchY);
+        _scroller->UpdateDrag(position.y);
+        slot.Cancel(); // The button under the finger must not fire.
+    }
+}
+
+bool Panel::CanStartDrag(const FTouchSlot& slot, Vector2 position) const {
+    return slot.touchable() && slot.touchable()->touchPriority() < _topNode->depth() &&
+           Rect{-width / 2, -height, width, height}.Contains(position);
+}
