@@ -6,10 +6,13 @@
 #include <string_view>
 
 class Accountant;
+class AdManager;
 class AlertPopup;
 class AnimalPedia;
 class AudioManager;
+class CardManager;
 class CloudManager;
+class CrossPromoManager;
 class DataManager;
 class Decorator;
 class EffectManager;
@@ -17,11 +20,19 @@ class FStage;
 class GameState;
 class Gardener;
 class Hatter;
+class IncidentManager;
+class InfoManager;
+class KJGiftClient;
+class KJNews;
+class KJStore;
 class NavBar;
 class PanelManager;
 class Paperboy;
+class PartyManager;
+class Photographer;
 class PlayerData;
 class PopupManager;
+class Purchaser;
 class QuestManager;
 class SceneryData;
 class SectionManager;
@@ -29,7 +40,10 @@ class SettingsData;
 class StatsData;
 class StoreData;
 class TierManager;
+class Tipper;
+class ToastManager;
 class ToyManager;
+class Tutor;
 class VivarData;
 struct Bulletin;
 
@@ -62,7 +76,15 @@ public:
     static inline TierManager* tierManager = nullptr;
     static inline Gardener* gardener = nullptr;
     static inline QuestManager* questManager = nullptr;
-    static inline CloudManager* cloudManager = nullptr;
+
+    // What makes things happen in the park.
+    static inline Tipper* tipper = nullptr;
+    static inline Tutor* tutor = nullptr;
+    static inline IncidentManager* incidentManager = nullptr;
+    static inline InfoManager* infoManager = nullptr;
+    static inline PartyManager* partyManager = nullptr;
+    static inline CardManager* cardManager = nullptr;
+    static inline ToastManager* toastManager = nullptr;
 
     static inline FStage* backgroundStage = nullptr;
     static inline FStage* sectionStage = nullptr;
@@ -77,7 +99,16 @@ public:
     static inline PopupManager* topPopupManager = nullptr;
     static inline EffectManager* popupEffectManager = nullptr;
 
+    // What reaches outside the game.
     static inline AudioManager* audioManager = nullptr;
+    static inline CloudManager* cloudManager = nullptr;
+    static inline KJGiftClient* giftClient = nullptr;
+    static inline KJNews* news = nullptr;
+    static inline KJStore* storeFeed = nullptr;
+    static inline Purchaser* purchaser = nullptr;
+    static inline AdManager* adManager = nullptr;
+    static inline CrossPromoManager* crossPromoManager = nullptr;
+    static inline Photographer* photographer = nullptr;
 
     Core();
     ~Core() override;
