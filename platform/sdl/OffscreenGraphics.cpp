@@ -4,6 +4,13 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps Mesa loaded. Once it is unloaded, all that its globals held looks leaked, and no suppression can name it.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace platform {
 
 SDL_Renderer* OffscreenGraphics::renderer() {
