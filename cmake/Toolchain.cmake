@@ -52,3 +52,8 @@ function(vivar_precompile target)
         <algorithm> <array> <cmath> <filesystem> <functional> <map> <memory> <optional> <span> <string>
         <string_view> <unordered_map> <vector> <fmt/format.h> ${ARGN})
 endfunction()
+
+# Optimises sources in every preset. For those that each test spends its start in.
+function(vivar_optimise)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+endfunction()

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -33,17 +34,27 @@ Rect RectAt(const Json& frame, const char* key) {
     return {NumberAt(rect, "x"), NumberAt(rect, "y"), NumberAt(rect, "w"), NumberAt(rect, "h")};
 }
 
-/// Parses a frame table, and notes the keys of its frames in the order of the file.
-Json ParseFrameTable(const std::string& text, std::vector<std::string>& frameKeys) {
+using Frames = std::vector<std::pair<std::string, Json>>;
+
+/// The frames of a table by key, in the order of the file; nothing when the text is no JSON object.
+std::optional<Frames> ParseFrameTable(const std::string& text) {
+    using Event = Json::parse_event_t;
+    Frames frames;
     bool isInFrames = false;
-    const auto noteKey = [&](int depth, Json::parse_event_t event, const Json& parsed) {
-        if (event == Json::parse_event_t::key && depth == 1)
+    const auto takeFrame = [&](int depth, Event event, Json& parsed) {
+        if (depth == 1 && event == Event::key)
             isInFrames = parsed == "frames";
-        else if (event == Json::parse_event_t::key && depth == 2 && isInFrames)
-            frameKeys.push_back(parsed.get<std::string>());
-        return true;
+        if (depth != 2 || !isInFrames)
+            return true;
+        if (event == Event::key)
+            frames.emplace_back(parsed.get<std::string>(), nullptr);
+        if (event != Event::object_end || frames.empty())
+            return true;
+        // Left in the document, it would be searched again after each later frame.
+        frames.back().second = std::move(parsed);
+        return false;
     };
-    return Json::parse(text, noteKey, false);
+    return Json::parse(text, takeFrame, false).is_object() ? std::optional(std::move(frames)) : std::nullopt;
 }
 
 } // namespace
@@ -66,15 +77,13 @@ void FAtlas::LoadAtlasData() {
     const auto text = platform::Resources::Get().Read(_dataPath + ".json");
     if (!text)
         throw VexloException("Couldn't load the atlas data from: " + _dataPath);
-    std::vector<std::string> frameKeys;
-    const Json table = ParseFrameTable(*text, frameKeys);
-    if (!table.is_object()) {
+    const std::optional<Frames> frames = ParseFrameTable(*text);
+    if (!frames) {
         throw VexloException("The atlas at " + _dataPath +
                              " was not a proper JSON file. Export its frames as a JSON object keyed by name.");
     }
 
-    for (const std::string& key : frameKeys) {
-        const Json& frame = table.at("frames").at(key);
+    for (const auto& [key, frame] : *frames) {
         if (frame.at("rotated").get<bool>()) {
             throw NotSupportedException(
                 "Vexlo no longer supports the \"rotated\" flag. Please disable it when creating the " + _dataPath +
