@@ -1,0 +1,211 @@
+#include "game/core/records/StoreData.h"
+#include "game/core/save/DataManager.h"
+#include "game/services/sync/CloudManager.h"
+#include "tests/support/SavedRecord.h"
+#include "tests/support/StateTest.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+class SaveFilesTest : public StateTest {
+protected:
+    std::string Read(std::string_view name) { return files.Read(name).bytes; }
+    void Write(std::string_view name, std::string_view bytes) { ASSERT_TRUE(files.Write(name, bytes)); }
+
+    /// Saves as the end of a frame does.
+    void SaveEverything() {
+        state->Save();
+        for (platform::BackgroundWork* work : platform::BackgroundWork::all())
+            work->Flush();
+    }
+
+    /// The names of the files that hold a text.
+    std::vector<std::string> FilesWith(std::string_view text) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder())) {
+            if (const std::string name = entry.path().filename(); Read(name).find(text) != std::string::npos)
+                names.push_back(name);
+        }
+        return names;
+    }
+};
+
+TEST_F(SaveFilesTest, AFirstStartReadsAndWritesNothing) {
+    Load();
+    EXPECT_THAT(FilesWith(""), IsEmpty());
+    EXPECT_THAT(log.lines, IsEmpty());
+    EXPECT_EQ(Core::globalDataManager->mainCorruptDataString + Core::globalDataManager->altCorruptDataString, "");
+    EXPECT_EQ(Core::playerData->ticks, clock.utcTicks());
+}
+
+TEST_F(SaveFilesTest, TheBackupIsWrittenAtALoadAndNeverAtASave) {
+    SaveBuilder().Coins(7).Write();
+    const std::string loaded = Read("global.data");
+    Load();
+    Core::playerData->coins = 8;
+    Core::settingsData->playerEmail = "zoë@example.org";
+    state->Save();
+    EXPECT_EQ(Read("global_alt.data"), loaded);
+    EXPECT_THAT(Read("global.data"), testing::StartsWith(R"({"PlayerData":"{\"coins\":\"8\",\"glim\":)"));
+    EXPECT_THAT(Read("local.data"), HasSubstr(R"(zo\\u00eb@)"));
+    Load();
+    EXPECT_EQ(Core::settingsData->playerEmail, "zoë@example.org");
+}
+
+TEST_F(SaveFilesTest, ADamagedFileGivesWayToTheBackupAndLeavesItAlone) {
+    SaveBuilder().Coins(7).Pen("horse").Write();
+    const std::string good = Read("global.data");
+    const auto with = [&](const char* record, const Json& member) {
+        Json file = ParseJson(good);
+        file[record] = member;
+        return file.dump();
+    };
+    const std::string damaged[] = {"",
+                                   good.substr(0, good.size() / 2),
+                                   std::string("\0\xff\xfe{", 4),
+                                   std::string(1'000'000, '['),
+                                   "[1,2]",
+                                   with("VivarData", R"({"penDatas":[{"animal":"ho)"),
+                                   with("VivarData", R"({"penDatas":"none"})"),
+                                   with("VivarData", R"({"penDatas":)" + std::string(1'000'000, '[')),
+                                   with("PlayerData", "[]"),
+                                   with("PlayerData", nullptr),
+                                   with("PlayerData", Json::object())};
+    Write("global_alt.data", good);
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 200));
+        Write("global.data", text);
+        Load();
+        EXPECT_FALSE(Core::globalDataManager->wasDataCorrupt);
+        EXPECT_EQ(Core::playerData->coins, 7);
+        EXPECT_TRUE(PenOf("horse"));
+        EXPECT_EQ(Read("global_alt.data"), good);
+    }
+}
+
+TEST_F(SaveFilesTest, OtherRecordsAndMissingMembersTakeTheirDefaults) {
+    SaveBuilder().Coins(7).Rewinds(2).Write();
+    OverwriteMember("global.data", "StatsData", "{broken");
+    OverwriteMember("global.data", "QuestManager", 5);
+    OverwriteMember("global.data", "Stranger", "{}");
+    Write("local.data", "{}");
+    Load();
+    EXPECT_FALSE(Core::globalDataManager->wasDataCorrupt || Core::localDataManager->wasDataCorrupt);
+    EXPECT_EQ(Core::playerData->coins, 7);
+    EXPECT_EQ(Core::statsData->numTimeRewinds, 0);
+    EXPECT_EQ(Core::storeData->piggy_max, 999);
+}
+
+TEST_F(SaveFilesTest, TheCloudCopyIsTheLastFallback) {
+    SaveBuilder().Coins(7).ProtectedMode().Edit([] { Core::playerData->xp = 3; }).Write();
+    Load();
+    state->Save();
+    const std::string good = Read("global.data");
+    EXPECT_EQ(keyValueStore.GetString("groovavivar"), Json({{"localDataString", Read("local.data")},
+                                                            {"globalDataString", good},
+                                                            {"dataVersion", 8},
+                                                            {"xp", 3}})
+                                                          .dump());
+    for (const char* name : {"global.data", "global_alt.data", "local.data", "local_alt.data"})
+        Write(name, "broken");
+    Load();
+    EXPECT_EQ(Core::playerData->coins, 7);
+    EXPECT_TRUE(Core::settingsData->toddlerModeOn);
+    EXPECT_EQ(Read("global_alt.data"), good);
+}
+
+TEST_F(SaveFilesTest, WhatCannotBeLoadedIsKeptAsideAndDescribed) {
+    keyValueStore.SetString(CloudManager::SaveKey, "[");
+    Write("global.data", "{first");
+    Write("global_alt.data", "");
+    Load();
+    EXPECT_TRUE(Core::globalDataManager->wasDataCorrupt);
+    EXPECT_EQ(Core::globalDataManager->mainCorruptDataString, "MAIN FILE CORRUPT STR: {first");
+    EXPECT_EQ(Core::globalDataManager->altCorruptDataString, "ALT FILE EXISTS BUT EMPTY");
+    state->Save();
+
+    // A later accident keeps the earlier one, even if its file cannot be read.
+    keyValueStore.DeleteAll();
+    Write("global.data", "{second");
+    files.shouldFail = [](platform::FileStep step, auto name) {
+        return step == platform::FileStep::Read && name == "global.data";
+    };
+    Load();
+    files.shouldFail = nullptr;
+    state->Save();
+    EXPECT_EQ(Read("global.data.damaged"), "{first");
+    EXPECT_EQ(Read("global.data.damaged.2"), "{second");
+}
+
+TEST_F(SaveFilesTest, EachFileOperationOfASaveMayFail) {
+    SaveBuilder().Pen("horse").Write();
+    int failingStep = 0;
+    for (bool hasFailed = true; hasFailed; failingStep++) {
+        SCOPED_TRACE(failingStep);
+        Load();
+        const int oldCoins = Core::playerData->coins++;
+        log.lines.clear();
+        int step = 0;
+        files.shouldFail = [&](auto, auto) { return step++ == failingStep; };
+        SaveEverything();
+        files.shouldFail = nullptr;
+        hasFailed = step > failingStep;
+        EXPECT_EQ(log.lines.size(), hasFailed ? 1u : 0u);
+
+        const TemporaryFolder afterCrash;
+        std::filesystem::copy(files.folder(), afterCrash.path());
+        Core::playerData->coins++;
+        SaveEverything();
+        EXPECT_EQ(GetInt(SavedRecord("global.data", "PlayerData"), "coins"), oldCoins + 2);
+        EXPECT_EQ(platform::KeyValueStore(files).GetString("groovavivar"), Core::cloudManager->save.ToJson());
+
+        Stop();
+        const StateHost nextStart(afterCrash.path());
+        const GameState found;
+        EXPECT_THAT(Core::playerData->coins, testing::AnyOf(oldCoins, oldCoins + 1));
+        EXPECT_TRUE(PenOf("horse"));
+        EXPECT_EQ(Core::globalDataManager->mainCorruptDataString + Core::localDataManager->mainCorruptDataString, "");
+    }
+    EXPECT_GT(failingStep, 3 * 4) << "Three files, each opened, written, closed and renamed";
+}
+
+TEST_F(SaveFilesTest, AutosavesThirtySecondsAfterAnySave) {
+    Load();
+    const auto savesWithin = [this](int seconds) {
+        Core::globalDataManager->Clear();
+        for (int i = 0; i < seconds; i++) {
+            frameClock.Advance(1);
+            Core::globalDataManager->Update();
+        }
+        return files.Exists("global.data");
+    };
+    EXPECT_FALSE(savesWithin(29));
+    EXPECT_TRUE(savesWithin(1));
+    EXPECT_FALSE(savesWithin(20));
+    state->Save();
+    EXPECT_FALSE(savesWithin(29));
+    EXPECT_TRUE(savesWithin(1));
+}
+
+TEST_F(SaveFilesTest, TheSaltMovesOutOfOldSavesAndOutlivesDamage) {
+    OverwriteMember("local.data", "SettingsData", R"({"playerID":"me","playerSalt":"pepper"})");
+    Load();
+    EXPECT_THAT(Read("local_alt.data"), testing::AllOf(HasSubstr("playerID"), Not(HasSubstr("pepper"))));
+    SaveEverything();
+    EXPECT_THAT(FilesWith("pepper"), testing::ElementsAre("player.secret"));
+    using std::filesystem::perms;
+    EXPECT_EQ(status(files.PathOf("player.secret")).permissions(), perms::owner_read | perms::owner_write);
+
+    Write("local.data", "broken");
+    Load();
+    EXPECT_EQ(Core::settingsData->playerID, "me");
+    EXPECT_EQ(platform::FileSecretStore(files).secret(), "pepper");
+
+    Core::settingsData->SetPlayerSalt("");
+    EXPECT_THAT(FilesWith("pepper"), IsEmpty());
+}
+
+} // namespace
