@@ -6,8 +6,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/desktop/DesktopOptions.h"
-#include "platform/desktop/Reminders.h"
-#include "platform/desktop/SecretStore.h"
+#include "platform/desktop/DesktopReminders.h"
+#include "platform/desktop/KeyringSecretStore.h"
 #include "platform/desktop/Window.h"
 #include "platform/host/Entropy.h"
 #include "platform/host/Lifecycle.h"
@@ -26,8 +26,8 @@ struct DesktopServices {
     SystemClock clock;
     Entropy entropy;
     Resources resources;
-    FileSecretStore secretStore{files};
-    LoggedReminders reminders;
+    KeyringSecretStore secretStore{files};
+    DesktopReminders reminders{"Groova Vivar"};
     std::unique_ptr<Audio> audio = OpenAudio();
     Window window{"Groova Vivar"};
     Display display{window.pictureWidth(), window.pictureHeight()};

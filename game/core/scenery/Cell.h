@@ -17,8 +17,6 @@ struct Cell {
 enum class PathShape { None, TopBottom, LeftRight, TopLeft, TopRight, BottomLeft, BottomRight };
 
 struct PathCell : Cell {
-    bool operator==(const PathCell&) const = default;
-
     /// The name of the tile's atlas element.
     std::string_view GetElementNameForTheme(const RegionTheme& theme) const;
 
@@ -26,8 +24,6 @@ struct PathCell : Cell {
 };
 
 struct CollidableCell : Cell {
-    bool operator==(const CollidableCell&) const = default;
-
     /// An index that the theme does not have gives its nearest obstacle.
     const CollidableData& GetCollidableDataForTheme(const RegionTheme& theme) const;
 

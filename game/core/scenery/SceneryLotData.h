@@ -17,8 +17,6 @@ public:
     static std::shared_ptr<SceneryLotData> CreateFromJSON(const Json& json);
     Json GetJSON() const;
 
-    bool operator==(const SceneryLotData&) const = default;
-
     std::string penSlug;
     int cols = 0;
     int rows = 0;

@@ -15,8 +15,9 @@ TEST(KJUtils, WritesNumbers) {
 }
 
 TEST(KJUtils, WritesDurations) {
-    const std::pair<int, const char*> cases[] = {{-5, "0s"},      {60, "60s"},        {61, "1m 1s"},    {3600, "60m 0s"},
-                                                 {3725, "1h 2m"}, {108000, "30h 0m"}, {108001, "1d 6h"}};
+    const std::pair<int, const char*> cases[] = {{-5, "0s"},       {60, "60s"},     {61, "1m 1s"},
+                                                 {3600, "60m 0s"}, {3725, "1h 2m"}, {108000, "30h 0m"},
+                                                 {108001, "1d 6h"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(KJUtils::FormatTime(seconds, true), text);
     EXPECT_EQ(KJUtils::FormatTime(3725, false), "1h");

@@ -104,11 +104,9 @@ TEST_F(SaveFilesTest, TheCloudCopyIsTheLastFallback) {
     Load();
     state->Save();
     const std::string good = Read("global.data");
-    EXPECT_EQ(keyValueStore.GetString("groovavivar"), Json({{"localDataString", Read("local.data")},
-                                                            {"globalDataString", good},
-                                                            {"dataVersion", 8},
-                                                            {"xp", 3}})
-                                                          .dump());
+    EXPECT_EQ(keyValueStore.GetString("groovavivar"),
+              Json({{"localDataString", Read("local.data")}, {"globalDataString", good}, {"dataVersion", 8}, {"xp", 3}})
+                  .dump());
     for (const char* name : {"global.data", "global_alt.data", "local.data", "local_alt.data"})
         Write(name, "broken");
     Load();
@@ -155,7 +153,7 @@ TEST_F(SaveFilesTest, EachFileOperationOfASaveMayFail) {
         hasFailed = step > failingStep;
         EXPECT_EQ(log.lines.size(), hasFailed ? 1u : 0u);
 
-        const TemporaryFolder afterCrash;
+        const ::TemporaryFolder afterCrash;
         std::filesystem::copy(files.folder(), afterCrash.path());
         Core::playerData->coins++;
         SaveEverything();

@@ -52,10 +52,10 @@ TEST_F(SceneryTest, APathRunsUnbrokenFromEdgeToEdgePastTheObstacles) {
 TEST_F(SceneryTest, ALayoutStaysWithItsPenUntilTheGridChangesOrThePenGoes) {
     SaveBuilder().Pen("pig").Write();
     Load();
-    const SceneryLotData first = Core::sceneryData->GetLayoutForPen(PenOf("pig"), 9, 19);
+    const Json first = Core::sceneryData->GetLayoutForPen(PenOf("pig"), 9, 19).GetJSON();
     state->Save();
     Load();
-    EXPECT_EQ(Core::sceneryData->GetLayoutForPen(PenOf("pig"), 9, 19), first);
+    EXPECT_EQ(Core::sceneryData->GetLayoutForPen(PenOf("pig"), 9, 19).GetJSON(), first);
     EXPECT_EQ(Core::sceneryData->GetLayoutForPen(PenOf("pig"), 9, 25).rows, 25);
     EXPECT_EQ(Core::sceneryData->sceneryLotDatas.size(), 1u);
 
@@ -71,8 +71,8 @@ TEST_F(SceneryTest, ABrokenLayoutIsDropped) {
                         {"rows", "19"},   {"pathCells", "3:0:1,3:1:6"}, {"collidableCells", ""}};
     EXPECT_EQ(SceneryLotData::CreateFromJSON(sound)->GetJSON(), sound);
 
-    const std::pair<const char*, const char*> faults[] = {{"regionSlug", "Atlantis"}, {"cols", "wide"},
-                                                          {"pathCells", "3:0"},       {"pathCells", "3:0:1,"},
+    const std::pair<const char*, const char*> faults[] = {{"regionSlug", "Atlantis"},   {"cols", "wide"},
+                                                          {"pathCells", "3:0"},         {"pathCells", "3:0:1,"},
                                                           {"collidableCells", "1:1:x"}, {"collidableCells", "1:19:0"}};
     for (const auto& [key, value] : faults) {
         Json broken = sound;

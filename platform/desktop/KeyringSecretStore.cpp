@@ -1,0 +1,95 @@
+#include "platform/desktop/KeyringSecretStore.h"
+
+#include "platform/storage/Files.h"
+
+#include <libsecret/secret.h>
+
+namespace platform {
+namespace {
+
+constexpr std::chrono::milliseconds PATIENCE{1500};
+constexpr const char* FOLDER = "folder";
+const SecretSchema SCHEMA{"groovavivar.PlayerSalt", SECRET_SCHEMA_NONE, {{FOLDER, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+
+/// An attribute must be UTF-8, which a path need not be.
+std::string EntryName(const Files& files) {
+    g_autofree char* name = g_uri_escape_string(std::filesystem::weakly_canonical(files.folder()).c_str(), "/ ", true);
+    return name;
+}
+
+std::string Lookup(const std::string& folder) {
+    char* found = secret_password_lookup_sync(&SCHEMA, nullptr, nullptr, FOLDER, folder.c_str(), nullptr);
+    std::string secret = found ? found : "";
+    secret_password_free(found);
+    return secret;
+}
+
+bool Store(const std::string& folder, const std::string& secret) {
+    if (secret.empty())
+        return secret_password_clear_sync(&SCHEMA, nullptr, nullptr, FOLDER, folder.c_str(), nullptr);
+    return secret_password_store_sync(&SCHEMA, SECRET_COLLECTION_DEFAULT, "Groova Vivar cloud sync", secret.c_str(),
+                                      nullptr, nullptr, FOLDER, folder.c_str(), nullptr);
+}
+
+template <typename T>
+bool IsReady(const std::future<T>& answer) {
+    return answer.valid() && answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+} // namespace
+
+template <typename Call>
+auto KeyringSecretStore::Ask(Call call) {
+    auto task = std::make_shared<std::packaged_task<decltype(call())()>>(std::move(call));
+    auto answer = task->get_future();
+    _worker.Post([task] { (*task)(); });
+    return answer;
+}
+
+KeyringSecretStore::KeyringSecretStore(Files& files) : _files(files), _folder(EntryName(files)) {
+    // The file is there only while it is newer than the keyring's entry.
+    if (const std::string kept = files.Read(FileSecretStore::FILE_NAME).bytes; !kept.empty()) {
+        _secret = kept;
+        _isInFile = true;
+        SetSecret(kept);
+        return;
+    }
+    _found = Ask([folder = _folder] { return Lookup(folder); });
+    _found.wait_for(PATIENCE);
+    Poll();
+}
+
+KeyringSecretStore::~KeyringSecretStore() {
+    Poll();
+    if (_isStored.valid())
+        FallBackToFile();
+}
+
+void KeyringSecretStore::SetSecret(const std::string& secret) {
+    _found = {};
+    if (std::exchange(_secret, secret) != secret && std::exchange(_isInFile, false))
+        FallBackToFile(); // A file with the old secret must not outlast a crash.
+    _isStored = Ask([folder = _folder, secret] { return Store(folder, secret); });
+    _storeDeadline = std::chrono::steady_clock::now() + PATIENCE;
+}
+
+void KeyringSecretStore::FallBackToFile() {
+    if (!std::exchange(_isInFile, true))
+        WriteSecretFile(_files, _secret);
+}
+
+void KeyringSecretStore::Poll() {
+    if (IsReady(_found))
+        _secret = _found.get();
+
+    if (!IsReady(_isStored)) {
+        if (_isStored.valid() && std::chrono::steady_clock::now() > _storeDeadline)
+            FallBackToFile();
+    } else if (!_isStored.get()) {
+        FallBackToFile();
+    } else if (std::exchange(_isInFile, false)) {
+        WriteSecretFile(_files, "");
+    }
+}
+
+} // namespace platform
