@@ -13,6 +13,8 @@
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/sections/SectionManager.h"
+#include "game/park/crowd/Tipper.h"
+#include "game/park/party/PartyManager.h"
 #include "platform/FrameClock.h"
 #include "platform/Input.h"
 
@@ -60,8 +62,9 @@ void Core::CreateAudio() {
 }
 
 void Core::CreateManagers() {
-    // TODO(managers): add tipper, tutor, incidentManager, infoManager, partyManager; then partyManager->Init() and
-    // tipper->RecalculateTipWeights()
+    _parts.Add(tipper);
+    // TODO(managers): add tutor, incidentManager, infoManager
+    _parts.Add(partyManager)->Init();
 }
 
 void Core::StartServices() {
@@ -81,7 +84,7 @@ void Core::HandleUpdate() {
         localDataManager->Update();
     }
     UpdateMusic();
-    // TODO(managers): partyManager->Update()
+    partyManager->Update(playerData->partyLighting, platform::FrameClock::Get().deltaTime());
     questManager->Update();
     if (platform::Input::Get().wasBackPressed)
         DoBackAction();
@@ -129,7 +132,9 @@ void Core::DoActualTimeRewind() {
 void Core::Refresh() {
     RefreshLayers();
     state->Refresh();
-    // TODO(managers): incidentManager->Clear(); partyManager->Init(); tipper->RecalculateTipWeights()
+    // TODO(managers): incidentManager->Clear()
+    partyManager->Init();
+    tipper->RecalculateTipWeights();
 }
 
 void Core::ReloadAndRefresh() {

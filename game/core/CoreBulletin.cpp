@@ -6,6 +6,7 @@
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
+#include "game/park/crowd/Tipper.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "platform/desktop/Analytics.h"
@@ -19,11 +20,11 @@ void Core::ListenToBulletin() {
     // TODO(cards): SignalGardenAdded: AddCard(GardenTrophyCard, false); SignalReviewRose: AddCard(NewspaperCard, true)
     // TODO(park): SignalEarnedWhileAway: CloseThenShowPopup(WhileYouWereAwayPopup) if no popup is open, else
     // UpdateCoinsEarned if that one is
-    // TODO(managers): SignalAnimalCountChanged: tipper->RecalculateTipWeights()
     // TODO(leaderboards): SignalAnimalArrived: SubmitTotalAnimals; SignalTierReached: UnlockAchievement
     // TODO(quests): SignalQuestCompleted: refresh the holding pen's lot; SignalQuestsChanged: if the quest list is
     // open, Refresh() it and FXPlayer::RefreshQuests()
 
+    bulletin->SignalAnimalCountChanged.Connect([] { tipper->RecalculateTipWeights(); });
     bulletin->SignalPenWoken.Connect(&FXPlayer::WakeUpAnimals);
     bulletin->SignalQuestCompleted.Connect(&FXPlayer::QuestComplete);
     bulletin->SignalTimeTravelAccident.Connect([] {

@@ -1,0 +1,101 @@
+#include "game/park/crowd/MooBubble.h"
+
+#include "framework/qv/QVRandom.h"
+#include "framework/sprites/FSliceSprite.h"
+#include "framework/text/FLabel.h"
+#include "framework/tween/Tweens.h"
+#include "game/core/audio/FXPlayer.h"
+#include "game/core/style/KJFonts.h"
+#include "game/park/entities/AnimalEntity.h"
+#include "game/park/entities/Cadence.h"
+#include "game/park/entities/EntityArea.h"
+#include "game/park/entities/ParkView.h"
+
+namespace {
+
+constexpr float POP_SECONDS = 0.3f;
+/// From the speaker's feet to the tip of the tail.
+constexpr Vector2 TAIL_OFFSET{4, 6};
+
+struct Style {
+    const char* background;
+    Color textColor;
+    float minSeconds, maxSeconds;
+};
+
+const Style& StyleOf(MooBubbleType type) {
+    static constexpr Style STYLES[] = {
+        {"Extra/MooBubble_Animal", {0.5f, 0.5f, 0.5f}, 3, 5},
+        {"Extra/MooBubble_Visitor", {0.2f, 0.5f, 0.6f}, 3, 5},
+        {"Extra/MooBubble_Tip", {0.6f, 0.55f, 0.2f}, 2, 3},
+    };
+    return STYLES[static_cast<int>(type)];
+}
+
+/// The picture of a bubble, with the tip of its tail on the origin.
+class MooBubbleInner final : public FContainer {
+public:
+    MooBubbleInner(bool isOnRight, std::string_view message, const Style& style) {
+        auto* label = AddNew<FLabel>(KJFonts::TINY, message);
+        label->SetAnchor(0, 0);
+        label->SetColor(style.textColor);
+
+        auto* background = Make<FSliceSprite>(style.background, label->textRect().width + 9, 14, 0, 6, 0, 6);
+        background->SetAnchor(1, 0);
+        background->SetScaleX(isOnRight ? -1 : 1);
+        AddChildAtBack(background);
+        label->SetPosition(isOnRight ? 5 : 5 - background->width(), 11);
+    }
+};
+
+} // namespace
+
+MooBubble* MooBubble::Show(HoppingEntity* speaker, bool isOnRight, std::string_view message, MooBubbleType type) {
+    if (!ParkView::current || message.empty())
+        return nullptr;
+    return ParkView::current->bubbleContainer->AddNew<MooBubble>(speaker, isOnRight, message, type);
+}
+
+MooBubble::MooBubble(HoppingEntity* speaker, bool isOnRight, std::string_view message, MooBubbleType type)
+    : _speaker(speaker), _inner(AddNew<MooBubbleInner>(isOnRight, message, StyleOf(type))), _isOnRight(isOnRight),
+      _isSleepTalk(speaker->penMode() == PenMode::Sleeping),
+      _timeUntilRemove(QVRandom::Range(StyleOf(type).minSeconds, StyleOf(type).maxSeconds)) {
+    PlayVoice(type);
+    ListenForAfterUpdate({this, &MooBubble::HandleAfterUpdate});
+    SetScale(0);
+    Tweens::To(this, POP_SECONDS).scaleXY(1).backOut();
+}
+
+void MooBubble::PlayVoice(MooBubbleType type) const {
+    if (type != MooBubbleType::Animal)
+        FXPlayer::MooBubble_Visitor();
+    else if (_isSleepTalk)
+        FXPlayer::MooBubble_Sleep(_speaker->mainSprite);
+    else if (const auto* animal = dynamic_cast<const AnimalEntity*>(_speaker.get()))
+        FXPlayer::MooBubble_Animal(animal->animalData, animal->mainSprite);
+}
+
+void MooBubble::HandleAfterUpdate() {
+    if (!_speaker->isAdded() || !_speaker->entityArea) {
+        Tweens::Kill(this);
+        RemoveFromContainer();
+        return;
+    }
+    FollowSpeaker();
+
+    if (_timeUntilRemove <= 0)
+        return;
+    const bool hasWoken = _isSleepTalk && _speaker->penMode() != PenMode::Sleeping;
+    _timeUntilRemove = hasWoken ? 0 : _timeUntilRemove - DeltaTime();
+    if (_timeUntilRemove <= 0)
+        Tweens::To(this, POP_SECONDS).scaleXY(0).backIn().removeWhenComplete();
+}
+
+void MooBubble::FollowSpeaker() {
+    _inner->SetY(TAIL_OFFSET.y + _speaker->GetHopper().jumpY());
+
+    const EntityArea* area = _speaker->entityArea;
+    if (ParkView::current && area->isOnStage())
+        SetPosition(area->GetPositionRelativeToAncestor(ParkView::current->worldContainer) + _speaker->GetPosition() +
+                    Vector2{_isOnRight ? TAIL_OFFSET.x : -TAIL_OFFSET.x, 0});
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/scene/FContainer.h"
+
+#include <string_view>
+
+class HoppingEntity;
+
+/// Workers speak in an animal's bubble, without a sound.
+enum class MooBubbleType { Animal, Visitor, Tip };
+
+/// A line that pops up beside its speaker, follows their hops, and pops away after a few seconds.
+class MooBubble final : public FContainer {
+public:
+    /// Makes a bubble in the park's bubble layer. Without a park or a message there is none.
+    static MooBubble* Show(HoppingEntity* speaker, bool isOnRight, std::string_view message, MooBubbleType type);
+
+    MooBubble(HoppingEntity* speaker, bool isOnRight, std::string_view message, MooBubbleType type);
+
+private:
+    void PlayVoice(MooBubbleType type) const;
+    void HandleAfterUpdate();
+    void FollowSpeaker();
+
+    Ref<HoppingEntity> _speaker;
+    Ref<FContainer> _inner;
+    bool _isOnRight;
+    /// It is a sleeper's mumbling, which ends when they wake.
+    bool _isSleepTalk;
+    float _timeUntilRemove;
+};

@@ -1,0 +1,22 @@
+#include "game/park/entities/ParkView.h"
+
+#include "framework/input/FTouchSlot.h"
+#include "framework/scene/FContainer.h"
+
+ParkView::ParkView()
+    : worldContainer(Make<FContainer>()), groovaWorldContainer(Make<FContainer>()),
+      bubbleContainer(Make<FContainer>()), touchTop(Make<FNode>()) {
+    current = this;
+}
+
+void ParkView::Retire() {
+    if (current == this)
+        current = nullptr;
+}
+
+bool ParkView::IsTouchedBy(const FTouchSlot& slot) const {
+    if (!slot.doesHaveTouch)
+        return false;
+    const FCapturedTouchableInterface* owner = slot.touchable();
+    return !owner || owner->touchPriority() < touchTop->depth();
+}
