@@ -10,11 +10,11 @@
 #include "game/core/records/PlayerData.h"
 #include "game/core/save/DataManager.h"
 #include "game/events/quests/QuestManager.h"
+#include "game/park/crowd/Tipper.h"
+#include "game/park/party/PartyManager.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/sections/SectionManager.h"
-#include "game/park/crowd/Tipper.h"
-#include "game/park/party/PartyManager.h"
 #include "platform/FrameClock.h"
 #include "platform/Input.h"
 

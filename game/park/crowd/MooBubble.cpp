@@ -57,7 +57,9 @@ MooBubble* MooBubble::Show(HoppingEntity* speaker, bool isOnRight, std::string_v
 }
 
 MooBubble::MooBubble(HoppingEntity* speaker, bool isOnRight, std::string_view message, MooBubbleType type)
-    : _speaker(speaker), _inner(AddNew<MooBubbleInner>(isOnRight, message, StyleOf(type))), _isOnRight(isOnRight),
+    : _speaker(speaker),
+      _inner(AddNew<MooBubbleInner>(isOnRight, message, StyleOf(type))),
+      _isOnRight(isOnRight),
       _isSleepTalk(speaker->penMode() == PenMode::Sleeping),
       _timeUntilRemove(QVRandom::Range(StyleOf(type).minSeconds, StyleOf(type).maxSeconds)) {
     PlayVoice(type);

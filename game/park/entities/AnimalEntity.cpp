@@ -27,8 +27,10 @@ constexpr Rect TAP_RECT{-12, -12, 24, 24};
 
 AnimalEntity::AnimalEntity(const AnimalData* animalData, EntityArea* area, float startX, float startY)
     : HoppingEntity(Make<FSprite>(animalData->smallElement()), animalData->hopperConfig, area, startX, startY),
-      animalData(animalData), _mainHolder(AddPart<FContainer>(area->sortYContainer)),
-      _frames(animalData->animationFrames()), _ballCheckPhase(QVRandom::Range(0, 10)) {
+      animalData(animalData),
+      _mainHolder(AddPart<FContainer>(area->sortYContainer)),
+      _frames(animalData->animationFrames()),
+      _ballCheckPhase(QVRandom::Range(0, 10)) {
     _mainHolder->AddChild(mainSprite);
     _mainHolder->SetScaleX(QVRandom::Bool() ? -1 : 1);
     AddTinted(mainSprite);

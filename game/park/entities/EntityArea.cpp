@@ -7,8 +7,10 @@
 #include "game/park/entities/Cadence.h"
 
 EntityArea::EntityArea()
-    : shadowContainer(AddNew<FContainer>()), backContainer(AddNew<FContainer>()),
-      sortYContainer(AddNew<FSortYContainer>()), frontContainer(AddNew<FContainer>()) {
+    : shadowContainer(AddNew<FContainer>()),
+      backContainer(AddNew<FContainer>()),
+      sortYContainer(AddNew<FSortYContainer>()),
+      frontContainer(AddNew<FContainer>()) {
     ListenForUpdate({this, &EntityArea::HandleUpdate});
 }
 

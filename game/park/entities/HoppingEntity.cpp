@@ -8,7 +8,9 @@
 #include "game/park/entities/EntityArea.h"
 
 HoppingEntity::HoppingEntity(FSprite* body, const HopperConfig& config, EntityArea* area, float startX, float startY)
-    : Entity(area, startX, startY), mainSprite(body), _hopper(config),
+    : Entity(area, startX, startY),
+      mainSprite(body),
+      _hopper(config),
       _shadowSprite(AddPart<FSprite>(area->shadowContainer, "Extra/animal_shadow")) {
     body->SetAnchorY(0);
     _shadowSprite->SetAlpha(0.6f);

@@ -4,8 +4,10 @@
 #include "framework/scene/FContainer.h"
 
 ParkView::ParkView()
-    : worldContainer(Make<FContainer>()), groovaWorldContainer(Make<FContainer>()),
-      bubbleContainer(Make<FContainer>()), touchTop(Make<FNode>()) {
+    : worldContainer(Make<FContainer>()),
+      groovaWorldContainer(Make<FContainer>()),
+      bubbleContainer(Make<FContainer>()),
+      touchTop(Make<FNode>()) {
     current = this;
 }
 

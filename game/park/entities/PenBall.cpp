@@ -15,10 +15,13 @@ constexpr int LANDING_TRIES = 99;
 } // namespace
 
 PenBall::PenBall(const ToyData* toyData, EntityArea* area, float startX, float startY)
-    : Entity(area, startX, startY), toyData(toyData),
+    : Entity(area, startX, startY),
+      toyData(toyData),
       _ballShadow(AddPart<FSprite>(area->backContainer, toyData->element())),
-      _baseContainer(AddPart<FContainer>(area->sortYContainer)), _ballContainer(_baseContainer->AddNew<FContainer>()),
-      _kickPoint(GetPosition()), _target(GetPosition()) {
+      _baseContainer(AddPart<FContainer>(area->sortYContainer)),
+      _ballContainer(_baseContainer->AddNew<FContainer>()),
+      _kickPoint(GetPosition()),
+      _target(GetPosition()) {
     _ballShadow->SetScaleY(0.2f);
     _ballShadow->SetColor({0, 0, 0, 0.2f});
 

@@ -19,7 +19,8 @@ FAtlasElement* Frame(int index) {
 
 TinyGroovaBallEntity::TinyGroovaBallEntity(EntityArea* area, float startX, float startY)
     : HoppingEntity(Make<FSprite>(Frame(0)), {.jumpHeight = 4, .jumpDistance = 4}, area, startX, startY),
-      _frames{Frame(0), Frame(1), Frame(2)}, _frameIndex(QVRandom::Int(3)) {
+      _frames{Frame(0), Frame(1), Frame(2)},
+      _frameIndex(QVRandom::Int(3)) {
     KeepPart(area->sortYContainer, mainSprite);
 }
 

@@ -32,10 +32,14 @@ constexpr Blink PREMIUM_BLINK{{0.7f, 0.85f, 0.95f}, {0.5f, 0.7f, 0.9f}};
 
 TipCoinEntity::TipCoinEntity(const CoinType* coinType, EntityArea* area, float startX, float startY, float targetX,
                              float targetY)
-    : Entity(area, startX, startY), coinType(coinType), _coinContainer(AddPart<FContainer>(area->sortYContainer)),
+    : Entity(area, startX, startY),
+      coinType(coinType),
+      _coinContainer(AddPart<FContainer>(area->sortYContainer)),
       _coinSprite(_coinContainer->AddNew<FSprite>(fmt::format("Collectibles/TipCoin{}", coinType->name))),
-      _shadowSprite(AddPart<FSprite>(area->shadowContainer, "Collectibles/TipCoinShadow")), _start{startX, startY},
-      _target{targetX, targetY}, _timeUntilDead(Config::TIP_COIN_DURATION) {
+      _shadowSprite(AddPart<FSprite>(area->shadowContainer, "Collectibles/TipCoinShadow")),
+      _start{startX, startY},
+      _target{targetX, targetY},
+      _timeUntilDead(Config::TIP_COIN_DURATION) {
     _coinSprite->SetAnchorY(0.12f);
     const Rect& coin = _coinSprite->localRect();
     _touchRect = {coin.x - TOUCH_MARGIN, coin.y - TOUCH_MARGIN, coin.width + 2 * TOUCH_MARGIN,

@@ -10,8 +10,10 @@
 CollidableEntity::CollidableEntity(const CollidableData& data, EntityArea* area, float startX, float startY)
     : Entity(area, startX, startY),
       holder(AddPart<FContainer>(data.shouldBeAtBack ? area->backContainer : area->sortYContainer)),
-      mainSprite(data.spritePath.empty() ? nullptr : holder->AddNew<FSprite>(data.spritePath)), _localRect(data.rect),
-      _offset(data.offset), _hitRect(std::make_shared<QVRect>(data.rect)) {
+      mainSprite(data.spritePath.empty() ? nullptr : holder->AddNew<FSprite>(data.spritePath)),
+      _localRect(data.rect),
+      _offset(data.offset),
+      _hitRect(std::make_shared<QVRect>(data.rect)) {
     if (mainSprite) {
         mainSprite->SetAnchor(data.anchor);
         AddTinted(mainSprite);
@@ -76,16 +78,11 @@ SimpleButton* CollidableEntity::AddTapArea(float width, float height, float cent
 
 CollidableEntity* MakeProp(const CollidableData& data, EntityArea* area, float x, float y) {
     switch (data.type) {
-    case CollidableDataType::StreetLamp:
-        return Make<CityLightEntity>(data, area, x, y);
-    case CollidableDataType::StopLight:
-        return Make<CityStopLightEntity>(data, area, x, y);
-    case CollidableDataType::Special:
-        return Make<SpecialEntity>(data, area, x, y);
-    case CollidableDataType::RandomFrame:
-        return Make<RandomFrameEntity>(data, area, x, y);
-    case CollidableDataType::Standard:
-        break;
+    case CollidableDataType::StreetLamp: return Make<CityLightEntity>(data, area, x, y);
+    case CollidableDataType::StopLight: return Make<CityStopLightEntity>(data, area, x, y);
+    case CollidableDataType::Special: return Make<SpecialEntity>(data, area, x, y);
+    case CollidableDataType::RandomFrame: return Make<RandomFrameEntity>(data, area, x, y);
+    case CollidableDataType::Standard: break;
     }
     return Make<CollidableEntity>(data, area, x, y);
 }

@@ -17,7 +17,8 @@ CollidableData WithOneLook(CollidableData data) {
 } // namespace
 
 SpecialEntity::SpecialEntity(const CollidableData& data, EntityArea* area, float startX, float startY)
-    : CollidableEntity(data, area, startX, startY), _animChangeTime(data.animFrameTime),
+    : CollidableEntity(data, area, startX, startY),
+      _animChangeTime(data.animFrameTime),
       _animTimer(data.animFrameTime) {
     Animate(mainSprite, data.flipbookSprites, data.flipbookFrames);
 

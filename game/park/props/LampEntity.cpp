@@ -13,7 +13,8 @@ constexpr const char* LIGHT_ON = "Region/Entrance/objects/lamp_light_on";
 LampEntity::LampEntity(EntityArea* area, float startX, float startY)
     : CollidableEntity({.spritePath = "Region/Entrance/objects/lamppost", .rect = {-6, -3, 12, 9}}, area, startX,
                        startY),
-      _lightSprite(holder->AddNew<FSprite>(LIGHT_OFF)), _lampGlow(Make<FSprite>("Region/Groova/effects/GroovaLightA")) {
+      _lightSprite(holder->AddNew<FSprite>(LIGHT_OFF)),
+      _lampGlow(Make<FSprite>("Region/Groova/effects/GroovaLightA")) {
     _lightSprite->SetAnchorY(mainSprite->anchorY());
     _lampGlow->SetAlpha(0.1f);
     _lampGlow->SetScaleY(0.8f);
