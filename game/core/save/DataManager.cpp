@@ -125,10 +125,13 @@ void DataManager::SaveDataToFile() {
 }
 
 std::string DataManager::GetSaveDataString() const {
-    Json file = Json::object();
-    for (const ManageableData* record : _records)
-        file[record->slug] = SaveText::Write(record->GetJSON());
-    return SaveText::Write(file);
+    std::string file;
+    for (const ManageableData* record : _records) {
+        file += fmt::format("{}\"{}\":", file.empty() ? '{' : ',', record->slug);
+        SaveText::AppendQuoted(file, SaveText::Write(record->GetJSON()));
+    }
+    file += '}';
+    return file;
 }
 
 void DataManager::Clear() {

@@ -12,6 +12,9 @@ inline std::string Write(const Json& json) {
     return json.dump(-1, ' ', true, Json::error_handler_t::replace);
 }
 
+/// Appends a text as `Write` would. A save nests whole documents in strings, and this is several times faster for them.
+void AppendQuoted(std::string& out, std::string_view text);
+
 inline const char* Flag(bool isSet) {
     return isSet ? "1" : "0";
 }

@@ -9,8 +9,11 @@ std::optional<std::string> ReadText(const Json& json, std::string_view key) {
     return member && member->is_string() ? std::optional(member->get<std::string>()) : std::nullopt;
 }
 
-Json TextOrNull(const std::optional<std::string>& text) {
-    return text ? Json(*text) : Json();
+void AppendText(std::string& out, const std::optional<std::string>& text) {
+    if (text)
+        SaveText::AppendQuoted(out, *text);
+    else
+        out += "null";
 }
 
 } // namespace
@@ -24,8 +27,10 @@ std::optional<CloudSave> CloudSave::FromJson(std::string_view text) {
 }
 
 std::string CloudSave::ToJson() const {
-    return SaveText::Write({{"localDataString", TextOrNull(localDataString)},
-                            {"globalDataString", TextOrNull(globalDataString)},
-                            {"dataVersion", dataVersion},
-                            {"xp", xp}});
+    std::string text = R"({"localDataString":)";
+    AppendText(text, localDataString);
+    text += R"(,"globalDataString":)";
+    AppendText(text, globalDataString);
+    text += fmt::format(R"(,"dataVersion":{},"xp":{}}})", dataVersion, xp);
+    return text;
 }
