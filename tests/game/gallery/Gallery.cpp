@@ -143,7 +143,7 @@ void Gallery::AddMeshes() {
 
     auto* triangle = At(64, Y, AddNew<FMeshNode>(FFacetType::Triangle, Vexlo::whiteElement));
     triangle->meshData()->AddTriangle(
-        {{{0, 12}, {}, {1, 0, 0}}, {{18, -12}, {}, {0, 1, 0}}, {{-18, -12}, {}, {0, 0, 1}}});
+        {{{0, 12}, {0.5f, 1}, {1, 0, 0}}, {{18, -12}, {1, 0}, {0, 1, 0}}, {{-18, -12}, {0, 0}, {0, 0, 1}}});
     triangle->meshData()->MarkChanged();
 }
 
