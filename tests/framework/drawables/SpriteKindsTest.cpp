@@ -80,3 +80,14 @@ TEST_F(SpriteKindsTest, AFlipbookKeepsTimeAndNeverHangs) {
     book->SetFlipbookSprites({"2"});
     EXPECT_EQ(frameAfter(1), "2");
 }
+
+TEST_F(SpriteKindsTest, OnlyAChangeOfAtlasCostsADrawCall) {
+    Vexlo::stage->AddNew<FSprite>(box);
+    auto* panel = Vexlo::stage->AddNew<FSliceSprite>(box, 50, 50, 4, 4, 4, 4);
+    Vexlo::stage->AddNew<FSprite>(Vexlo::whiteElement);
+    RunFrames();
+    EXPECT_EQ(vexlo->scene().drawCalls.size(), 2u);
+    panel->MoveToFront();
+    RunFrames();
+    EXPECT_EQ(vexlo->scene().drawCalls.size(), 3u);
+}
