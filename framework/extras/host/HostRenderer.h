@@ -7,7 +7,8 @@
 class HostRenderer : public HostComponent {
 public:
     /// `transform` takes screen pixels to the target's.
-    virtual void AppendDrawCalls(std::vector<platform::DrawCall>& calls, const platform::Transform& transform) const = 0;
+    virtual void AppendDrawCalls(std::vector<platform::DrawCall>& calls,
+                                 const platform::Transform& transform) const = 0;
 
     int renderQueue = 0;
 };

@@ -8,7 +8,9 @@
 
 FHostObjectNode::FHostObjectNode(HostObject* hostObject, bool shouldLinkPosition, bool shouldLinkRotation,
                                  bool shouldLinkScale)
-    : _hostObject(hostObject), _shouldLinkPosition(shouldLinkPosition), _shouldLinkRotation(shouldLinkRotation),
+    : _hostObject(hostObject),
+      _shouldLinkPosition(shouldLinkPosition),
+      _shouldLinkRotation(shouldLinkRotation),
       _shouldLinkScale(shouldLinkScale) {}
 
 void FHostObjectNode::Redraw(bool shouldForceDirty, bool shouldUpdateDepth) {

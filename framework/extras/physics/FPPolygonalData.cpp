@@ -34,7 +34,8 @@ HostMesh Extrude(const Polygon& polygon, const std::vector<int>& triangles) {
 } // namespace
 
 FPPolygonalData::FPPolygonalData(const Polygon& vertices, bool shouldDecomposeIntoConvexPolygons)
-    : _isDecomposed(shouldDecomposeIntoConvexPolygons), _sourceVertices(vertices),
+    : _isDecomposed(shouldDecomposeIntoConvexPolygons),
+      _sourceVertices(vertices),
       _vertexPolygons(_isDecomposed ? FPDecomposer::Decompose(vertices) : std::vector<Polygon>{vertices}) {
     for (const Polygon& polygon : _vertexPolygons)
         _trianglePolygons.push_back(FPUtils::Triangulate(polygon));
@@ -43,7 +44,9 @@ FPPolygonalData::FPPolygonalData(const Polygon& vertices, bool shouldDecomposeIn
 
 FPPolygonalData::FPPolygonalData(Polygon vertices, std::vector<Polygon> polygons,
                                  std::vector<std::vector<int>> triangulations)
-    : _isDecomposed(true), _sourceVertices(std::move(vertices)), _vertexPolygons(std::move(polygons)),
+    : _isDecomposed(true),
+      _sourceVertices(std::move(vertices)),
+      _vertexPolygons(std::move(polygons)),
       _trianglePolygons(std::move(triangulations)) {
     if (_vertexPolygons.size() != _trianglePolygons.size())
         throw VexloException("Every polygon needs one triangulation");

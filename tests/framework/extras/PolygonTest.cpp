@@ -16,7 +16,8 @@ Polygon Star(int corners, float innerRadius) {
 }
 
 std::vector<Polygon> SimplePolygons() {
-    const Polygon comb{{0, 0}, {2, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+    const Polygon comb{{0, 0}, {2, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1},
+                       {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
     Polygon flatBottomed{{0, 9}};
     for (int x = 0; x < 70; x++)
         flatBottomed.push_back({static_cast<float>(x), 0});
@@ -37,7 +38,8 @@ TEST(Polygons, TrianglesAndConvexPiecesAddUpToTheWhole) {
         const std::vector<int> indices = FPUtils::Triangulate(polygon);
         double triangleArea = 0;
         for (std::size_t i = 0; i < indices.size(); i += 3)
-            triangleArea += std::abs(FPUtils::Side(polygon[indices[i]], polygon[indices[i + 1]], polygon[indices[i + 2]])) / 2;
+            triangleArea +=
+                std::abs(FPUtils::Side(polygon[indices[i]], polygon[indices[i + 1]], polygon[indices[i + 2]])) / 2;
         EXPECT_NEAR(triangleArea, area, 1e-3);
 
         double pieceArea = 0;

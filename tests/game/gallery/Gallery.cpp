@@ -37,7 +37,8 @@ Color PanelAt(int x, int y) {
     const int fromEnd = std::min(y, 31 - y);
     if (fromSide + fromEnd < 2)
         return {0, 0, 0, 0};
-    return std::min(fromSide, fromEnd) < 2 ? (y < 16 ? Color::white : Color{0.4f, 0.4f, 0.4f}) : Color{0.7f, 0.7f, 0.7f};
+    return std::min(fromSide, fromEnd) < 2 ? (y < 16 ? Color::white : Color{0.4f, 0.4f, 0.4f})
+                                           : Color{0.7f, 0.7f, 0.7f};
 }
 
 Color BallAt(int x, int y) {
@@ -150,8 +151,9 @@ void Gallery::AddMeshes() {
 void Gallery::AddShaders() {
     At(0, -6, AddNew<FRepeatMeshSprite>(TILE, 180, 16));
     float x = -75;
-    for (const FShader::Pointer& shader : {FShader::Basic, FShader::Additive, FShader::AdditiveColor, FShader::Solid,
-                                           FShader::SolidColored, FShader::Pointer(std::make_shared<FBlurShader>(0.1f))}) {
+    for (const FShader::Pointer& shader :
+         {FShader::Basic, FShader::Additive, FShader::AdditiveColor, FShader::Solid, FShader::SolidColored,
+          FShader::Pointer(std::make_shared<FBlurShader>(0.1f))}) {
         auto* ball = At(x, 2, AddNew<FSprite>(BALL));
         ball->SetShader(shader);
         ball->SetColor({0.5f, 0.5f, 0.5f});
@@ -181,7 +183,8 @@ void Gallery::AddButtons() {
     const auto [x, y] = VANISHING_BUTTON;
     At(-72, y, AddNew<FButton>(BALL))->AddLabel(KJFonts::MEDIUM_BOLD, "?", Color::white);
 
-    auto* vanishing = At(x, y, AddNew<FSliceButton>(70, 26, PANEL, PANEL, Color{0.3f, 0.7f, 1}, Color{0.2f, 0.4f, 0.7f}));
+    auto* vanishing =
+        At(x, y, AddNew<FSliceButton>(70, 26, PANEL, PANEL, Color{0.3f, 0.7f, 1}, Color{0.2f, 0.4f, 0.7f}));
     vanishing->AddLabelA(KJFonts::MEDIUM_BOLD, "VANISH", 1, 0, Color::white);
     vanishing->SignalRelease.Connect([](FSliceButton* button) { button->RemoveFromContainer(); });
 
