@@ -6,6 +6,7 @@
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
+#include "game/park/VivarSection.h"
 #include "game/park/crowd/Tipper.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
@@ -31,7 +32,8 @@ void Core::ListenToBulletin() {
         auto* alert = Make<AlertPopup>("Oh no!", "A bunch of your animals\ndisappeared in a\ntime travel accident!",
                                        140.0f, CanCancel::No);
         popupManager->ShowPopup(alert, true);
-        // TODO(park): Refresh() the VivarSection if there is one
+        if (VivarSection* park = VivarSection::instance)
+            park->Refresh();
     });
 
     bulletin->SignalTrophyEarned.Connect([](const AnimalData* animal, const TrophyType* trophy) {

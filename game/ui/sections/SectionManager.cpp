@@ -2,17 +2,19 @@
 
 #include "game/core/Core.h"
 #include "game/core/KJUtils.h"
+#include "game/park/VivarSection.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/widgets/Blocker.h"
 
 namespace {
 
-Section* MakeSection(SectionType sectionType, [[maybe_unused]] const SectionData& sectionData) {
+Section* MakeSection(SectionType sectionType, const SectionData& sectionData) {
     // TODO(rescue): ExploreSection.
 
     // TODO(road): BusSection.
 
-    // TODO(park): VivarSection.
+    if (sectionType == SectionType::Vivar)
+        return Make<VivarSection>(sectionData);
     return Make<Section>(sectionType);
 }
 

@@ -1,0 +1,44 @@
+// Which lots the park has, from left to right.
+
+#include "game/catalogue/Gardener.h"
+#include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/core/records/VivarData.h"
+#include "game/events/quests/QuestManager.h"
+#include "game/park/VivarSection.h"
+#include "game/park/lots/BareLot.h"
+#include "game/park/lots/end/EmptyLot.h"
+#include "game/park/lots/entrance/EntranceLot.h"
+#include "game/park/lots/garden/GardenLotData.h"
+#include "game/park/lots/habitat/PenLotData.h"
+#include "game/park/lots/office/AdminLot.h"
+#include "game/park/strip/StripScroller.h"
+
+void VivarSection::SetupData() {
+    adminIndex = _strip.Append<AdminLotData>();
+
+    for (RegionData* region : Core::gardener->gardenRegions)
+        _strip.Append<GardenLotData>(region);
+
+    if (Core::vivarData->GetNumRegionsReadyForRewind() > 0)
+        timeMachineIndex = _strip.Append<BareLotData<LotKind::TimeMachine>>(); // TODO(time machine): TimeMachineLotData
+
+    if (Core::questManager->canQuest) {
+        holdingPenIndex = _strip.Append<BareLotData<LotKind::HoldingPen>>(); // TODO(quests): HoldingPenLotData
+
+        launchPadIndex = _strip.Append<BareLotData<LotKind::LaunchPad>>(); // TODO(aircraft): LaunchPadLotData
+    }
+
+    helipadIndex = _strip.Append<BareLotData<LotKind::Helipad>>(); // TODO(aircraft): HelipadLotData
+
+    entranceIndex = _strip.Append<EntranceLotData>();
+
+    for (PenData* pen : Core::vivarData->penDatas) {
+        _strip.Append<PenLotData>(pen);
+        if (Config::SHOULD_MAKE_ONLY_ONE_HABITAT)
+            break;
+    }
+
+    endIndex = _strip.Append<EmptyLotData>();
+    _scroller->SetLastLotIndex(endIndex);
+}

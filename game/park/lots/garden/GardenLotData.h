@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/park/lots/LotData.h"
+
+class RegionData;
+
+/// Stands for a region's garden of statues.
+class GardenLotData final : public LotData {
+public:
+    explicit GardenLotData(RegionData* region) : LotData(LotKind::Garden), region(region) {}
+
+    Lot* CreateLot(int index) override;
+    Footer* CreateFooter() override;
+
+    RegionData* const region;
+};

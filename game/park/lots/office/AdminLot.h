@@ -1,0 +1,3 @@
+#pragma once
+#include "game/park/lots/BareLot.h"
+using AdminLotData = BareLotData<LotKind::Office>; // TODO(office): AdminLot

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/core/Callback.h"
+#include "framework/math/Vector2.h"
+#include "framework/qv/QVScroller.h"
+
+#include <optional>
+
+class FTouchSlot;
+class ParkView;
+
+/// Where the view is along the park's strip. It follows a finger, slides when told to, and comes to rest on a lot.
+class StripScroller final : public Object {
+public:
+    explicit StripScroller(const ParkView& park) : _park(park) {}
+
+    void SetLastLotIndex(int lastLotIndex);
+    /// Reads the first finger, without claiming it, and takes one frame's step.
+    void Update();
+
+    void JumpTo(int lotIndex);
+    void SlideTo(int lotIndex);
+    /// Ends a slide where it is.
+    void Stop();
+
+    /// The view is on lot i at i * LOT_WIDTH.
+    float scrollX() const { return _scroller.GetPos(); }
+    int activeLotIndex() const { return _activeLotIndex; }
+    int nearestLotIndex() const;
+
+    /// Called whenever `scrollX` may have changed.
+    Callback<> SignalScroll;
+
+private:
+    /// A finger that came down on the park.
+    struct Press {
+        Vector2 position;
+        /// Points of scrolling for each point that the finger travels.
+        float ratio;
+    };
+    struct DragStart {
+        float scrollX = 0;
+        float time = 0;
+        int lotIndex = 0;
+    };
+
+    void FollowFinger(FTouchSlot& slot);
+    static std::optional<Press> PressAt(Vector2 position);
+    void BeginDrag(float fingerX);
+    void Step();
+    void SnapToLot();
+    /// The lots that the drag's speed adds: -1, 0 or 1.
+    int Flick() const;
+    void SetScrollX(float scrollX);
+
+    const ParkView& _park;
+    QVScroller _scroller{0, 0};
+    std::optional<Press> _press;
+    DragStart _dragStart;
+    int _activeLotIndex = 0;
+    int _lastLotIndex = 0;
+};
