@@ -12,6 +12,7 @@ constexpr float UNEVENNESS = 0.08f;
 constexpr int ECHO_COUNT = 3;
 constexpr float ECHO_GAIN = 0.33f;
 constexpr float ECHO_PAN = 0.7f;
+constexpr double USUAL_TAIL_SECONDS = 10;
 
 double Swung(double beat, float swing) {
     const double within = beat - std::floor(beat);
@@ -44,7 +45,7 @@ void AddSection(std::vector<Stroke>& strokes, const Score& score, const Score::P
             } else if (steps[i] != "-") {
                 auto pitches = PitchesOf(steps[i], Chord(chords[i * chords.size() / steps.size()]), part);
                 for (int& pitch : pitches)
-                    pitch += phrase.shift + section.transposition;
+                    pitch += phrase.shift;
                 const bool isOnBeat = i * score.beatsPerBar % steps.size() == 0;
                 const float strength = steps[i] == "o" ? SOFT_STRENGTH : isOnBeat ? 1 : OFFBEAT_STRENGTH;
                 strokes.push_back({beatOf(i), beatOf(i), std::move(pitches), strength});
@@ -57,10 +58,10 @@ void AddSection(std::vector<Stroke>& strokes, const Score& score, const Score::P
 }
 
 /// Plays one part alone, in mono. A note that comes again is rendered once.
-Samples PlayPart(const Score& score, const Score::Part& part, Random& random) {
+void PlayPart(Samples& mix, const Score& score, const Score::Part& part, Random& random) {
     const double beatSeconds = 60.0 / score.tempo;
     std::map<Note, Samples> played;
-    Samples mix;
+    mix.clear();
     for (const Stroke& stroke : StrokesOf(score, part)) {
         const auto held = static_cast<float>(std::round((stroke.end - stroke.start) * beatSeconds * part.gate * 1000));
         const float gain =
@@ -75,7 +76,6 @@ Samples PlayPart(const Score& score, const Score::Part& part, Random& random) {
             start += part.strumSeconds;
         }
     }
-    return mix;
 }
 
 void Place(Channels& stereo, const Samples& sound, double seconds, float gain, float pan) {
@@ -99,10 +99,17 @@ std::vector<Stroke> StrokesOf(const Score& score, const Score::Part& part) {
 
 Channels Arrange(const Score& score) {
     const double beatSeconds = 60.0 / score.tempo;
+    Mastering mastering = score.mastering;
+    for (const Score::Section& section : score.sections)
+        mastering.loopSeconds += static_cast<double>(section.chords.size()) * score.beatsPerBar * beatSeconds;
+
     Channels stereo(2);
+    Samples sound;
+    for (Samples* samples : {&stereo[0], &stereo[1], &sound})
+        samples->reserve(SampleCount(mastering.loopSeconds + USUAL_TAIL_SECONDS));
     Random random;
     for (const Score::Part& part : score.parts) {
-        const Samples sound = PlayPart(score, part, random);
+        PlayPart(sound, score, part, random);
         float gain = Amplitude(part.decibels);
         Place(stereo, sound, 0, gain, part.pan);
         for (int echo = 1; part.echoBeats > 0 && echo <= ECHO_COUNT; echo++) {
@@ -110,10 +117,6 @@ Channels Arrange(const Score& score) {
             Place(stereo, sound, echo * part.echoBeats * beatSeconds, gain, echo % 2 ? -ECHO_PAN : ECHO_PAN);
         }
     }
-
-    Mastering mastering = score.mastering;
-    for (const Score::Section& section : score.sections)
-        mastering.loopSeconds += static_cast<double>(section.chords.size()) * score.beatsPerBar * beatSeconds;
     mastering.Apply(stereo);
     return stereo;
 }

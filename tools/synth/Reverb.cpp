@@ -9,6 +9,18 @@ constexpr std::size_t DIFFUSER_LENGTHS[] = {113, 241, 379};
 constexpr float DIFFUSION = 0.6f;
 constexpr float BRIGHTNESS = 0.6f;
 
+/// A Hadamard transform: every value gets an equal share of every other, without gain or loss.
+template <std::size_t N>
+void Scatter(std::array<float, N>& values) {
+    for (std::size_t stride = 1; stride < N; stride *= 2) {
+        const auto before = values;
+        for (std::size_t i = 0; i < N; i++)
+            values[i] = before[i ^ stride] + (i & stride ? -before[i] : before[i]);
+    }
+    for (float& value : values)
+        value /= std::sqrt(static_cast<float>(N));
+}
+
 } // namespace
 
 Reverb::Reverb(float seconds) {
@@ -17,7 +29,7 @@ Reverb::Reverb(float seconds) {
     for (const auto length : DIFFUSER_LENGTHS)
         _diffusers.push_back({length, DIFFUSION, Delay(length)});
     const float typicalFeedback = _lines[LINE_COUNT / 2].feedback;
-    _inputGain = std::sqrt(1 - typicalFeedback * typicalFeedback) / 2;
+    _inputGain = std::sqrt(1 - typicalFeedback * typicalFeedback);
 }
 
 std::array<float, 2> Reverb::Process(float input) {
@@ -31,17 +43,16 @@ std::array<float, 2> Reverb::Process(float input) {
         input = delayed - fed * diffuser.feedback;
     }
 
-    std::array<float, 2> output{};
+    std::array<float, LINE_COUNT> returned;
     for (std::size_t i = 0; i < LINE_COUNT; i++) {
         Line& line = _lines[i];
         line.damped += (line.delay.Read(line.length) - line.damped) * BRIGHTNESS;
-        output[i % 2] += line.damped;
+        returned[i] = line.damped * line.feedback;
     }
-    // A Householder reflection shares each line among all of them without gain or loss.
-    const float shared = (output[0] + output[1]) * 2 / LINE_COUNT;
-    for (Line& line : _lines)
-        line.delay.Write(input + (line.damped - shared) * line.feedback);
-    return output;
+    Scatter(returned);
+    for (std::size_t i = 0; i < LINE_COUNT; i++)
+        _lines[i].delay.Write(returned[i] + (i % 3 == 0 ? -input : input));
+    return {returned[1], returned[2]};
 }
 
 } // namespace synth

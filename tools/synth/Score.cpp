@@ -19,8 +19,6 @@ public:
             StartSection(rest);
         else if (_score.sections.empty())
             ReadHeading(keyword, rest);
-        else if (keyword == "transpose")
-            _score.sections.back().transposition = static_cast<int>(ParseNumber(Only(rest)));
         else if (keyword == "chords")
             ReadChords(rest);
         else

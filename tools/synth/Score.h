@@ -35,7 +35,6 @@ struct Score {
         /// They give the section its length.
         std::vector<Bar> chords;
         std::map<std::string_view, Phrase> phrases;
-        int transposition = 0;
     };
 
     float tempo = 120;
