@@ -9,7 +9,9 @@
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/save/DataManager.h"
+#include "game/events/cards/InfoManager.h"
 #include "game/events/quests/QuestManager.h"
+#include "game/events/tutorial/Tutor.h"
 #include "game/park/crowd/Tipper.h"
 #include "game/park/party/PartyManager.h"
 #include "game/ui/effects/EffectManager.h"
@@ -63,7 +65,9 @@ void Core::CreateAudio() {
 
 void Core::CreateManagers() {
     _parts.Add(tipper);
-    // TODO(managers): add tutor, incidentManager, infoManager
+    _parts.Add(tutor);
+    // TODO(incidents): _parts.Add(incidentManager);
+    _parts.Add(infoManager);
     _parts.Add(partyManager)->Init();
 }
 

@@ -7,18 +7,47 @@
 #include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/park/VivarSection.h"
+#include "game/events/cards/CardManager.h"
+#include "game/events/cards/ParkCards.h"
 #include "game/park/crowd/Tipper.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
+#include "game/ui/toasts/Toast.h"
+#include "game/ui/toasts/ToastManager.h"
 #include "platform/desktop/Analytics.h"
 
+namespace {
+
+void ConnectToasts(Bulletin& bulletin) {
+    bulletin.SignalBuildStarted.Connect(
+        [](PenData* pen) { Core::toastManager->QueueToast(Make<BuildToast>(true, pen)); });
+    bulletin.SignalBuildCompleted.Connect(
+        [](PenData* pen) { Core::toastManager->QueueToast(Make<BuildToast>(false, pen)); });
+    bulletin.SignalGroovaStarted.Connect([] { Core::toastManager->QueueToast(Make<GroovaToast>(true)); });
+    bulletin.SignalGroovaEnded.Connect([] { Core::toastManager->QueueToast(Make<GroovaToast>(false)); });
+}
+
+void ConnectCards(Bulletin& bulletin) {
+    bulletin.SignalPenFellAsleep.Connect(
+        [](PenData* pen) { Core::cardManager->AddCard(Make<AnimalAsleepCard>(pen), true); });
+    bulletin.SignalPenFoundAsleep.Connect(
+        [](PenData* pen) { Core::cardManager->AddCard(Make<AnimalAsleepCard>(pen), false); });
+    bulletin.SignalManyAsleep.Connect([] { Core::cardManager->AddCard(Make<GroovaWakeCard>(), true); });
+    bulletin.SignalTierChanged.Connect([](const Tier* oldTier, const Tier* newTier) {
+        Core::cardManager->AddCard(Make<TierCard>(oldTier, newTier), true);
+    });
+    bulletin.SignalGardenAdded.Connect(
+        [](RegionData* region) { Core::cardManager->AddCard(Make<GardenTrophyCard>(region), false); });
+    bulletin.SignalGroovaStarted.Connect(Core::cardManager, &CardManager::DoValidCheck);
+    bulletin.SignalPenWoken.Connect(Core::cardManager, &CardManager::DoValidCheck);
+}
+
+} // namespace
+
 void Core::ListenToBulletin() {
-    // TODO(toasts): SignalBuildStarted, SignalBuildCompleted: queue a BuildToast
-    // TODO(toasts): SignalGroovaStarted, SignalGroovaEnded: queue a GroovaToast
-    // TODO(cards): SignalGroovaStarted, SignalPenWoken: cardManager->DoValidCheck()
-    // TODO(cards): SignalPenFellAsleep: AddCard(AnimalAsleepCard, true); SignalPenFoundAsleep: the same with false
-    // TODO(cards): SignalManyAsleep: AddCard(GroovaWakeCard, true); SignalTierChanged: AddCard(TierCard, true)
-    // TODO(cards): SignalGardenAdded: AddCard(GardenTrophyCard, false); SignalReviewRose: AddCard(NewspaperCard, true)
+    ConnectToasts(*bulletin);
+    ConnectCards(*bulletin);
+    // TODO(newspaper): in ConnectCards, SignalReviewRose: AddCard(NewspaperCard, true)
     // TODO(park): SignalEarnedWhileAway: CloseThenShowPopup(WhileYouWereAwayPopup) if no popup is open, else
     // UpdateCoinsEarned if that one is
     // TODO(leaderboards): SignalAnimalArrived: SubmitTotalAnimals; SignalTierReached: UnlockAchievement

@@ -7,21 +7,24 @@
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/VivarData.h"
+#include "game/events/cards/CardManager.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/panels/NavBar.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/sections/SectionManager.h"
+#include "game/ui/toasts/ToastManager.h"
+#include "game/ui/toasts/VivarHeader.h"
 #include "platform/host/Lifecycle.h"
 
 void Core::CreateLayers() {
     _parts.Add(sectionEffectManager, true);
     _parts.Add(topEffectManager, false);
     _parts.Add(popupEffectManager, true);
-    // TODO(cards): _parts.Add(cardManager);
-
-    // TODO(toasts): _parts.Add(toastManager)->SetY(-Config::SAFE_Y_TOP);
+    // These two are on stage only while the park shows them.
+    _parts.Add(toastManager)->SetY(-Config::SAFE_Y_TOP);
+    toastManager->header->cardContainer->AddChild(_parts.Add(cardManager));
     _parts.Add(panelManager);
     _parts.Add(navBar)->SetY(-Config::HALF_HEIGHT);
     _parts.Add(popupManager, true);
@@ -71,9 +74,8 @@ void Core::PrepTimeRewind() {
 }
 
 void Core::RefreshLayers() {
-    // TODO(toasts): toastManager->ClearAllToasts();
-
-    // TODO(cards): cardManager->ClearAllCards();
+    toastManager->ClearAllToasts();
+    cardManager->ClearAllCards();
     for (PopupManager* layer : {popupManager, topPopupManager})
         layer->DismissWhere(&Popup::belongsToPark);
     sectionManager->ForceShowSection(SectionType::Vivar);

@@ -40,10 +40,10 @@ void ShowFirstTrophy(const AnimalData* animal) {
 }
 
 void ShowTrophy(const AnimalData* animal, const TrophyType* trophy) {
-    TutorialPopup::Say({fmt::format("You got a {}\n{} trophy!", ToLower(trophy->title), ToLower(animal->title)),
-                        fmt::format("The {} have\ndecided to throw a\n{}-minute groova party\nin your {}!\n",
-                                    animal->titlePlural, trophy->groovaMinutes,
-                                    QVRandom::GetRandomString({"honor", "honour"}))})
+    TutorialPopup::Say(
+        {fmt::format("You got a {}\n{} trophy!", ToLower(trophy->title), ToLower(animal->title)),
+         fmt::format("The {} have\ndecided to throw a\n{}-minute groova party\nin your {}!\n", animal->titlePlural,
+                     trophy->groovaMinutes, QVRandom::GetRandomString({"honor", "honour"}))})
         ->OnOk([trophy] { StartPartyFor(trophy); });
 }
 
@@ -188,10 +188,10 @@ void Tutor::ResetAllTutorialProgress() {
 
 void Tutor::SkipAllTutorials() {
     for (const char* flag :
-         {"Intro",          "OneAnimal",     "FiveAnimal", "SecondRegion",       "CloudSync",   "FreeSantaHats",
-          "SpaceUnlock",    "ToyShopUnlock", "TenAsleep",  "AllDiamondComplete", "Balloon",     "LaunchpadLot",
-          "FirstExplore",   "FirstBus",      "Groovas",    "FirstQuestList",     "Newspapers",  "Animalpedia",
-          "LevelUpAnimal",  "LevelUpTrophy", "FirstHat",   "ManageHats",         "ManageDecor", "ManageToys",
-          "TierUpgrade", "GardenCardIntro"})
+         {"Intro",         "OneAnimal",      "FiveAnimal", "SecondRegion",       "CloudSync",   "FreeSantaHats",
+          "SpaceUnlock",   "ToyShopUnlock",  "TenAsleep",  "AllDiamondComplete", "Balloon",     "LaunchpadLot",
+          "FirstExplore",  "FirstBus",       "Groovas",    "FirstQuestList",     "Newspapers",  "Animalpedia",
+          "LevelUpAnimal", "LevelUpTrophy",  "FirstHat",   "ManageHats",         "ManageDecor", "ManageToys",
+          "TierUpgrade",   "GardenCardIntro"})
         Core::playerData->tutorialAccounts.Set(flag, 1);
 }

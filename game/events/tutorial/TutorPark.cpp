@@ -47,7 +47,8 @@ bool IsDecember() {
 
 bool DoIntroTutorial() {
     return TutorialStep{"Intro",
-                        {"Hi, I'm Vov.\n\nWelcome to YOUR vivar!", "I'll help you learn how to\nrun things around here!",
+                        {"Hi, I'm Vov.\n\nWelcome to YOUR vivar!",
+                         "I'll help you learn how to\nrun things around here!",
                          "Swipe left and right\nto explore your vivar!"}}
         .Try();
 }
@@ -122,11 +123,12 @@ void AwardSantaHats() {
 bool DoFreeSantaHatsTutorial() {
     if (Core::playerData->hasReceivedSantaHats || !Tutor::IsDone("SecondRegion") || Tutor::IsDone("FreeSantaHats"))
         return false;
-    const TutorialStep step{"FreeSantaHats",
-                            {"To help get visitors\ninto the holiday spirit\nyou could put Santa\nhats on some animals.",
-                             "I've stocked a few\nSanta hats in your\ninventory.", "Happy Holidays!"},
-                            AwardSantaHats,
-                            [] { Tutor::DoFirstHatTutorial(false); }};
+    const TutorialStep step{
+        "FreeSantaHats",
+        {"To help get visitors\ninto the holiday spirit\nyou could put Santa\nhats on some animals.",
+         "I've stocked a few\nSanta hats in your\ninventory.", "Happy Holidays!"},
+        AwardSantaHats,
+        [] { Tutor::DoFirstHatTutorial(false); }};
     if (IsDecember())
         step.Show();
     else
@@ -165,31 +167,32 @@ bool DoTenSleepingTutorial() {
 }
 
 bool DoAllDiamondCompleteTutorial() {
-    const TutorialStep step{
-        "AllDiamondComplete",
-        {"Wow!\n\nYou got every single\ndiamond trophy!", "You are truly a great\nGroova Vivarkeeper!",
-         "Your animals would like\nto throw a 1 hour groova\nparty to celebrate!",
-         Core::animalPedia->IsAllTimeTravelComplete()
-             ? "Thanks for playing\nGroova Vivar!!"
-             : "Have you thought about\nusing the Time Machine\nto rewind time?"},
-        [] { Core::accountant->StartGroova(60 * 60 * WallClock::TICKS_PER_SECOND); }};
+    const TutorialStep step{"AllDiamondComplete",
+                            {"Wow!\n\nYou got every single\ndiamond trophy!",
+                             "You are truly a great\nGroova Vivarkeeper!",
+                             "Your animals would like\nto throw a 1 hour groova\nparty to celebrate!",
+                             Core::animalPedia->IsAllTimeTravelComplete()
+                                 ? "Thanks for playing\nGroova Vivar!!"
+                                 : "Have you thought about\nusing the Time Machine\nto rewind time?"},
+                            [] { Core::accountant->StartGroova(60 * 60 * WallClock::TICKS_PER_SECOND); }};
     return Core::vivarData->CheckAllStandardDiamondsComplete() && Core::vivarData->CheckAllSpaceDiamondsComplete() &&
            step.Try();
 }
 
 [[maybe_unused]] bool DoBalloonTutorial() {
-    return TutorialStep{"Balloon",
-                        {"It's time to go\nrescue some animals.", "But first you've\ngot to find them...",
-                         "You'll need to buy a\nHOT AIR BALLOON at the\nAIRCRAFT HANGAR.",
-                         fmt::format("Here are {} coins,\nnow go get some animals!",
-                                     KJUtils::Commafy(Config::TUTORIAL_BALLOON_COINS))},
-                        [] { Core::accountant->ModifyCoins(Config::TUTORIAL_BALLOON_COINS, ""); }}
+    return TutorialStep{
+        "Balloon",
+        {"It's time to go\nrescue some animals.", "But first you've\ngot to find them...",
+         "You'll need to buy a\nHOT AIR BALLOON at the\nAIRCRAFT HANGAR.",
+         fmt::format("Here are {} coins,\nnow go get some animals!", KJUtils::Commafy(Config::TUTORIAL_BALLOON_COINS))},
+        [] { Core::accountant->ModifyCoins(Config::TUTORIAL_BALLOON_COINS, ""); }}
         .Try();
 }
 
 [[maybe_unused]] bool DoLaunchpadLotTutorial() {
     return TutorialStep{"LaunchpadLot",
-                        {"This is the LAUNCH PAD!", "From here you can launch\nspecial space rescues\nusing SPACE COINS!",
+                        {"This is the LAUNCH PAD!",
+                         "From here you can launch\nspecial space rescues\nusing SPACE COINS!",
                          "Earn Space Coins by\ncompleting SPACE\nREQUESTS to the left\nof the Launch Pad."}}
         .Try();
 }

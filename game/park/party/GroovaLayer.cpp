@@ -9,6 +9,9 @@
 #include "game/core/records/PlayerData.h"
 #include "game/park/entities/Cadence.h"
 #include "game/park/party/PartyManager.h"
+#include "game/ui/toasts/GroovaBall.h"
+#include "game/ui/toasts/ToastManager.h"
+#include "game/ui/toasts/VivarHeader.h"
 
 namespace {
 
@@ -61,6 +64,7 @@ void GroovaLayer::HandleUpdate() {
             spot.sprite->SetColor({base.r + WHITENING, base.g + WHITENING, base.b + WHITENING});
     }
 
-    // TODO(header): FollowPole(angle of the header's groovaBall) while the header shows one
+    if (const GroovaBall* ball = Core::toastManager->header->groovaBall)
+        FollowPole(ball->angle());
     _swirlLightsInner->SetRotation(std::fmod(_swirlLightsInner->rotation() + DEGREES_PER_FRAME, 360.0f));
 }

@@ -8,6 +8,7 @@
 #include "game/core/Core.h"
 #include "game/core/records/VivarData.h"
 #include "game/park/entities/ParkView.h"
+#include "game/ui/toasts/GroovaBall.h"
 #include "game/ui/widgets/SimpleButton.h"
 #include "game/ui/widgets/SparkleSprite.h"
 
@@ -103,7 +104,7 @@ void TrophyEntity::GoToPen() const {
 GroovaBallTrophyEntity::GroovaBallTrophyEntity(EntityArea* area, float startX, float startY)
     : TrophyBase(PEDESTAL_RECT, area, startX, startY) {
     const FSprite* stand = AddPedestal(TrophyType::Diamond, 0);
-    // TODO(header): holder->AddNew<GroovaBall>(false)->SetY(44)
+    holder->AddNew<GroovaBall>(false)->SetY(44);
     AddSparkle(*stand);
 }
 

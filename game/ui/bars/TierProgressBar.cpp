@@ -46,7 +46,8 @@ TierProgressBar::TierProgressBar() {
     }
     const int goal = Core::tierManager->GetNextTier(tier)->numAnimals;
     const int remaining = std::max(0, goal - Core::vivarData->GetVivarAnimalCount());
-    const std::string status = KJUtils::Commafy(remaining) + (remaining == 1 ? " ANIMAL" : " ANIMALS") + " UNTIL UPGRADE";
+    const std::string status =
+        KJUtils::Commafy(remaining) + (remaining == 1 ? " ANIMAL" : " ANIMALS") + " UNTIL UPGRADE";
     Place<DualLabel>(this, STATUS_POSITION, KJFonts::SMALL, status)->SetAlpha(0.75f);
     const int span = goal - tier->numAnimals;
     UpdatePercent(static_cast<float>(span - remaining) / static_cast<float>(span));
