@@ -4,11 +4,14 @@
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
+#include "game/events/cards/InfoManager.h"
+#include "game/events/tutorial/Tutor.h"
 #include "game/park/lots/Lot.h"
 #include "game/park/lots/habitat/PenLotData.h"
 #include "game/park/party/GroovaLayer.h"
 #include "game/park/strip/StripScroller.h"
 #include "game/ui/effects/EffectManager.h"
+#include "game/ui/toasts/ToastManager.h"
 #include "platform/Input.h"
 
 using namespace Config;
@@ -27,7 +30,8 @@ VivarSection::VivarSection(const SectionData& sectionData)
     SetupData();
     UpdateVivarMode(0);
 
-    // TODO(toasts): AddChild(Core::toastManager), Activate() it; put the card feed in the header and Activate() it
+    AddChild(Core::toastManager);
+    Core::toastManager->Activate();
 
     _scroller->SignalScroll = {this, &VivarSection::StreamLots};
     const auto* command = std::get_if<VivarSectionCommand>(&sectionData);
@@ -36,7 +40,7 @@ VivarSection::VivarSection(const SectionData& sectionData)
 
     // TODO(aircraft): FlyAircraftDown() if GetLot<HelipadLot or LaunchPadLot>(activeLotIndex())
 
-    // TODO(tutorials): Tutor::HandleVivarSectionStart()
+    Tutor::HandleVivarSectionStart();
 }
 
 void VivarSection::AddLayers() {
@@ -73,7 +77,8 @@ void VivarSection::Destroy() {
     if (const Ref<SoundSource> ambience = std::exchange(_ambience, nullptr))
         ambience->FadeTo(0, AMBIENCE_FADE);
 
-    // TODO(toasts): take the toast layer and the card feed out, and Deactivate() both
+    Core::toastManager->Deactivate();
+    RemoveChild(Core::toastManager);
 }
 
 void VivarSection::GoToLot(int lotIndex, bool shouldGoInstantly) {
@@ -149,7 +154,8 @@ void VivarSection::HandleUpdate() {
     UpdateMooBubbles();
     UpdateVivarMode(PEN_MODE_TRANSITION_DURATION);
 
-    // TODO(incidents): Core::infoManager->Update(); Core::incidentManager->Update();
+    Core::infoManager->Update();
+    // TODO(incidents): Core::incidentManager->Update();
 
     _spring.Follow(worldContainer->x(), platform::Input::Get().tiltX);
     NoticeArrival();
@@ -199,5 +205,5 @@ void VivarSection::NoticeArrival() {
     if (_previousActiveLotIndex == activeLotIndex() || _scroller->nearestLotIndex() != activeLotIndex())
         return;
     _previousActiveLotIndex = activeLotIndex();
-    // TODO(tutorials): Tutor::HandleActiveLotChange()
+    Tutor::HandleActiveLotChange();
 }

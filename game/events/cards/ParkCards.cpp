@@ -10,6 +10,7 @@
 #include "game/core/records/PenData.h"
 #include "game/core/records/PlayerData.h"
 #include "game/events/tutorial/TutorialPopup.h"
+#include "game/park/VivarSection.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "platform/host/WallClock.h"
@@ -49,7 +50,8 @@ bool AnimalAsleepCard::IsValid() const {
 }
 
 bool AnimalAsleepCard::DoAction() {
-    // TODO(park): VivarSection::instance->GoToNearestSleepingPen()
+    if (VivarSection* park = VivarSection::instance)
+        park->GoToNearestSleepingPen();
     return false;
 }
 
@@ -122,6 +124,7 @@ bool BuildCard::CheckEqual(const Card* other) const {
 }
 
 bool BuildCard::DoAction() {
-    // TODO(park): VivarSection::instance->GoToPen(penData)
+    if (VivarSection* park = VivarSection::instance)
+        park->GoToPen(penData);
     return true;
 }

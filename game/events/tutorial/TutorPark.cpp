@@ -13,6 +13,7 @@
 #include "game/events/quests/QuestManager.h"
 #include "game/events/tutorial/Tutor.h"
 #include "game/events/tutorial/TutorialStep.h"
+#include "game/park/VivarSection.h"
 #include "game/park/crowd/Tipper.h"
 #include "platform/host/WallClock.h"
 
@@ -179,7 +180,7 @@ bool DoAllDiamondCompleteTutorial() {
            step.Try();
 }
 
-[[maybe_unused]] bool DoBalloonTutorial() {
+bool DoBalloonTutorial() {
     return TutorialStep{
         "Balloon",
         {"It's time to go\nrescue some animals.", "But first you've\ngot to find them...",
@@ -189,7 +190,7 @@ bool DoAllDiamondCompleteTutorial() {
         .Try();
 }
 
-[[maybe_unused]] bool DoLaunchpadLotTutorial() {
+bool DoLaunchpadLotTutorial() {
     return TutorialStep{"LaunchpadLot",
                         {"This is the LAUNCH PAD!",
                          "From here you can launch\nspecial space rescues\nusing SPACE COINS!",
@@ -197,7 +198,7 @@ bool DoAllDiamondCompleteTutorial() {
         .Try();
 }
 
-[[maybe_unused]] bool DoTimeMachineLotTutorial() {
+bool DoTimeMachineLotTutorial() {
     return TutorialStep{
         "TimeMachineLot",
         {"This is the TIME MACHINE!",
@@ -220,7 +221,16 @@ void Tutor::HandleVivarSectionStart() {
 }
 
 void Tutor::HandleActiveLotChange() {
-    // TODO(park): the lot steps
+    const VivarSection* park = VivarSection::instance;
+    if (!park)
+        return;
+    const int index = park->activeLotIndex();
+    if (index == park->helipadIndex)
+        DoBalloonTutorial();
+    else if (index == park->launchPadIndex && Core::questManager->canQuest)
+        DoLaunchpadLotTutorial();
+    else if (index == park->timeMachineIndex && IsTimeMachineInSight())
+        DoTimeMachineLotTutorial();
 }
 
 bool Tutor::ShouldBlinkBackToVivar() {

@@ -5,6 +5,7 @@
 #include "framework/mesh/FRepeatMeshSprite.h"
 #include "framework/qv/QVRandom.h"
 #include "framework/sprites/FSprite.h"
+#include "game/park/VivarSection.h"
 #include "game/ui/widgets/Placing.h"
 #include "platform/FrameClock.h"
 
@@ -62,6 +63,7 @@ void GroovaBall::ScatterLightShafts() {
 }
 
 void GroovaBall::Lean() {
-    // TODO(park): _angle = std::atan2(-130.0f, park->springX - park->worldContainer->x())
+    if (const VivarSection* park = VivarSection::instance)
+        _angle = std::atan2(-130.0f, park->springX() - park->worldContainer->x());
     SetRotation(_angle * QVMath::RTOD + 90);
 }

@@ -10,6 +10,7 @@
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/VivarData.h"
 #include "game/core/style/KJFonts.h"
+#include "game/park/VivarSection.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/widgets/DualLabel.h"
 #include "game/ui/widgets/Placing.h"
@@ -86,7 +87,8 @@ void GroovaTimer::Update() {
 
 SleepWarning::SleepWarning() {
     AddPlate(this, -51, 51, {0, 0.2f, 0.3f, 0.85f}, [] {
-        // TODO(park): VivarSection::instance->GoToNearestSleepingPen()
+        if (VivarSection* park = VivarSection::instance)
+            park->GoToNearestSleepingPen();
     });
     Place<DualLabel>(this, {-18, -3}, KJFonts::SMALL, "ANIMALS");
     Place<DualLabel>(this, {-18, -10}, KJFonts::SMALL, "ASLEEP");

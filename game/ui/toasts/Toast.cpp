@@ -11,14 +11,16 @@
 #include "game/core/records/PenData.h"
 #include "game/core/style/KJFonts.h"
 #include "game/core/style/SimpleButtonColor.h"
+#include "game/park/VivarSection.h"
 #include "game/ui/toasts/ToastManager.h"
 #include "game/ui/widgets/DualLabel.h"
 #include "game/ui/widgets/Placing.h"
 
 namespace {
 
-void GoToPen([[maybe_unused]] PenData* pen) {
-    // TODO(park): VivarSection::instance->GoToPen(pen)
+void GoToPen(PenData* pen) {
+    if (VivarSection* park = VivarSection::instance)
+        park->GoToPen(pen);
 }
 
 } // namespace
@@ -79,7 +81,8 @@ bool GroovaToast::IsValid() const {
 }
 
 void GroovaToast::GoToSubject() const {
-    // TODO(park): VivarSection::instance->GoToLot(entranceIndex, false)
+    if (VivarSection* park = VivarSection::instance)
+        park->GoToLot(park->entranceIndex, false);
 }
 
 BuildToast::BuildToast(bool didStart, PenData* penData) : didStart(didStart), penData(penData) {
