@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopReminders.h"
 #include "platform/desktop/KeyringSecretStore.h"
+#include "platform/desktop/UrlOpener.h"
 #include "platform/desktop/Window.h"
 #include "platform/host/Entropy.h"
 #include "platform/host/Lifecycle.h"
@@ -28,6 +29,7 @@ struct DesktopServices {
     Resources resources;
     KeyringSecretStore secretStore{files};
     DesktopReminders reminders{"Groova Vivar"};
+    BrowserUrlOpener urlOpener;
     std::unique_ptr<Audio> audio = OpenAudio();
     Window window{"Groova Vivar"};
     Display display{window.pictureWidth(), window.pictureHeight()};

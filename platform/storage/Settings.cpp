@@ -64,6 +64,31 @@ private:
     std::set<std::string> _knownKeys;
 };
 
+void ReadLinks(Reader& reader, SettingValues::Links& links) {
+    reader.Read("links.store_page", links.storePage);
+    reader.Read("links.studio_games", links.studioGames);
+    reader.Read("links.publisher_games", links.publisherGames);
+    reader.Read("links.partner_game", links.partnerGame);
+    reader.Read("links.privacy_policy", links.privacyPolicy);
+    reader.Read("links.analytics_policy", links.analyticsPolicy);
+}
+
+void ReadCredits(Reader& reader, SettingValues::Credits& credits) {
+    const auto readCredit = [&](std::string_view role, SettingValues::Credit& credit) {
+        reader.Read(fmt::format("credits.{}.name", role), credit.name);
+        reader.Read(fmt::format("credits.{}.link", role), credit.link);
+    };
+    reader.Read("credits.studio", credits.studio);
+    readCredit("first_author", credits.firstAuthor);
+    readCredit("second_author", credits.secondAuthor);
+    readCredit("artist", credits.artist);
+    readCredit("publisher", credits.publisher);
+    reader.Read("credits.engine", credits.engine);
+    reader.Read("credits.framework", credits.framework);
+    for (std::size_t i = 0; i < credits.legalLines.size(); i++)
+        reader.Read(fmt::format("credits.legal_{}", i + 1), credits.legalLines[i]);
+}
+
 SettingValues ReadValues(Reader& reader) {
     SettingValues values;
     reader.Read("online.sync_url", values.online.syncUrl);
@@ -72,6 +97,8 @@ SettingValues ReadValues(Reader& reader) {
     reader.Read("online.report_url", values.online.reportUrl);
     reader.Choose("stand_ins.purchases", values.standIns.purchases, {"ask", "succeed", "fail", "off"});
     reader.Choose("stand_ins.ads", values.standIns.ads, {"ask", "finish", "skip", "off"});
+    ReadLinks(reader, values.links);
+    ReadCredits(reader, values.credits);
     return values;
 }
 

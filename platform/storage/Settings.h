@@ -2,6 +2,7 @@
 
 #include "platform/Service.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,6 +32,40 @@ struct SettingValues {
 
         bool operator==(const StandIns&) const = default;
     } standIns;
+
+    /// Web pages that buttons lead to. An empty address opens nothing.
+    struct Links {
+        std::string storePage;
+        std::string studioGames;
+        std::string publisherGames;
+        std::string partnerGame;
+        std::string privacyPolicy;
+        std::string analyticsPolicy;
+
+        bool operator==(const Links&) const = default;
+    } links;
+
+    struct Credit {
+        std::string name;
+        std::string link;
+
+        bool operator==(const Credit&) const = default;
+    };
+
+    /// The texts of the credits.
+    struct Credits {
+        std::string studio = "The Groova Vivar project";
+        Credit firstAuthor{"Code"};
+        Credit secondAuthor{"Design"};
+        Credit artist{"Art"};
+        Credit publisher{"The project"};
+        std::string engine = "Made with SDL2";
+        std::string framework = "and the Vexlo framework";
+        std::array<std::string, 3> legalLines{"Every picture, font, sound and", "text was made for this game.",
+                                              "No real money is ever spent."};
+
+        bool operator==(const Credits&) const = default;
+    } credits;
 
     bool operator==(const SettingValues&) const = default;
 };

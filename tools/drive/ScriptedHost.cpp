@@ -5,6 +5,7 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/desktop/Reminders.h"
 #include "platform/desktop/SecretStore.h"
+#include "platform/desktop/UrlOpener.h"
 #include "platform/host/Entropy.h"
 #include "platform/host/Lifecycle.h"
 #include "platform/storage/FolderLock.h"
@@ -42,6 +43,7 @@ struct ScriptedHost::Services {
     Resources resources;
     FileSecretStore secretStore{Files::Get()};
     LoggedReminders reminders;
+    UrlOpener urlOpener;
     SilentAudio audio;
 };
 

@@ -7,6 +7,8 @@
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/ui/panels/PanelManager.h"
+#include "game/ui/popups/PopupBorderBox.h"
+#include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/DisconnectButtons.h"
 
 Panel::Panel(PanelType panelType)
@@ -30,6 +32,10 @@ void Panel::Disable() {
 
 void Panel::HandleCloseTapped() {
     Core::panelManager->CloseOpenPanels();
+}
+
+void Panel::AddBorderBox(float top, float boxHeight) {
+    Place<PopupBorderBox>(contentContainer, {0, top}, Config::PANEL_WIDTH - 20, boxHeight)->SetAnchorY(1);
 }
 
 void Panel::EnableScrolling(float scrollAmount) {

@@ -44,6 +44,9 @@ public:
     bool isOtherThingDragging = false;
 
 protected:
+    /// A darker frame across the sheet, hanging from `top`.
+    void AddBorderBox(float top, float boxHeight);
+
     Ref<FSliceButton> _bg;
 
 private:

@@ -1,5 +1,9 @@
 #include "game/ui/panels/PanelFactory.h"
 
+#include "game/ui/menus/OptionsPanel.h"
+#include "game/ui/menus/CreditsPanel.h"
+#include "game/ui/menus/StatsPanel.h"
+#include "game/ui/menus/CoinStatusPanel.h"
 #include "game/ui/menus/MainMenuPanel.h"
 
 namespace {
@@ -13,10 +17,11 @@ Panel* MakePanel() {
 
 PanelMaker FindPanelMaker(PanelType panelType) {
     switch (panelType) {
-    case PanelType::MainMenu:
-        return MakePanel<MainMenuPanel>;
-
-        // TODO(menus): Options, Credits, Stats, CoinStatus
+    case PanelType::MainMenu: return MakePanel<MainMenuPanel>;
+    case PanelType::Options: return MakePanel<OptionsPanel>;
+    case PanelType::Credits: return MakePanel<CreditsPanel>;
+    case PanelType::Stats: return MakePanel<StatsPanel>;
+    case PanelType::CoinStatus: return MakePanel<CoinStatusPanel>;
 
         // TODO(park): Minimap
 

@@ -1,0 +1,190 @@
+#include "game/catalogue/AnimalPedia.h"
+#include "game/catalogue/RegionData.h"
+#include "game/core/Core.h"
+#include "game/core/KJUtils.h"
+#include "game/core/records/PlayerData.h"
+#include "game/core/records/SettingsData.h"
+#include "game/ui/effects/EffectManager.h"
+#include "game/ui/panels/Panel.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/ui/popups/AlertPopup.h"
+#include "game/ui/popups/PopupManager.h"
+#include "platform/storage/KeyValueStore.h"
+#include "tests/play/PlayTest.h"
+#include "tests/support/SaveBuilder.h"
+#include "tests/support/SavedRecord.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Shell : public PlayTest {
+protected:
+    void StartPark(const std::function<void(SaveBuilder&)>& prepare = [](SaveBuilder&) {}) {
+        {
+            SaveBuilder save;
+            prepare(save.TutorialsDone());
+            save.Write();
+        }
+        Start();
+        Wait(0.5);
+    }
+
+    /// An alert that notes its title when it is confirmed.
+    AlertPopup* Alert(const std::string& title) {
+        auto* alert = Make<AlertPopup>(title, "", 100.0f, CanCancel::No);
+        alert->OnOk([this, title] { confirmed += title; });
+        return alert;
+    }
+
+    void OpenAdvancedOptions() {
+        Press("MENU");
+        Press("Options");
+        Press("Advanced Options");
+    }
+
+    std::string confirmed;
+};
+
+TEST_F(Shell, PopupsQueueInOrderAndADoubleTapAnswersOnlyOne) {
+    StartPark();
+    Core::popupManager->ShowPopup(Alert("A"));
+    Core::popupManager->ShowPopup(Alert("C"));
+    Core::popupManager->ShowPopup(Alert("B"), true);
+    Wait(0.5);
+    Play("tap 0 -17\ntap 0 -17\ntap 0 -140");
+    EXPECT_EQ(confirmed, "A");
+
+    Wait(0.6);
+    Play("down 0 -17");
+    Core::popupManager->CloseThenShowPopup(Alert("D"));
+    Play("up\nwait 0.6\nback\nwait 0.6\ntap 80 140");
+    EXPECT_EQ(confirmed, "ACD") << "B was closed under the finger";
+}
+
+TEST_F(Shell, BackClosesWhatIsInFrontAndThenAsksToQuit) {
+    StartPark();
+    Press("MENU");
+    auto* waiting = Core::popupManager->Show<NonDismissablePopup>("Loading...");
+    KJUtils::ShowNeedsCoins();
+    Play("wait 0.5\nback\nback\nback\nwait 0.5");
+    EXPECT_FALSE(Sees("You need more Coins!"));
+    EXPECT_TRUE(Sees("Loading...") && Sees("Options"));
+
+    waiting->Dismiss();
+    Play("back\nback\nback\nwait 0.5");
+    EXPECT_FALSE(Sees("Options"));
+    Expect("Quit game?");
+    Core::playerData->coins = 77;
+    Press("Ok!");
+    EXPECT_FALSE(isRunning());
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "77");
+}
+
+TEST_F(Shell, ABurstPaysItsWholeCoinsOnceEvenAcrossAPauseOrAQuit) {
+    StartPark();
+    Core::popupEffectManager->DoCoinBurst({}, 101, "test");
+    Core::popupEffectManager->DoCoinBurst({}, -3, "test");
+    Play("wait 0.2\npause\nresume\nwait 5");
+    EXPECT_EQ(Core::playerData->coins, 100);
+    EXPECT_EQ(Core::playerData->glim, 3);
+
+    Core::popupEffectManager->DoCoinBurst({}, 1234, "test");
+    Play("frames 1");
+    Quit();
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "1300");
+}
+
+TEST_F(Shell, TheSoundSwitchIsRemembered) {
+    StartPark();
+    Play("press \"MENU\"\npress \"Options\"\nexpect \"v1.5.0r000\"\nwait 1\ntap -28 104");
+    Restart();
+    EXPECT_EQ(SavedRecord("local.data", "SettingsData")["sfxOn"], false);
+    Play("press \"MENU\"\npress \"Options\"\nexpect \"Off\"");
+}
+
+TEST_F(Shell, ProtectedModeGuardsUntilItIsConfirmedOff) {
+    UseSettings("links.store_page = 'https://example.org/rate'");
+    StartPark();
+    OpenAdvancedOptions();
+    Play(R"(press "Off"
+            press "Ok!"
+            press "Reset Game"
+            expect "Protected Mode is On"
+            press "Ok!"
+            press "On"
+            expect "Disable Protected Mode?"
+            wait 0.5
+            back
+            press "Close"
+            press "CLOSE"
+            press "MENU"
+            press "Store"
+            expect "Protected Mode is On"
+            press "Ok!"
+            press "Credits"
+            press "Rate the Game!"
+            press "Ok!"
+            press "CLOSE")");
+    EXPECT_TRUE(Core::settingsData->toddlerModeOn);
+    EXPECT_THAT(Reported("url", "url"), ElementsAre());
+
+    OpenAdvancedOptions();
+    Play(R"(press "On"
+            press "Confirm"
+            expect "Protected Mode Off"
+            press "Ok!"
+            press "Close"
+            press "CLOSE"
+            press "MENU"
+            press "Credits"
+            press "Code"
+            press "Rate the Game!")");
+    EXPECT_THAT(Reported("url", "url"), ElementsAre("https://example.org/rate"));
+}
+
+TEST_F(Shell, ARewindIgnoresBackSavesNothingMeanwhileAndAResetUndoesIt) {
+    StartPark([](SaveBuilder& save) {
+ for (const char* region : {"Farm", "Outback", "Savanna", "Northern", "Polar", "Jungle", "Dino", "IceAge", "City", "Mountain"})
+        save.Region(region, 10);
+ save.Glim(5);
+});
+    Core::PrepTimeRewind();
+    Core::playerData->spaceCoins = 9;
+    Play("wait 1\nback\nwait 1\npause\nresume");
+    EXPECT_FALSE(Sees("Quit game?"));
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["spaceCoins"], "0");
+
+    Wait(8.1);
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "4000");
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["glim"], "15");
+    EXPECT_EQ(SavedRecord("global.data", "StatsData")["numTimeRewinds"], "1");
+    EXPECT_TRUE(SavedRecord("global.data", "VivarData")["penDatas"].empty());
+    EXPECT_TRUE(Core::animalPedia->regions[0]->isTimelessAvailable);
+
+    Wait(3);
+    while (Core::popupManager->IsShowing())
+        Core::popupManager->CloseCurrentPopup();
+    platform::KeyValueStore::Get().SetInt("hasAskedForRating", 1);
+    OpenAdvancedOptions();
+    Play("press \"Reset Game\"\npress \"Ok!\"\npress \"DELETE ALL DATA\"");
+    EXPECT_FALSE(Core::animalPedia->regions[0]->isTimelessAvailable);
+    Kill();
+    Start();
+    EXPECT_EQ(Core::playerData->coins, 0);
+    EXPECT_FALSE(platform::KeyValueStore::Get().HasKey("hasAskedForRating"));
+}
+
+TEST_F(Shell, ADragScrollsAPanelWithoutFiringTheButtonUnderIt) {
+    StartPark();
+    Play("press \"MENU\"\npress \"Options\"\nwait 1");
+    Panel* panel = Core::panelManager->currentPanel();
+    panel->EnableScrolling(60);
+    Core::panelManager->ShowPanel(PanelType::Cloud);
+    Play("frames 1\ndrag 0 -32 0 68 0.3\nwait 3");
+    EXPECT_EQ(panel->innerContainer->y(), 60);
+    EXPECT_FALSE(Core::popupManager->IsShowing());
+    Play("drag 0 28 0 31 0.1\nexpect \"Reset Game\"");
+}
+
+} // namespace
