@@ -112,20 +112,26 @@ TEST_F(Shell, ProtectedModeGuardsUntilItIsConfirmedOff) {
             press "Reset Game"
             expect "Protected Mode is On"
             press "Ok!"
+            wait 0.3
             press "On"
             expect "Disable Protected Mode?"
             wait 0.5
             back
             press "Close"
+            wait 0.3
             press "CLOSE"
+            wait 0.3
             press "MENU"
             press "Store"
             expect "Protected Mode is On"
             press "Ok!"
+            wait 0.3
             press "Credits"
             press "Rate the Game!"
             press "Ok!"
-            press "CLOSE")");
+            wait 0.3
+            press "CLOSE"
+            wait 0.3)");
     EXPECT_TRUE(Core::settingsData->toddlerModeOn);
     EXPECT_THAT(Reported("url", "url"), ElementsAre());
 
@@ -135,7 +141,9 @@ TEST_F(Shell, ProtectedModeGuardsUntilItIsConfirmedOff) {
             expect "Protected Mode Off"
             press "Ok!"
             press "Close"
+            wait 0.3
             press "CLOSE"
+            wait 0.3
             press "MENU"
             press "Credits"
             press "Code"
@@ -145,10 +153,11 @@ TEST_F(Shell, ProtectedModeGuardsUntilItIsConfirmedOff) {
 
 TEST_F(Shell, ARewindIgnoresBackSavesNothingMeanwhileAndAResetUndoesIt) {
     StartPark([](SaveBuilder& save) {
- for (const char* region : {"Farm", "Outback", "Savanna", "Northern", "Polar", "Jungle", "Dino", "IceAge", "City", "Mountain"})
-        save.Region(region, 10);
- save.Glim(5);
-});
+        for (const char* region :
+             {"Farm", "Outback", "Savanna", "Northern", "Polar", "Jungle", "Dino", "IceAge", "City", "Mountain"})
+            save.Region(region, 10);
+        save.Glim(5);
+    });
     Core::PrepTimeRewind();
     Core::playerData->spaceCoins = 9;
     Play("wait 1\nback\nwait 1\npause\nresume");

@@ -21,16 +21,16 @@ void TurnProtectedModeOn() {
     Core::settingsData->toddlerModeOn = true;
     Interrupt(Make<AlertPopup>(
         "Protected Mode On",
-        "Protected Mode is now On.\nAccess to the in-game store,\nads, and GroovaGlim spending\nare now disabled.", 120.0f,
-        CanCancel::No));
+        "Protected Mode is now On.\nAccess to the in-game store,\nads, and GroovaGlim spending\nare now disabled.",
+        120.0f, CanCancel::No));
 }
 
 void TurnProtectedModeOff() {
     Core::settingsData->toddlerModeOn = false;
     Interrupt(Make<AlertPopup>(
         "Protected Mode Off",
-        "Protected Mode is now Off.\nAccess to the in-game store,\nads, and GroovaGlim spending\nare now enabled.", 120.0f,
-        CanCancel::No));
+        "Protected Mode is now Off.\nAccess to the in-game store,\nads, and GroovaGlim spending\nare now enabled.",
+        120.0f, CanCancel::No));
 }
 
 void AskToTurnProtectedModeOff() {
@@ -53,7 +53,8 @@ AdvancedOptionsPopup::AdvancedOptionsPopup() {
 void AdvancedOptionsPopup::AddReset() {
     SimpleButton* button = AddButton("Reset Game", {80, 25}, SimpleButtonColor::Red, {0, 41});
     button->GuardByProtectedMode();
-    button->SignalTap.Connect([] { Core::popupManager->CloseThenShowPopup(Make<RestartGamePopup>("Reset all data?", 160.0f)); });
+    button->SignalTap.Connect(
+        [] { Core::popupManager->CloseThenShowPopup(Make<RestartGamePopup>("Reset all data?", 160.0f)); });
 }
 
 void AdvancedOptionsPopup::AddProtectedMode() {

@@ -11,8 +11,8 @@
 namespace {
 
 void AskToGoToBanana() {
-    auto* alert = Core::popupManager->Show<AlertPopup>("Go to the banana?", "Are you sure you want\nto go to the banana?",
-                                                       110.0f, CanCancel::Yes);
+    auto* alert = Core::popupManager->Show<AlertPopup>(
+        "Go to the banana?", "Are you sure you want\nto go to the banana?", 110.0f, CanCancel::Yes);
     alert->OnOk([] {
         if (!Core::settingsData->toddlerModeOn)
             KJUtils::ShowStore();
@@ -24,6 +24,7 @@ void AskToGoToBanana() {
 CoinStatusPanel::CoinStatusPanel() : Panel(PanelType::CoinStatus) {
     Setup(Config::PANEL_WIDTH, 100);
     Place<DualLabel>(contentContainer, {0, -20}, KJFonts::MEDIUM_BOLD, "COIN STATUS!");
-    Place<SimpleButton>(contentContainer, {0, -height / 2}, "Go to banana?", 100, 40, SimpleButtonColor::Purple, TapOn::Press)
+    Place<SimpleButton>(contentContainer, {0, -height / 2}, "Go to banana?", 100, 40, SimpleButtonColor::Purple,
+                        TapOn::Press)
         ->SignalTap.Connect(AskToGoToBanana);
 }

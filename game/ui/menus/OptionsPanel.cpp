@@ -42,7 +42,8 @@ void OptionsPanel::AddAudio() {
     Place<DualLabel>(contentContainer, {0, -16}, KJFonts::MEDIUM_BOLD, "Audio");
     Place<DualLabel>(contentContainer, {-28, -27}, KJFonts::SMALL, "Sounds are");
     Place<DualLabel>(contentContainer, {28, -27}, KJFonts::SMALL, "Music is");
-    for (SimpleButton* button : {AddSwitch({-28, -46}, &SettingsData::sfxOn), AddSwitch({28, -46}, &SettingsData::musicOn)})
+    for (SimpleButton* button :
+         {AddSwitch({-28, -46}, &SettingsData::sfxOn), AddSwitch({28, -46}, &SettingsData::musicOn)})
         button->SignalTap.Connect([] { Core::settingsData->Init(); });
 }
 
@@ -55,16 +56,19 @@ void OptionsPanel::AddNotifications() {
 
 void OptionsPanel::AddButtons() {
     AddButton("Cloud", SimpleButtonColor::Cyan, -155, ShowCloud)->GuardByProtectedMode();
-    AddButton("Advanced Options", SimpleButtonColor::Purple, -182, [] { Core::popupManager->Show<AdvancedOptionsPopup>(); });
+    AddButton("Advanced Options", SimpleButtonColor::Purple, -182,
+              [] { Core::popupManager->Show<AdvancedOptionsPopup>(); });
     AddButton("Data Privacy", SimpleButtonColor::Purple, -209, ShowDataPrivacy);
 }
 
 void OptionsPanel::AddSmallPrint() {
     constexpr Color ORANGE{0.95f, 0.59f, 0};
     const Vector2 corner{width / 2 - 7, 10 - height + Config::SAFE_Y_TOP};
-    Place<DualLabel>(contentContainer, {-corner.x, corner.y}, KJFonts::SMALL_NARROW, Core::versionString, ORANGE)->SetAnchor(0, 0);
+    Place<DualLabel>(contentContainer, {-corner.x, corner.y}, KJFonts::SMALL_NARROW, Core::versionString, ORANGE)
+        ->SetAnchor(0, 0);
     if (const auto& store = platform::KeyValueStore::Get(); store.HasKey("giftID"))
-        Place<DualLabel>(contentContainer, corner, KJFonts::SMALL_NARROW, store.GetString("giftID"), ORANGE)->SetAnchor(1, 0);
+        Place<DualLabel>(contentContainer, corner, KJFonts::SMALL_NARROW, store.GetString("giftID"), ORANGE)
+            ->SetAnchor(1, 0);
 }
 
 void OptionsPanel::AddReminder(std::string_view caption, float y, bool SettingsData::*setting) {
@@ -81,7 +85,8 @@ SimpleButton* OptionsPanel::AddSwitch(Vector2 position, bool SettingsData::*sett
     return button;
 }
 
-SimpleButton* OptionsPanel::AddButton(std::string_view title, const SimpleButtonColor& color, float y, Callback<> onTap) {
+SimpleButton* OptionsPanel::AddButton(std::string_view title, const SimpleButtonColor& color, float y,
+                                      Callback<> onTap) {
     auto* button = Place<SimpleButton>(contentContainer, {0, y}, title, 106, 25, color, TapOn::Release);
     button->SignalTap.Connect(this, std::move(onTap));
     return button;

@@ -35,7 +35,7 @@ void AskAgain() {
 } // namespace
 
 RestartGamePopup::RestartGamePopup(std::string_view title, float sheetHeight)
-    : AlertPopup(title, "Warning! This will reset\nall of the game's data.\nYour save game will\nbe deleted!", sheetHeight,
-                 CanCancel::Yes) {
+    : AlertPopup(title, "Warning! This will reset\nall of the game's data.\nYour save game will\nbe deleted!",
+                 sheetHeight, CanCancel::Yes) {
     OnOk(AskAgain);
 }

@@ -56,7 +56,8 @@ float StatsPanel::AddTotals(float top) {
     constexpr float HEIGHT = 46;
     AddBorderBox(top, HEIGHT);
     AddStat({-39, top - 5}, "ANIMALS", KJUtils::Commafy(Core::vivarData->GetVivarAnimalCount()));
-    AddStat({-4, top - 5}, "FREED", KJUtils::Commafy(Core::vivarData->GetVivarFreedCount()), KJColors::TEXT_FREED_GREEN);
+    AddStat({-4, top - 5}, "FREED", KJUtils::Commafy(Core::vivarData->GetVivarFreedCount()),
+            KJColors::TEXT_FREED_GREEN);
     _coinsPerMinLabel = AddStat({35, top - 5}, "COINS/MIN", "", KJColors::TEXT_COIN_YELLOW_LIGHT);
     _totalCoinsLabel = AddStat({0, top - 27}, "TOTAL COINS EARNED", "", KJColors::TEXT_COIN_YELLOW_LIGHT);
     UpdateEarnings();
@@ -66,7 +67,8 @@ float StatsPanel::AddTotals(float top) {
 float StatsPanel::AddLifetime(float top) {
     constexpr float HEIGHT = 31;
     const int rewinds = Core::statsData->numTimeRewinds;
-    const auto diamonds = std::int64_t{Core::vivarData->CountDiamondTrophies()} + Core::statsData->totalDiamondsEarnedPreviously;
+    const auto diamonds =
+        std::int64_t{Core::vivarData->CountDiamondTrophies()} + Core::statsData->totalDiamondsEarnedPreviously;
     if (diamonds <= 0 && rewinds == 0)
         return top;
 
@@ -77,7 +79,8 @@ float StatsPanel::AddLifetime(float top) {
     AddBorderBox(top, HEIGHT);
     if (rewinds > 0)
         addColumn(31, "TIME REWINDS", std::to_string(rewinds), Color::white);
-    addColumn(rewinds > 0 ? -29.0f : 0.0f, "LIFETIME DIAMOND\nTROPHIES", KJUtils::Commafy(diamonds), KJColors::TEXT_TIME_BLUE_LIGHT);
+    addColumn(rewinds > 0 ? -29.0f : 0.0f, "LIFETIME DIAMOND\nTROPHIES", KJUtils::Commafy(diamonds),
+              KJColors::TEXT_TIME_BLUE_LIGHT);
     return top - HEIGHT - BOX_GAP;
 }
 
@@ -91,7 +94,8 @@ float StatsPanel::AddTier(float top) {
 float StatsPanel::AddRegions(float top) {
     constexpr int COLUMNS = 3;
     constexpr Vector2 CELL{37, 27};
-    const auto& regions = Core::questManager->canQuest ? Core::animalPedia->regions : Core::animalPedia->standardRegions;
+    const auto& regions =
+        Core::questManager->canQuest ? Core::animalPedia->regions : Core::animalPedia->standardRegions;
     const int count = static_cast<int>(regions.size());
     const float boxHeight = static_cast<float>((count + COLUMNS - 1) / COLUMNS) * CELL.y + 12;
     AddBorderBox(top, boxHeight);

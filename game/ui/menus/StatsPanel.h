@@ -22,7 +22,8 @@ private:
 
     DualLabel* AddHeader(Vector2 position, std::string_view text);
     /// A header, and a value below it.
-    DualLabel* AddStat(Vector2 headerPosition, std::string_view header, std::string_view value, Color color = Color::white);
+    DualLabel* AddStat(Vector2 headerPosition, std::string_view header, std::string_view value,
+                       Color color = Color::white);
     void UpdateEarnings();
 
     Ref<DualLabel> _totalCoinsLabel;

@@ -8,8 +8,8 @@
 #include "game/core/Core.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/popups/PopupBorderBox.h"
-#include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/DisconnectButtons.h"
+#include "game/ui/widgets/Placing.h"
 
 Panel::Panel(PanelType panelType)
     : panelType(panelType),

@@ -1,10 +1,10 @@
 #include "game/ui/panels/PanelFactory.h"
 
-#include "game/ui/menus/OptionsPanel.h"
-#include "game/ui/menus/CreditsPanel.h"
-#include "game/ui/menus/StatsPanel.h"
 #include "game/ui/menus/CoinStatusPanel.h"
+#include "game/ui/menus/CreditsPanel.h"
 #include "game/ui/menus/MainMenuPanel.h"
+#include "game/ui/menus/OptionsPanel.h"
+#include "game/ui/menus/StatsPanel.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ PanelMaker FindPanelMaker(PanelType panelType) {
     case PanelType::Options: return MakePanel<OptionsPanel>;
     case PanelType::Credits: return MakePanel<CreditsPanel>;
     case PanelType::Stats: return MakePanel<StatsPanel>;
-    case PanelType::CoinStatus: return MakePanel<CoinStatusPanel>;
+    case PanelType::CoinStatus:
+        return MakePanel<CoinStatusPanel>;
 
         // TODO(park): Minimap
 

@@ -10,7 +10,8 @@ public:
                        float confirmWidth, Callback<> onConfirm)
         : AlertPopup(title, message, 160, CanCancel::No) {
         okButton->mainLabel->SetText("Cancel");
-        AddButton(confirmTitle, {confirmWidth, 20}, SimpleButtonColor::Red, {(confirmWidth - width) / 2, height / 2 + 10})
+        AddButton(confirmTitle, {confirmWidth, 20}, SimpleButtonColor::Red,
+                  {(confirmWidth - width) / 2, height / 2 + 10})
             ->SignalTap.Connect(this, std::move(onConfirm));
     }
 };

@@ -5,7 +5,8 @@
 /// A button that reads "On" in green or "Off" in red.
 class SwitchButton final : public SimpleButton {
 public:
-    SwitchButton(bool isOn, Vector2 size, TapOn tapOn) : SimpleButton("", size.x, size.y, SimpleButtonColor::Red, tapOn) {
+    SwitchButton(bool isOn, Vector2 size, TapOn tapOn)
+        : SimpleButton("", size.x, size.y, SimpleButtonColor::Red, tapOn) {
         ShowState(isOn);
     }
 
