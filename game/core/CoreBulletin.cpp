@@ -9,6 +9,7 @@
 #include "game/events/cards/CardManager.h"
 #include "game/events/cards/ParkCards.h"
 #include "game/park/VivarSection.h"
+#include "game/park/WhileYouWereAwayPopup.h"
 #include "game/park/crowd/Tipper.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
@@ -48,14 +49,13 @@ void Core::ListenToBulletin() {
     ConnectToasts(*bulletin);
     ConnectCards(*bulletin);
     // TODO(newspaper): in ConnectCards, SignalReviewRose: AddCard(NewspaperCard, true)
-    // TODO(park): SignalEarnedWhileAway: CloseThenShowPopup(WhileYouWereAwayPopup) if no popup is open, else
-    // UpdateCoinsEarned if that one is
     // TODO(leaderboards): SignalAnimalArrived: SubmitTotalAnimals; SignalTierReached: UnlockAchievement
     // TODO(quests): SignalQuestCompleted: refresh the holding pen's lot; SignalQuestsChanged: if the quest list is
     // open, Refresh() it and FXPlayer::RefreshQuests()
 
     bulletin->SignalAnimalCountChanged.Connect([] { tipper->RecalculateTipWeights(); });
     bulletin->SignalPenWoken.Connect(&FXPlayer::WakeUpAnimals);
+    bulletin->SignalEarnedWhileAway.Connect(&WhileYouWereAwayPopup::Report);
     bulletin->SignalQuestCompleted.Connect(&FXPlayer::QuestComplete);
     bulletin->SignalTimeTravelAccident.Connect([] {
         auto* alert = Make<AlertPopup>("Oh no!", "A bunch of your animals\ndisappeared in a\ntime travel accident!",

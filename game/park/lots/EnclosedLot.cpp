@@ -73,8 +73,8 @@ void EnclosedLot::AddWorkers(WorkerType type, int count, QVRect within, int trie
     }
 }
 
-bool EnclosedLot::CountDownToBubble() {
-    _timeUntilNextBubble -= DeltaTime();
+bool EnclosedLot::CountDownToBubble(float pace) {
+    _timeUntilNextBubble -= DeltaTime() * pace;
     if (_timeUntilNextBubble > 0)
         return false;
     _timeUntilNextBubble = QVRandom::Range(3.0f, 12.0f);

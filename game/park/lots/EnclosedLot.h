@@ -36,7 +36,7 @@ protected:
     void AddWorkers(WorkerType type, int count, QVRect within, int tries, const SayingPool& sayings);
 
     /// Counts down one frame, and tells when someone in the interior is due to speak.
-    bool CountDownToBubble();
+    bool CountDownToBubble(float pace = 1);
     /// Shows a bubble on the side where there is room. At a party the line is shouted.
     void Say(HoppingEntity* speaker, const std::string& line) const;
 

@@ -6,6 +6,9 @@
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/SettingsData.h"
 #include "game/events/tutorial/Tutor.h"
+#include "game/park/lots/entrance/BuyGroovaPopup.h"
+#include "game/park/lots/entrance/PartyLightingPopup.h"
+#include "game/park/lots/entrance/RushGroovaPopup.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/MultiDualLabel.h"
@@ -31,17 +34,15 @@ void ExplainNoParty() {
 }
 
 void OfferParty() {
-    // TODO(parties): Core::popupManager->Show<BuyGroovaPopup>();
-
-    // TODO(tutorials): run that through Tutor::DoGroovaTutorial
+    Tutor::DoGroovaTutorial([] { Core::popupManager->Show<BuyGroovaPopup>(); });
 }
 
 void OfferRush() {
-    // TODO(parties): Core::popupManager->Show<RushGroovaPopup>();
+    Core::popupManager->Show<RushGroovaPopup>();
 }
 
 void OfferLighting() {
-    // TODO(parties): Core::popupManager->Show<PartyLightingPopup>();
+    Core::popupManager->Show<PartyLightingPopup>();
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 #include "game/park/lots/habitat/PenLotData.h"
 
-#include "game/park/lots/BareLot.h"
+#include "game/park/lots/habitat/ConstructionLot.h"
+#include "game/park/lots/habitat/PenLot.h"
+#include "game/park/lots/habitat/PenLotFooter.h"
 
 Lot* PenLotData::CreateLot(int index) {
-    return Make<BareLot>(index); // TODO(habitat): ConstructionLot while penData->IsBuilding(), else PenLot
+    if (penData->IsBuilding())
+        return Make<ConstructionLot>(penData, index);
+    // TODO(incidents): pass a PenMishap. MissingAnimalIncident: missingCount = endPens.size() in its startPen, and
+    // elsewhere one stray of the start pen's kind for each time this pen is in endPens. LostHatIncident: lostHat =
+    // hatData in its targetPen.
+    return Make<PenLot>(penData, index);
 }
 
 Footer* PenLotData::CreateFooter() {
-    return Make<Footer>(); // TODO(habitat): PenLotFooter
+    return Make<PenLotFooter>(penData);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/ui/popups/AlertPopup.h"
+
+class MultiDualLabel;
+
+/// Tells the player what the park earned while the game was closed.
+class WhileYouWereAwayPopup final : public AlertPopup {
+public:
+    /// Shows a report, or updates the one that is open. It never interrupts another popup.
+    static void Report(int coinsEarned);
+
+    explicit WhileYouWereAwayPopup(int coinsEarned);
+
+    /// Replaces the amount shown; a second report does not add to the first.
+    void UpdateCoinsEarned(int coinsEarned);
+
+private:
+    void AddCaption();
+    void AddAmountRow();
+    void ShowAmount(const std::string& amount);
+
+    Ref<MultiDualLabel> _amountRow;
+};
