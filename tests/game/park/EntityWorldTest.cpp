@@ -17,6 +17,7 @@
 #include "game/park/party/PartyManager.h"
 #include "game/park/props/EntranceCD.h"
 #include "game/park/props/LampEntity.h"
+#include "game/park/props/SpriteEntity.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "tests/play/PlayTest.h"
@@ -108,7 +109,7 @@ TEST_F(EntityWorldTest, OnlyWorkersFollowAFingerThroughAPopupAndAStrayWaitsToBeT
     EXPECT_LT(DistanceTo(sheep, {140, 80}), 20);
     EXPECT_GT(DistanceTo(stray, {140, 80}), 50);
     EXPECT_FALSE(stray->hasBeenSpecialTapped());
-    Tap({stray->x - 80, stray->y - 75});
+    Tap(stray->x - 80, stray->y - 75);
     EXPECT_TRUE(stray->hasBeenSpecialTapped());
 }
 
@@ -193,6 +194,7 @@ TEST_F(EntityWorldTest, EveryLookOfEveryFigureAndPropExistsInEveryMode) {
         area->Spawn<WorkerEntity>(area, 80, 80, static_cast<WorkerType>(i % 4));
     }
     area->Spawn<TinyGroovaBallEntity>(area, 80, 80);
+    area->Spawn<SpriteEntity>("Toys/ToyStand", "Extra/animal_shadow", area, 80, 80);
 
     for (const PenMode mode : {PenMode::Sleeping, PenMode::Groovaing, PenMode::Normal}) {
         area->GoToMode(mode == PenMode::Groovaing ? VivarMode::Groova : VivarMode::Normal, mode, 0);
