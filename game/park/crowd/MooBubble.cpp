@@ -4,6 +4,7 @@
 #include "framework/sprites/FSliceSprite.h"
 #include "framework/text/FLabel.h"
 #include "framework/tween/Tweens.h"
+#include "game/core/Config.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/style/KJFonts.h"
 #include "game/park/entities/AnimalEntity.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr float POP_SECONDS = 0.3f;
 /// From the speaker's feet to the tip of the tail.
 constexpr Vector2 TAIL_OFFSET{4, 6};
+constexpr float TEXT_MARGIN = 5;
 
 struct Style {
     const char* background;
@@ -32,22 +34,6 @@ const Style& StyleOf(MooBubbleType type) {
     return STYLES[static_cast<int>(type)];
 }
 
-/// The picture of a bubble, with the tip of its tail on the origin.
-class MooBubbleInner final : public FContainer {
-public:
-    MooBubbleInner(bool isOnRight, std::string_view message, const Style& style) {
-        auto* label = AddNew<FLabel>(KJFonts::TINY, message);
-        label->SetAnchor(0, 0);
-        label->SetColor(style.textColor);
-
-        auto* background = Make<FSliceSprite>(style.background, label->textRect().width + 9, 14, 0, 6, 0, 6);
-        background->SetAnchor(1, 0);
-        background->SetScaleX(isOnRight ? -1 : 1);
-        AddChildAtBack(background);
-        label->SetPosition(isOnRight ? 5 : 5 - background->width(), 11);
-    }
-};
-
 } // namespace
 
 MooBubble* MooBubble::Show(HoppingEntity* speaker, bool isOnRight, std::string_view message, MooBubbleType type) {
@@ -58,14 +44,41 @@ MooBubble* MooBubble::Show(HoppingEntity* speaker, bool isOnRight, std::string_v
 
 MooBubble::MooBubble(HoppingEntity* speaker, bool isOnRight, std::string_view message, MooBubbleType type)
     : _speaker(speaker),
-      _inner(AddNew<MooBubbleInner>(isOnRight, message, StyleOf(type))),
-      _isOnRight(isOnRight),
+      _inner(AddNew<FContainer>()),
       _isSleepTalk(speaker->penMode() == PenMode::Sleeping),
       _timeUntilRemove(QVRandom::Range(StyleOf(type).minSeconds, StyleOf(type).maxSeconds)) {
+    BuildPicture(isOnRight, message, type);
     PlayVoice(type);
     ListenForAfterUpdate({this, &MooBubble::HandleAfterUpdate});
     SetScale(0);
     Tweens::To(this, POP_SECONDS).scaleXY(1).backOut();
+}
+
+// The tip of the tail lies on the origin.
+void MooBubble::BuildPicture(bool isOnRight, std::string_view message, MooBubbleType type) {
+    auto* label = Make<FLabel>(KJFonts::TINY, message);
+    const float width = label->textRect().width + 2 * TEXT_MARGIN - 1;
+    ChooseSide(isOnRight, width);
+
+    auto* background = _inner->AddNew<FSliceSprite>(StyleOf(type).background, width, 14, 0, 6, 0, 6);
+    background->SetAnchor(1, 0);
+    background->SetScaleX(_isOnRight ? -1 : 1);
+
+    _inner->AddChild(label);
+    label->SetAnchorX(0);
+    label->SetColor(StyleOf(type).textColor);
+    label->SetPosition(_isOnRight ? TEXT_MARGIN : TEXT_MARGIN - width, 8.5f);
+}
+
+// A speaker in view gets a bubble in view: it goes to the roomier side if it must, and slides in if that is not enough.
+void MooBubble::ChooseSide(bool isOnRight, float width) {
+    const float screenX = _speaker->mainSprite->LocalToGlobal({}).x;
+    const auto overhang = [&](bool onRight) {
+        return std::max(0.0f, (onRight ? screenX : -screenX) + TAIL_OFFSET.x + width - Config::HALF_WIDTH);
+    };
+    const bool isInView = std::abs(screenX) < Config::HALF_WIDTH;
+    _isOnRight = isInView && overhang(isOnRight) > overhang(!isOnRight) ? !isOnRight : isOnRight;
+    _tailX = (TAIL_OFFSET.x - (isInView ? overhang(_isOnRight) : 0)) * (_isOnRight ? 1 : -1);
 }
 
 void MooBubble::PlayVoice(MooBubbleType type) const {
@@ -99,5 +112,5 @@ void MooBubble::FollowSpeaker() {
     const EntityArea* area = _speaker->entityArea;
     if (ParkView::current && area->isOnStage())
         SetPosition(area->GetPositionRelativeToAncestor(ParkView::current->worldContainer) + _speaker->GetPosition() +
-                    Vector2{_isOnRight ? TAIL_OFFSET.x : -TAIL_OFFSET.x, 0});
+                    Vector2{_tailX, 0});
 }

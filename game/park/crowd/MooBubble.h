@@ -18,13 +18,17 @@ public:
     MooBubble(HoppingEntity* speaker, bool isOnRight, std::string_view message, MooBubbleType type);
 
 private:
+    void BuildPicture(bool isOnRight, std::string_view message, MooBubbleType type);
+    void ChooseSide(bool isOnRight, float width);
     void PlayVoice(MooBubbleType type) const;
     void HandleAfterUpdate();
     void FollowSpeaker();
 
     Ref<HoppingEntity> _speaker;
     Ref<FContainer> _inner;
-    bool _isOnRight;
+    bool _isOnRight = false;
+    /// From the speaker to the tip of the tail.
+    float _tailX = 0;
     /// It is a sleeper's mumbling, which ends when they wake.
     bool _isSleepTalk;
     float _timeUntilRemove;

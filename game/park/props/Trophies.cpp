@@ -77,7 +77,7 @@ void TrophyEntity::AddGardenStand() {
 
     auto* name = holder->AddNew<FLabel>(KJFonts::GARDEN_TINY, ToUpper(animal->GetAnimalTitleShort()));
     name->SetColor(trophy == &TrophyType::Diamond ? DIAMOND_NAME_COLOR : NAME_COLOR);
-    name->SetY(8);
+    name->SetY(4.5f);
 }
 
 void TrophyEntity::AddStatue(bool shouldFaceRight) {

@@ -167,6 +167,17 @@ TEST_F(EntityWorldTest, BubblesEndWithTheirTimeTheirSpeakerOrTheirSpeakersSleep)
     ExpectGone("LAST", 0.05);
 }
 
+TEST_F(EntityWorldTest, ALongLineStaysOnTheScreenWhereverItsSpeakerStands) {
+    for (const float x : {10.0f, 80.0f, 100.0f}) {
+        const std::string line = fmt::format("A RATHER LONG REMARK FROM {}", x);
+        MooBubble::Show(AddSheep(x, 80), x > 50, line, MooBubbleType::Animal);
+        area->GoToMode(VivarMode::Normal, PenMode::Sleeping, 0);
+        Wait(0.5);
+        const drive::Seen label = Label(line);
+        EXPECT_LE(std::abs(label.x) + label.w / 2, Config::HALF_WIDTH) << line;
+    }
+}
+
 TEST_F(EntityWorldTest, ALampAddedDuringAPartyGlowsAndTakesItsGlowAlong) {
     const FContainer* glows = ParkView::current->groovaWorldContainer;
     area->GoToMode(VivarMode::Groova, 0);
