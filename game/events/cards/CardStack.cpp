@@ -23,7 +23,7 @@ constexpr float TIME_BETWEEN_BLINKS = 3;
 CardStack::CardStack(CardType cardType, float timeUntilBlink) : cardType(cardType), _timeUntilBlink(timeUntilBlink) {
     _border = AddFrame(0.8f);
     _cardHolder = Place<FContainer>(this, {-Card::WIDTH / 2, -Card::HEIGHT / 2 - TAB_HEIGHT});
-    _countLabel = Place<FLabel>(this, {-Card::WIDTH / 2, -0.5f}, KJFonts::SMALL, "");
+    _countLabel = Place<FLabel>(this, {-Card::WIDTH / 2, -2.5f}, KJFonts::SMALL, "");
     _countLabel->SetColor({0, 0, 0, 0.7f});
     EnableSingleTouch();
     UpdateCards();

@@ -1,5 +1,7 @@
 #include "game/events/cards/InfoManager.h"
 
+#include "platform/desktop/UrlOpener.h"
+#include "platform/storage/Settings.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
@@ -52,5 +54,5 @@ RateMePopup::RateMePopup() : StoreAlertPopup("Rate Groova Vivar!", Config::RATE_
     okButton->SetColor(SimpleButtonColor::Cyan);
     // The card may have been posted before protected mode was turned on.
     okButton->GuardByProtectedMode();
-    // TODO(links): OnOk: open the settings' rating link
+    OnOk([] { platform::UrlOpener::Open(platform::Settings::Get().links.storePage); });
 }

@@ -34,7 +34,7 @@ TutorialPopup::TutorialPopup(float sheetHeight, Pages pages) : messages(std::mov
     belongsToPark = true;
     Setup(146, sheetHeight);
     contentContainer->SetY(5);
-    _messageLabel = Place<DualLabel>(contentContainer, {0, 5}, KJFonts::MEDIUM_BOLD, "", KJColors::SPEECH_TEXT,
+    _messageLabel = Place<DualLabel>(contentContainer, {0, 2}, KJFonts::MEDIUM_BOLD, "", KJColors::SPEECH_TEXT,
                                      KJColors::SPEECH_TEXT_SHADOW);
     _vov = Place<Vov>(this, {OffScreenX(), -Config::HALF_HEIGHT});
     _vov->SetScale(1.5f);

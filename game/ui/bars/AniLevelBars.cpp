@@ -77,7 +77,7 @@ AniSingleLevelBar::AniSingleLevelBar(PenData* penData, bool shouldAddAnimal)
 
 void AniSingleLevelBar::AddLevelNumbers(const AniLevel& current, const AniLevel& next) {
     const auto add = [this](const AniLevel& level, std::string_view fontName, float x, float anchorX) {
-        Place<DualLabel>(_levelBar->barContainer, {LevelBar::DASH_OFFSET.x + x, 5.5f}, fontName, level.shortTitle,
+        Place<DualLabel>(_levelBar->barContainer, {LevelBar::DASH_OFFSET.x + x, 3.5f}, fontName, level.shortTitle,
                          Lighten(level.color, 0.4f))
             ->SetAnchor(anchorX, 0.5f);
     };
@@ -98,18 +98,18 @@ void AniSingleLevelBar::ShowLevelLine() {
     if (_penCount >= Config::MAX_ANIMALS_PER_PEN || !isOnStage())
         return;
     if (!IsLevelUp()) {
-        PopInLine(this, 9, Spell(ANIMALS_PER_LEVEL - (_penCount + 1) % ANIMALS_PER_LEVEL) + " MORE TO LEVEL UP");
+        PopInLine(this, 7.5f, Spell(ANIMALS_PER_LEVEL - (_penCount + 1) % ANIMALS_PER_LEVEL) + " MORE TO LEVEL UP");
         return;
     }
     const Color color = AniLevel::GetLevelForPenCount(_penCount + 1)->color;
     FXPlayer::AnimalLeveled();
-    Celebrate(PopInLine(this, 9, "LEVEL UP!"), {Color::white, YELLOW, color}, Lighten(color, 0.6f));
+    Celebrate(PopInLine(this, 7.5f, "LEVEL UP!"), {Color::white, YELLOW, color}, Lighten(color, 0.6f));
     ShowLevelGains();
 }
 
 void AniSingleLevelBar::ShowLevelGains() {
     const std::int64_t minutes = _penData->GetNextLevelAddTime() / (60 * platform::WallClock::TICKS_PER_SECOND);
-    auto* row = Place<MultiDualLabel>(this, {0, -7});
+    auto* row = Place<MultiDualLabel>(this, {0, -9.5f});
     row->spacing = 5;
     row->AddLabel(KJFonts::SMALL_NARROW, fmt::format("+{} MIN AWAKE", minutes), KJColors::TEXT_TIME_BLUE);
     row->AddLabel(KJFonts::SMALL_NARROW, fmt::format("+{:.1f} COINS/MIN", _penData->GetNextLevelAddCoins(_penCount)),
@@ -168,7 +168,7 @@ void AniFreedomLevelBar::ForceShow() {
 }
 
 void AniFreedomLevelBar::ShowTrophyLine(bool isAnimalCounted) {
-    constexpr float LINE_Y = 5;
+    constexpr float LINE_Y = 3.5f;
     RemoveChild(_trophyLabel);
     if (_freedCount >= Config::MAX_FREED_ANIMALS) {
         _trophyLabel = PopInLine(this, LINE_Y, "MAXED OUT!");

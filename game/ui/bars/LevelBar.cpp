@@ -35,7 +35,7 @@ void LevelBar::SetupDashes(std::span<const DashData> dashDatas) {
 }
 
 Vector2 LevelBar::GetLabelPos(int index) const {
-    return {TOTAL_WIDTH / 5 * static_cast<float>(index) + DASH_OFFSET.x - 0.5f, 13};
+    return {TOTAL_WIDTH / 5 * static_cast<float>(index) + DASH_OFFSET.x - 0.5f, 12.5f};
 }
 
 void LevelBar::PrepForShow() {

@@ -27,11 +27,11 @@ const char* GetFinalStatus() {
 
 TierProgressBar::TierProgressBar() {
     constexpr Vector2 BAR_POSITION{0, -2};
-    constexpr Vector2 STATUS_POSITION{0, -8};
+    constexpr Vector2 STATUS_POSITION{0, -10.5f};
     const Tier* tier = Core::tierManager->currentTier;
     const Tier* maxTier = Core::tierManager->maxTier;
 
-    auto* title = Place<MultiDualLabel>(this, {0, 9});
+    auto* title = Place<MultiDualLabel>(this, {0, 7.5f});
     title->AddLabel(KJFonts::SMALL, "VIVAR SIZE:  ");
     title->AddLabel(KJFonts::SMALL_BOLD, ToUpper(tier->name) + " VIVAR");
     title->Align(0.5f);

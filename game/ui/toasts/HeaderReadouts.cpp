@@ -41,8 +41,8 @@ void AddPlate(FContainer* owner, float left, float width, Color color, Callback<
 
 /// A number over its caption. Returns the number's label.
 DualLabel* AddFigure(FContainer* holder, Color color, std::string_view caption, Color captionColor) {
-    auto* number = Place<DualLabel>(holder, {24, -4}, KJFonts::MEDIUM_BOLD, "", color);
-    Place<DualLabel>(holder, {24, -8}, KJFonts::TINY, caption, captionColor);
+    auto* number = Place<DualLabel>(holder, {24, -5.5f}, KJFonts::MEDIUM_BOLD, "", color);
+    Place<DualLabel>(holder, {24, -13.5f}, KJFonts::TINY, caption, captionColor);
     return number;
 }
 
@@ -74,8 +74,8 @@ void CoinsPerMin::CrossFade() {
 }
 
 GroovaTimer::GroovaTimer() {
-    Place<DualLabel>(this, {0, -2}, KJFonts::SMALL, "GROOVA LEFT:", Color{1, 0.6f, 0.8f})->SetAnchor(1, 0.5f);
-    _timeLabel = Place<DualLabel>(this, {0, -10}, KJFonts::MEDIUM_BOLD, "", Color{1, 0.88f, 0.95f});
+    Place<DualLabel>(this, {0, -4.5f}, KJFonts::SMALL, "GROOVA LEFT:", Color{1, 0.6f, 0.8f})->SetAnchor(1, 0.5f);
+    _timeLabel = Place<DualLabel>(this, {0, -12.5f}, KJFonts::MEDIUM_BOLD, "", Color{1, 0.88f, 0.95f});
     _timeLabel->SetAnchor(1, 0.5f);
     ListenForUpdate({this, &GroovaTimer::Update});
 }
@@ -90,9 +90,9 @@ SleepWarning::SleepWarning() {
         if (VivarSection* park = VivarSection::instance)
             park->GoToNearestSleepingPen();
     });
-    Place<DualLabel>(this, {-18, -3}, KJFonts::SMALL, "ANIMALS");
-    Place<DualLabel>(this, {-18, -10}, KJFonts::SMALL, "ASLEEP");
-    _countLabel = Place<DualLabel>(this, {-42, -6}, KJFonts::MEDIUM_BOLD, "");
+    Place<DualLabel>(this, {-19, -5.5f}, KJFonts::SMALL, "ANIMALS");
+    Place<DualLabel>(this, {-19, -12.5f}, KJFonts::SMALL, "ASLEEP");
+    _countLabel = Place<DualLabel>(this, {-43, -8.5f}, KJFonts::MEDIUM_BOLD, "");
     Update();
 }
 

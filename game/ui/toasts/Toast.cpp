@@ -42,7 +42,7 @@ void Toast::SetupNotice(std::string_view bgPath, std::string_view iconPath, std:
     Setup(bgPath, Config::WIDTH, Config::TOAST_HEIGHT);
     _iconSprite = Place<FSprite>(contentContainer, {12 - width / 2, 0}, iconPath);
     _messageLabel =
-        Place<DualLabel>(contentContainer, {_iconSprite->x() + textOffset, 2.5f}, KJFonts::SMALL_NARROW, text);
+        Place<DualLabel>(contentContainer, {_iconSprite->x() + textOffset, 1.5f}, KJFonts::SMALL_NARROW, text);
     _messageLabel->SetAnchor(0, 0.5f);
 }
 
@@ -113,7 +113,7 @@ AnimalAsleepToast::AnimalAsleepToast(PenData* penData) : penData(penData) {
 
     const std::string_view skin = SimpleButtonColor::Cyan.path;
     auto* goButton = Place<FSliceButton>(contentContainer, {width / 2 - 15, 0}, 26.0f, height, skin, skin);
-    goButton->AddLabelA(KJFonts::SMALL_BOLD, "GO!", 1, 3, Color::white);
+    goButton->AddLabelA(KJFonts::SMALL_BOLD, "GO!", 1, 2, Color::white);
     goButton->SignalPress.Connect(this, &AnimalAsleepToast::HandlePress);
 }
 
