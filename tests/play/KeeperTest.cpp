@@ -1,7 +1,6 @@
 #include "game/core/economy/Accountant.h"
 #include "game/catalogue/TrophyType.h"
 #include "game/collectibles/items/Hatter.h"
-#include "game/events/tutorial/TipsPopup.h"
 #include "game/events/tutorial/Tutor.h"
 #include "game/events/tutorial/TutorialPopup.h"
 #include "game/park/VivarSection.h"
@@ -152,7 +151,8 @@ TEST_F(KeeperTest, TheTipsFitAndGoRoundFromTheStoredPlace) {
     SaveBuilder().TutorialsDone().Write();
     Start();
     platform::KeyValueStore::Get().SetInt("TipIndex", -1);
-    Core::popupManager->Show<TipsPopup>();
+    Press("MENU");
+    Press("Tips & Help");
     std::vector<std::string> tips;
     for (int i = 0; i <= 22; i++) {
         Wait(1);

@@ -53,4 +53,12 @@ TEST_F(LevelBarsTest, TheFreedomBarCountsTheAnimalOnlyOnceItIsFreed) {
     EXPECT_FALSE(Sees("ONE UNTIL DIAMOND TROPHY!"));
 }
 
+TEST_F(LevelBarsTest, TheHeaderOpensTheStatisticsWithTheWayToTheNextSize) {
+    SaveBuilder().TutorialsDone().Pen("pig", 9).Write();
+    Start();
+    Wait(1);
+    Tap("COINS/MIN");
+    Expect("1 ANIMAL UNTIL UPGRADE");
+}
+
 } // namespace

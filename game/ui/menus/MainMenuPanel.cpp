@@ -1,5 +1,7 @@
 #include "game/ui/menus/MainMenuPanel.h"
 
+#include "game/events/tutorial/TipsPopup.h"
+#include "game/ui/popups/PopupManager.h"
 #include "framework/qv/QVRandom.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
@@ -19,7 +21,7 @@ void Open() {
 }
 
 void ShowTips() {
-    // TODO(tips): Core::popupManager->Show<TipsPopup>();
+    Core::popupManager->Show<TipsPopup>();
 }
 
 void ShowMoreGames() {

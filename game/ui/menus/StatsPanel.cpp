@@ -1,5 +1,6 @@
 #include "game/ui/menus/StatsPanel.h"
 
+#include "game/ui/bars/TierProgressBar.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/catalogue/RegionData.h"
 #include "game/core/Config.h"
@@ -87,7 +88,7 @@ float StatsPanel::AddLifetime(float top) {
 float StatsPanel::AddTier(float top) {
     constexpr float HEIGHT = 30;
     AddBorderBox(top, HEIGHT);
-    // TODO(level bars): Place<TierProgressBar>(contentContainer, {0, top - 14});
+    Place<TierProgressBar>(contentContainer, {0, top - 14});
     return top - HEIGHT - BOX_GAP;
 }
 
