@@ -1,6 +1,6 @@
-#include "game/core/economy/Accountant.h"
 #include "game/catalogue/TrophyType.h"
 #include "game/collectibles/items/Hatter.h"
+#include "game/core/economy/Accountant.h"
 #include "game/events/tutorial/Tutor.h"
 #include "game/events/tutorial/TutorialPopup.h"
 #include "game/park/VivarSection.h"
@@ -67,7 +67,8 @@ TEST_F(KeeperTest, AFinishedParkHearsOneStepAtEachStartInOrder) {
             Core::statsData->statAccounts.Set("freeAni_" + animal->slug, Config::MAX_FREED_ANIMALS);
     });
     save.Write();
-    for (const char* start : {"Animals in your vivar", "Now that you know", "Great work", "Did you know", "To help get"})
+    for (const char* start :
+         {"Animals in your vivar", "Now that you know", "Great work", "Did you know", "To help get"})
         EXPECT_THAT(ReturnToPark(), StartsWith(start));
     EXPECT_THAT(Listen(), ElementsAre(StartsWith("You can manage your")));
     EXPECT_EQ(Core::playerData->hatSet.GetCount(Core::hatter->FindHatForName("SantaHat")), 6);
@@ -136,7 +137,9 @@ TEST_F(KeeperTest, EachScreenIsExplainedOnceAndFollowUpsWaitForTheOk) {
 TEST_F(KeeperTest, TheFirstTrophyStartsItsPartyAtOnceAndLaterOnesAtTheOk) {
     SaveBuilder().Tutorial("Intro").Write();
     Start();
-    const auto minutesLeft = [] { return std::chrono::ceil<std::chrono::minutes>(Ticks(Core::playerData->groovaTimer.ticksLeft)).count(); };
+    const auto minutesLeft = [] {
+        return std::chrono::ceil<std::chrono::minutes>(Ticks(Core::playerData->groovaTimer.ticksLeft)).count();
+    };
     const AnimalData* animal = Core::animalPedia->GetAnimalWithSlug("sewerturtle");
     Tutor::GiveTrophyGroova(animal, &TrophyType::Gold);
     EXPECT_EQ(minutesLeft(), 1);

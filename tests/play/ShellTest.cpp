@@ -171,9 +171,11 @@ TEST_F(Shell, ARewindIgnoresBackSavesNothingMeanwhileAndAResetUndoesIt) {
     EXPECT_TRUE(SavedRecord("global.data", "VivarData")["penDatas"].empty());
     EXPECT_TRUE(Core::animalPedia->regions[0]->isTimelessAvailable);
 
-    Wait(3);
-    while (Core::popupManager->IsShowing())
-        Core::popupManager->CloseCurrentPopup();
+    for (const char* answer : {"Next!", "Next!", "Next!", "Next!", "Ok!"}) {
+        Wait(1.5);
+        Tap(answer);
+    }
+    Wait(1);
     platform::KeyValueStore::Get().SetInt("hasAskedForRating", 1);
     OpenAdvancedOptions();
     Play("press \"Reset Game\"\npress \"Ok!\"\npress \"DELETE ALL DATA\"");

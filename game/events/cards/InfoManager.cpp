@@ -1,7 +1,5 @@
 #include "game/events/cards/InfoManager.h"
 
-#include "platform/desktop/UrlOpener.h"
-#include "platform/storage/Settings.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
@@ -9,8 +7,10 @@
 #include "game/events/cards/CardManager.h"
 #include "game/ui/popups/PopupManager.h"
 #include "platform/FrameClock.h"
+#include "platform/desktop/UrlOpener.h"
 #include "platform/host/WallClock.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/Settings.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "game/park/VivarSection.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
+#include "game/ui/widgets/GlimPrice.h"
 #include "platform/host/WallClock.h"
 
 #include <fmt/format.h>
@@ -26,13 +27,14 @@ bool SharesSubject(const Kind* card, const Card* other, Subject Kind::*subject) 
     return twin && twin->*subject == card->*subject;
 }
 
+constexpr int WAKE_UP_PRICE = 1;
+
 void BuyWakeUpParty() {
-    constexpr int PRICE = 1;
-    if (Core::playerData->glim < PRICE) {
+    if (Core::playerData->glim < WAKE_UP_PRICE) {
         KJUtils::ShowNeedsGlim();
         return;
     }
-    Core::accountant->ModifyGlim(-PRICE, "BuyGroova_WakeSmall");
+    Core::accountant->ModifyGlim(-WAKE_UP_PRICE, "BuyGroova_WakeSmall");
     Core::accountant->StartGroova(60 * platform::WallClock::TICKS_PER_SECOND);
     Core::playerData->IncreaseXP(5);
 }
@@ -72,7 +74,7 @@ bool GroovaWakeCard::DoAction() {
     SimpleButton* buy = offer->okButton;
     buy->SetColor(SimpleButtonColor::Cyan);
     buy->mainLabel->SetText("Paaarty!");
-    buy->AddSubLabel(Make<DualLabel>(KJFonts::SMALL_BOLD, "1" + KJFonts::MULTIPLY_X_CHAR + KJFonts::GLIM_CHAR), 5, -3);
+    buy->AddSubLabel(Make<DualLabel>(KJFonts::SMALL_BOLD, GlimPrice(WAKE_UP_PRICE)), 5, -3);
     buy->GuardByProtectedMode();
     offer->OnOk(&BuyWakeUpParty);
     return true;

@@ -1,11 +1,11 @@
 #include "game/ui/menus/MainMenuPanel.h"
 
-#include "game/events/tutorial/TipsPopup.h"
-#include "game/ui/popups/PopupManager.h"
 #include "framework/qv/QVRandom.h"
 #include "game/core/Config.h"
 #include "game/core/Core.h"
+#include "game/events/tutorial/TipsPopup.h"
 #include "game/ui/panels/PanelManager.h"
+#include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/SimpleButton.h"
 

@@ -1,6 +1,5 @@
 #include "game/ui/menus/StatsPanel.h"
 
-#include "game/ui/bars/TierProgressBar.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/catalogue/RegionData.h"
 #include "game/core/Config.h"
@@ -12,6 +11,7 @@
 #include "game/core/records/VivarData.h"
 #include "game/core/style/KJFonts.h"
 #include "game/events/quests/QuestManager.h"
+#include "game/ui/bars/TierProgressBar.h"
 #include "game/ui/widgets/DualLabel.h"
 #include "game/ui/widgets/Placing.h"
 #include "platform/desktop/Analytics.h"
