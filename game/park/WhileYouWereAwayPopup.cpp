@@ -3,6 +3,7 @@
 #include "framework/qv/QVRandom.h"
 #include "game/core/Core.h"
 #include "game/core/KJUtils.h"
+#include "game/ui/popups/PopupBorderBox.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/MultiDualLabel.h"
 #include "game/ui/widgets/Placing.h"
@@ -17,7 +18,7 @@ void WhileYouWereAwayPopup::Report(int coinsEarned) {
 
 WhileYouWereAwayPopup::WhileYouWereAwayPopup(int coinsEarned)
     : AlertPopup("While you were away...", "", 120, CanCancel::No) {
-    AddBorderBox(0, 5, width - 20, 36);
+    AddBorderBox(0, 5, width - 20, 36)->SetAlpha(PopupBorderBox::ALPHA_UNDER_PALE_TEXT);
     AddCaption();
     AddAmountRow();
     ShowAmount(KJUtils::Commafy(coinsEarned));
@@ -29,15 +30,15 @@ void WhileYouWereAwayPopup::UpdateCoinsEarned(int coinsEarned) {
 }
 
 void WhileYouWereAwayPopup::AddCaption() {
-    Place<DualLabel>(contentContainer, {0, 16}, KJFonts::SMALL, "YOUR ANIMALS EARNED", Color{1, 1, 0.8f, 0.8f},
+    Place<DualLabel>(contentContainer, {0, 15}, KJFonts::SMALL, "YOUR ANIMALS EARNED", Color{1, 1, 0.8f, 0.8f},
                      KJColors::TEXT_SHADOW_LIGHT);
 }
 
 void WhileYouWereAwayPopup::AddAmountRow() {
     constexpr Color SHADOW{0, 0, 0, 0.15f};
-    _amountRow = Place<MultiDualLabel>(contentContainer, {1, 5});
+    _amountRow = Place<MultiDualLabel>(contentContainer, {1, 0});
     _amountRow->AddLabel(KJFonts::MEDIUM_BOLD, "", KJColors::TEXT_COIN_YELLOW_LIGHT, SHADOW);
-    _amountRow->AddLabel(KJFonts::MEDIUM_BOLD, KJFonts::COIN_WITH_SPACE, Color::white, SHADOW);
+    _amountRow->AddLabel(KJFonts::MEDIUM_BOLD, KJFonts::COIN_WITH_SPACE, KJColors::COIN, SHADOW);
     _amountRow->SetScale(2);
 }
 

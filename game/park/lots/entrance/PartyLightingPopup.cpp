@@ -6,7 +6,7 @@
 
 PartyLightingPopup::PartyLightingPopup() {
     Setup(Config::POPUP_WIDTH, 170);
-    AddTitle("Choose some funky\ngroova lighting!");
+    AddText(KJFonts::MEDIUM_BOLD, "Choose some funky\ngroova lighting!", {0, height / 2 - 19});
     AddChoice("Rainbow", "Rainbow", 62, {-32, 35});
     AddChoice("Strobe", "Strobe", 62, {32, 35});
     AddColorGrid();

@@ -38,11 +38,11 @@ void RushGroovaPopup::AddCoinsRow() {
     _coinsBorder =
         Place<FSliceSprite>(contentContainer, {0, messageLabel->y() - 27}, "UI/Rounded2", 100, 14, 4, 4, 4, 4);
     _coinsBorder->SetColor(KJColors::POPUP_BROWN);
-    _coinsBorder->SetAlpha(0.5f);
+    _coinsBorder->SetAlpha(0.8f);
 
-    _coinsRow = Place<MultiDualLabel>(contentContainer, {0, messageLabel->y() - 25});
+    _coinsRow = Place<MultiDualLabel>(contentContainer, {0, messageLabel->y() - 26.5f});
     _coinsRow->AddLabel(KJFonts::MEDIUM_BOLD, "", KJColors::COIN);
-    _coinsRow->AddLabel(KJFonts::MEDIUM_BOLD, KJFonts::COIN_WITH_SPACE);
+    _coinsRow->AddLabel(KJFonts::MEDIUM_BOLD, KJFonts::COIN_WITH_SPACE, KJColors::COIN);
 }
 
 void RushGroovaPopup::AddRushButton() {

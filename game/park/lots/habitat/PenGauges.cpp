@@ -77,7 +77,7 @@ void PenGauges::UpdateTime() {
 void PenGauges::ShowCountdown(std::int64_t ticksLeft, std::int64_t ticksInAll, std::string_view caption) {
     constexpr std::int64_t SECOND = platform::WallClock::TICKS_PER_SECOND;
     const float elapsed = 1 - static_cast<float>(ticksLeft) / static_cast<float>(std::max<std::int64_t>(ticksInAll, 1));
-    _time.bar->SetWipeLeftAmount(elapsed * 0.92f + 0.04f);
+    _time.bar->SetWipeLeftAmount(std::max(elapsed, 0.0f) * 0.92f + 0.04f);
     _time.bar->SetAlpha(1);
     _time.value->SetText(KJUtils::FormatTime(ticksLeft / SECOND + (ticksLeft % SECOND > 0 ? 1 : 0), true));
     _time.caption->SetText(caption);

@@ -10,6 +10,7 @@
 #include "game/core/records/StatsData.h"
 #include "game/ui/bars/AniLevelBars.h"
 #include "game/ui/panels/PanelManager.h"
+#include "game/ui/popups/PopupBorderBox.h"
 #include "game/ui/widgets/AnimalIcon.h"
 #include "game/ui/widgets/Placing.h"
 #include "platform/host/WallClock.h"
@@ -35,36 +36,36 @@ PenInfoPopup::PenInfoPopup(PenData* pen) : _pen(pen) {
 
 void PenInfoPopup::AddHeading() {
     const AnimalData* animal = _pen->animalData;
-    const DualLabel* title = AddText(KJFonts::MEDIUM_BOLD, animal->title + " Info", {0, height / 2 - 11});
+    const DualLabel* title = AddText(KJFonts::MEDIUM_BOLD, animal->title + " Info", {0, height / 2 - 14});
     const float halfWidth = title->textWidth() / 2;
-    Place<AnimalIcon>(contentContainer, {-halfWidth - 15, title->y() - 2}, animal)->SetScaleX(-1);
-    Place<AnimalIcon>(contentContainer, {halfWidth + 13, title->y() - 2}, animal);
+    Place<AnimalIcon>(contentContainer, {-halfWidth - 15, title->y() + 1}, animal)->SetScaleX(-1);
+    Place<AnimalIcon>(contentContainer, {halfWidth + 13, title->y() + 1}, animal);
 }
 
 void PenInfoPopup::AddCounts() {
     const AnimalData* animal = _pen->animalData;
     AddBox({-35, 58}, {54, 24}, "RARITY");
-    AddValue({-35, 57}, ToUpper(animal->rarity->name), animal->rarity->lightColor);
+    AddValue({-35, 55}, ToUpper(animal->rarity->name), animal->rarity->lightColor);
     AddBox({11, 58}, {32, 24}, "IN VIVAR");
-    AddValue({11, 57}, std::to_string(_pen->count));
+    AddValue({11, 55}, std::to_string(_pen->count));
     AddBox({46, 58}, {32, 24}, "FREED");
-    AddValue({46, 57}, std::to_string(animal->GetFreedCount()));
+    AddValue({46, 55}, std::to_string(animal->GetFreedCount()));
 }
 
 void PenInfoPopup::AddLevel() {
     AddBox({0, 28}, {INNER_WIDTH, 30}, "LEVEL PROGRESS");
-    Place<AniMultiLevelBar>(contentContainer, {0, 22}, _pen, false);
+    Place<AniMultiLevelBar>(contentContainer, {0, 21}, _pen, false);
 }
 
 void PenInfoPopup::AddEarnings() {
     const std::int64_t awakeSeconds = _pen->levelMaxAwakeTicks / platform::WallClock::TICKS_PER_SECOND;
     AddBox({-32, -4}, {60, 28}, "AWAKE TIME");
-    AddValue({-32, -4}, KJUtils::FormatTime(awakeSeconds, true), KJColors::TEXT_TIME_BLUE_LIGHT);
+    AddValue({-32, -7}, KJUtils::FormatTime(awakeSeconds, true), KJColors::TEXT_TIME_BLUE_LIGHT);
     AddBox({31, -4}, {61, 28}, "COINS/MIN");
-    AddValue({31, -4}, fmt::format("{:.1f}{}", _pen->levelCoinsPerMinute, KJFonts::COIN_WITH_SPACE),
+    AddValue({31, -7}, fmt::format("{:.1f}{}", _pen->levelCoinsPerMinute, KJFonts::COIN_WITH_SPACE),
              KJColors::TEXT_COIN_YELLOW_LIGHT);
     AddBox({0, -36}, {INNER_WIDTH, 30}, "TOTAL COINS EARNED");
-    _totalCoinsLabel = AddValue({0, -36}, "", KJColors::TEXT_COIN_YELLOW_LIGHT);
+    _totalCoinsLabel = AddValue({0, -39}, "", KJColors::TEXT_COIN_YELLOW_LIGHT);
     ShowTotalCoins();
 }
 
@@ -83,8 +84,8 @@ void PenInfoPopup::AddButtons() {
 }
 
 void PenInfoPopup::AddBox(Vector2 centre, Vector2 size, std::string_view caption) {
-    AddBorderBox(centre.x, centre.y, size.x, size.y);
-    Place<FLabel>(this, {centre.x, centre.y + size.y / 2 - 3}, KJFonts::SMALL, caption)->SetAlpha(0.6f);
+    AddBorderBox(centre.x, centre.y, size.x, size.y)->SetAlpha(PopupBorderBox::ALPHA_UNDER_PALE_TEXT);
+    Place<FLabel>(contentContainer, {centre.x, centre.y + size.y / 2 - 6}, KJFonts::SMALL_NARROW, caption)->SetAlpha(0.7f);
 }
 
 DualLabel* PenInfoPopup::AddValue(Vector2 position, std::string_view text, Color color) {

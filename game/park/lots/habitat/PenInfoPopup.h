@@ -20,7 +20,7 @@ private:
     void AddLevel();
     void AddEarnings();
     void AddButtons();
-    /// A frame with a caption on its top edge.
+    /// A frame with a caption along its top.
     void AddBox(Vector2 centre, Vector2 size, std::string_view caption);
     DualLabel* AddValue(Vector2 position, std::string_view text, Color color = Color::white);
     void ShowTotalCoins();

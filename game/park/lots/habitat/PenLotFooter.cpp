@@ -43,10 +43,9 @@ ModeCaption CaptionFor(PenMode mode) {
     return {"(AWAKE)", 0x66FF77};
 }
 
-FLabel* MakeFaintLabel(std::string_view fontName, std::string_view text, Vector2 anchor) {
-    auto* label = Make<FLabel>(fontName, text);
-    label->SetAlpha(0.8f);
-    label->SetAnchor(anchor.x, anchor.y);
+FLabel* MakeCaption(std::string_view text) {
+    auto* label = Make<FLabel>(KJFonts::SMALL, text);
+    label->SetAlpha(0.9f);
     return label;
 }
 
@@ -99,26 +98,23 @@ void PenLotFooter::AddInfoButton() {
     gloss->SetSize(48, 17);
     gloss->SetAlpha(0.1f);
 
-    auto* captions = Place<FadeSequenceContainer>(this, {INFO_X + 1, -10});
-    captions->AddFadingNode(
-        MakeFaintLabel(KJFonts::SMALL, AniLevel::GetLevelForPenCount(_pen->count)->fullTitle, {0.5f, 0}), 5);
-    captions->AddFadingNode(MakeFaintLabel(KJFonts::SMALL, "TAP ME!", {0.5f, 0}), 2);
+    auto* captions = Place<FadeSequenceContainer>(this, {INFO_X, -13});
+    captions->AddFadingNode(MakeCaption(AniLevel::GetLevelForPenCount(_pen->count)->fullTitle), 5);
+    captions->AddFadingNode(MakeCaption("TAP ME!"), 2);
     captions->Start();
-
-    FLabel* count =
-        MakeFaintLabel(KJFonts::MEDIUM_BOLD, KJFonts::MULTIPLY_X_CHAR + std::to_string(_pen->count), {1, 1});
-    count->SetPosition(-28, 18);
-    AddChild(count);
 
     _animalShadow = AddNew<FSprite>("Extra/animal_shadow_big");
     _animalShadow->SetAlpha(0.13f);
-    _animalSprite = Place<FSprite>(this, {INFO_X, 4}, _pen->animalData->bigElement());
+    _animalSprite = Place<FSprite>(this, {INFO_X, 5}, _pen->animalData->bigElement());
+
+    const std::string count = KJFonts::MULTIPLY_X_CHAR + std::to_string(_pen->count);
+    Place<DualLabel>(this, {-27, 18}, KJFonts::MEDIUM_BOLD, count)->SetAnchor(1, 1);
 }
 
 void PenLotFooter::AddHeading() {
-    auto* title = Place<DualLabel>(this, {-22, 19}, KJFonts::MEDIUM_BOLD, ToUpper(_pen->animalData->titlePlural));
+    auto* title = Place<DualLabel>(this, {-22, 18}, KJFonts::MEDIUM_BOLD, ToUpper(_pen->animalData->titlePlural));
     title->SetAnchor(0, 0.5f);
-    _modeLabel = Place<DualLabel>(this, {title->x() + title->textWidth() + 2, 19}, KJFonts::SMALL_NARROW, "");
+    _modeLabel = Place<DualLabel>(this, {title->x() + title->textWidth() + 2, 17}, KJFonts::SMALL_NARROW, "");
     _modeLabel->SetAnchor(0, 0.5f);
     _modeLabel->SetIsVisible(!_pen->animalData->hasLongTitle);
 }
