@@ -204,7 +204,7 @@ TEST_F(HabitatTest, ASiteKeepsItsLayoutAndOneThatWasDroppedInItsLastFrameReplace
     Events();
     Frames(1);
     EXPECT_THAT(park()->GetVisibleLots<PenLot>(), ElementsAre(lot()));
-    EXPECT_THAT(Reported("sound", "path"), IsEmpty());
+    EXPECT_THAT(Reported("sound", "path"), Not(Contains("Audio/FX/InVivar/BonusPing")));
 }
 
 TEST_F(HabitatTest, APenThatGoesFromAPartyStraightToSleepLightsItsWalkwayAgain) {

@@ -35,8 +35,8 @@ PenGauges::Gauge PenGauges::AddGauge(float left, const Style& style, std::string
     Gauge gauge;
     gauge.node = Place<FContainer>(this, {left, 0});
     Place<FSprite>(gauge.node, {0, 4}, "UI/Footer/FooterSectionBG")->SetAnchor(0, 1);
-    gauge.caption = Place<DualLabel>(gauge.node, {25, -11}, KJFonts::SMALL_NARROW, caption);
-    gauge.value = Place<DualLabel>(gauge.node, {25, -2}, KJFonts::MEDIUM_BOLD, "0");
+    gauge.caption = Place<DualLabel>(gauge.node, {24, -11}, KJFonts::SMALL_NARROW, caption);
+    gauge.value = Place<DualLabel>(gauge.node, {24, -2}, KJFonts::MEDIUM_BOLD, "0");
     Place<FSprite>(gauge.node, {0, 8}, "UI/Footer/ProgressBar_BG")->SetAnchorX(0);
     gauge.bar = Place<FWipeSprite>(gauge.node, {0, 8}, style.barElement);
     gauge.bar->SetAnchorX(0);

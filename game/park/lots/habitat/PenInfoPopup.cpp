@@ -44,12 +44,12 @@ void PenInfoPopup::AddHeading() {
 
 void PenInfoPopup::AddCounts() {
     const AnimalData* animal = _pen->animalData;
-    AddBox({-35, 58}, {54, 24}, "RARITY");
-    AddValue({-35, 55}, ToUpper(animal->rarity->name), animal->rarity->lightColor);
-    AddBox({11, 58}, {32, 24}, "IN VIVAR");
+    AddBox({-36, 58}, {52, 24}, "RARITY");
+    AddValue({-36, 55}, ToUpper(animal->rarity->name), animal->rarity->lightColor);
+    AddBox({11, 58}, {36, 24}, "IN VIVAR");
     AddValue({11, 55}, std::to_string(_pen->count));
-    AddBox({46, 58}, {32, 24}, "FREED");
-    AddValue({46, 55}, std::to_string(animal->GetFreedCount()));
+    AddBox({47, 58}, {30, 24}, "FREED");
+    AddValue({47, 55}, std::to_string(animal->GetFreedCount()));
 }
 
 void PenInfoPopup::AddLevel() {
@@ -85,7 +85,8 @@ void PenInfoPopup::AddButtons() {
 
 void PenInfoPopup::AddBox(Vector2 centre, Vector2 size, std::string_view caption) {
     AddBorderBox(centre.x, centre.y, size.x, size.y)->SetAlpha(PopupBorderBox::ALPHA_UNDER_PALE_TEXT);
-    Place<FLabel>(contentContainer, {centre.x, centre.y + size.y / 2 - 6}, KJFonts::SMALL_NARROW, caption)->SetAlpha(0.7f);
+    Place<FLabel>(contentContainer, {centre.x, centre.y + size.y / 2 - 6}, KJFonts::SMALL_NARROW, caption)
+        ->SetAlpha(0.7f);
 }
 
 DualLabel* PenInfoPopup::AddValue(Vector2 position, std::string_view text, Color color) {
