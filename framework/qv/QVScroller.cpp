@@ -10,8 +10,6 @@ constexpr float EDGE_SQUISH = 60;
 constexpr float EDGE_SQUISH_RATIO = 0.55f;
 /// The share of the overshoot that the spring takes back each frame.
 constexpr float EDGE_BOUNCE = 0.19f;
-constexpr float STRONG_FRICTION = 0.75f;
-constexpr float WEAK_FRICTION = 0.92f;
 constexpr float SLOW_SPEED = 3;
 constexpr float RESTING_SPEED = 0.01f;
 constexpr float SNAP_DISTANCE = 1;
@@ -62,7 +60,7 @@ bool QVScroller::Update() {
         SetPos(Clamped(_pos), 0);
         return false;
     }
-    _speed *= std::abs(_speed) >= SLOW_SPEED && wayBack == 0 ? WEAK_FRICTION : STRONG_FRICTION;
+    _speed *= std::abs(_speed) >= SLOW_SPEED && wayBack == 0 ? _weakFriction : _strongFriction;
     _pos = _pos + _speed + wayBack * EDGE_BOUNCE;
     return true;
 }
@@ -75,6 +73,11 @@ void QVScroller::SetPos(float pos, float speed) {
 void QVScroller::SetBounds(float boundsMin, float boundsMax) {
     _boundsMin = boundsMin;
     _boundsMax = boundsMax;
+}
+
+void QVScroller::SetFriction(float weak, float strong) {
+    _weakFriction = weak;
+    _strongFriction = strong;
 }
 
 // Not std::clamp: content shorter than its view crosses the bounds.

@@ -25,6 +25,8 @@ public:
     float GetSpeed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
     void SetBounds(float boundsMin, float boundsMax);
+    /// The share of its speed that it keeps each frame: while it coasts, and when it is slow or past a bound.
+    void SetFriction(float weak, float strong);
 
     float GetDragDelta() const { return _pos - _basePos; }
     float GetDragDistance() const { return std::abs(GetDragDelta()); }
@@ -45,5 +47,7 @@ private:
     float _boundsMin;
     float _boundsMax;
     float _dragSpeed = 0;
+    float _weakFriction = 0.92f;
+    float _strongFriction = 0.75f;
     bool _shouldDetermineSpeed = false;
 };

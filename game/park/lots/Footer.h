@@ -14,7 +14,7 @@ public:
     Footer();
 
 protected:
-    static constexpr float TITLE_Y = 21;
+    static constexpr float TITLE_Y = 19;
     static constexpr float BUTTON_Y = -3;
     static constexpr float BUTTON_HEIGHT = 34;
 

@@ -1,5 +1,7 @@
 #include "game/ui/panels/PanelFactory.h"
 
+#include "game/park/VivarSection.h"
+#include "game/park/minimap/Minimap.h"
 #include "game/ui/menus/CoinStatusPanel.h"
 #include "game/ui/menus/CreditsPanel.h"
 #include "game/ui/menus/MainMenuPanel.h"
@@ -13,6 +15,10 @@ Panel* MakePanel() {
     return Make<Kind>(arguments...);
 }
 
+Panel* MakeMinimap() {
+    return Make<Minimap>(*VivarSection::instance);
+}
+
 } // namespace
 
 PanelMaker FindPanelMaker(PanelType panelType) {
@@ -21,10 +27,10 @@ PanelMaker FindPanelMaker(PanelType panelType) {
     case PanelType::Options: return MakePanel<OptionsPanel>;
     case PanelType::Credits: return MakePanel<CreditsPanel>;
     case PanelType::Stats: return MakePanel<StatsPanel>;
-    case PanelType::CoinStatus:
-        return MakePanel<CoinStatusPanel>;
+    case PanelType::CoinStatus: return MakePanel<CoinStatusPanel>;
 
-        // TODO(park): Minimap
+    case PanelType::Minimap:
+        return VivarSection::instance ? MakeMinimap : nullptr;
 
         // TODO(hangar): RegionSelect, SpaceRegionSelect
 

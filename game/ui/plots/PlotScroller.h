@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/core/Signal.h"
+#include "framework/input/FTouch.h"
+#include "framework/qv/QVScroller.h"
+#include "game/ui/plots/Plot.h"
+
+/// A row of tiles that a finger can drag along or tap. A row that fits is centred. Its origin is its centre.
+class PlotScroller : public FContainer, public FSingleTouchableInterface {
+public:
+    static constexpr float HEIGHT = 44;
+
+    PlotScroller(float width, std::vector<Ref<Plot>> plots);
+
+    /// Scrolls a tile as near to the middle as the row allows, at once.
+    void CenterOn(const Plot& plot);
+    /// Puts the frame round a tile. Once there is one, it slides.
+    void Frame(const Plot& plot);
+
+    std::span<const Ref<Plot>> plots() const { return _plots; }
+
+    bool HandleSingleTouchBegan(const FTouch& touch) override;
+    void HandleSingleTouchMoved(const FTouch& touch) override;
+    void HandleSingleTouchEnded(const FTouch& touch) override;
+    void HandleSingleTouchCanceled(const FTouch& touch) override;
+
+    Signal<Plot*> SignalPlotTap;
+
+private:
+    void HandleUpdate();
+    Plot* PlotUnder(const FTouch& touch) const;
+    /// Gives the tile that was pressed, if any.
+    Plot* ReleasePlot();
+
+    float _width;
+    std::vector<Ref<Plot>> _plots;
+    Ref<FContainer> _content;
+    Ref<FNode> _frame;
+    QVScroller _scroller{0, 0};
+    Ref<Plot> _tapPlot;
+    float _touchStartX = 0;
+};
