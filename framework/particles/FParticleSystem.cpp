@@ -66,15 +66,27 @@ void FParticleSystem::Advance(FParticle& particle, float deltaTime) {
     state.y += deltaTime * state.speedY;
 }
 
+void FParticleSystem::PushLiveParticles(Vector2 (*push)(int slot, float scale)) {
+    for (int slot = 0; FParticle & particle : _particles) {
+        if (particle.timeRemaining > 0) {
+            const Vector2 offset = push(slot, particle.scale());
+            particle.state.x += offset.x;
+            particle.state.y += offset.y;
+        }
+        slot++;
+    }
+}
+
 void FParticleSystem::PopulateRenderLayer(FFacetRenderLayer& layer) {
     int facet = firstFacetIndex();
-    for (const auto& [state, timeRemaining] : _particles) {
-        if (timeRemaining <= 0 || state.delay > 0) {
+    for (const FParticle& particle : _particles) {
+        const FParticleDefinition& state = particle.state;
+        if (particle.timeRemaining <= 0 || state.delay > 0) {
             layer.HideFacet(facet++);
             continue;
         }
-        const float progress = 1 - timeRemaining / state.lifetime;
-        const float scale = std::lerp(state.startScale, state.endScale, progress);
+        const float progress = particle.progress();
+        const float scale = particle.scale();
         const float rotation = std::lerp(state.startRotation, state.endRotation, progress);
         FMatrix placement;
         placement.SetScaleThenRotate(state.x, state.y, scale, scale, -rotation * QVMath::DTOR);

@@ -21,10 +21,15 @@ public:
 
 protected:
     virtual void HandleUpdate();
+    /// Moves each live particle by what `push` gives for its slot and present scale.
+    void PushLiveParticles(Vector2 (*push)(int slot, float scale));
     void PopulateRenderLayer(FFacetRenderLayer& layer) override;
 
 private:
     struct FParticle {
+        float progress() const { return 1 - timeRemaining / state.lifetime; }
+        float scale() const { return std::lerp(state.startScale, state.endScale, progress()); }
+
         /// Its position, speed and delay are kept current.
         FParticleDefinition state{nullptr};
         /// The slot is free when this is 0.

@@ -1,6 +1,7 @@
 #include "game/core/Config.h"
 
 #include "framework/core/Vexlo.h"
+#include "game/rescue/road/BusConfig.h"
 #include "platform/Display.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ void Setup(Vector2 screenSize, Rect safeArea) {
     VIVAR_HEIGHT = SECTION_HEIGHT - FOOTER_HEIGHT;
 
     SetupLots();
-    // TODO(road): BusConfig::Setup();
+    BusConfig::Setup(WIDTH, SECTION_HEIGHT);
 }
 
 } // namespace Config

@@ -5,6 +5,8 @@
 #include "game/core/audio/MusicPlayer.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/SettingsData.h"
+#include "game/rescue/road/BusGame.h"
+#include "game/rescue/road/BusSection.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/popups/Popup.h"
 #include "game/ui/popups/PopupManager.h"
@@ -28,6 +30,10 @@ void Core::UpdateMusic() {
         scene.section = MusicScene::Section::Park;
     // TODO(incidents): in the park, regionSong = &startPen->animalData->region->song of a running MissingAnimalIncident
     // TODO(rescue): in an ExploreSection, section = RescueTrip and regionSong = &currentRegion->song
-    // TODO(road): in a BusSection, section = RoadGame; isDriving = game && hasStarted && !hasExploded; isFunky
+    if (const auto* road = dynamic_cast<BusSection*>(sectionManager->currentSection())) {
+        scene.section = MusicScene::Section::RoadGame;
+        scene.isDriving = road->busGame->isDriving();
+        scene.isFunky = road->busGame->isFunky();
+    }
     MusicPlayer::Update(scene);
 }

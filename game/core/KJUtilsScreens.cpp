@@ -4,6 +4,7 @@
 #include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/records/SettingsData.h"
+#include "game/park/VivarSection.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
@@ -61,8 +62,10 @@ void KJUtils::ShowQuitRescue() {
 void KJUtils::ShowQuitFunkyBus() {
     auto* alert = Core::popupManager->Show<AlertPopup>(
         "Funky No More", "Stop driving the Funky Bus\nand return to the vivar?", 100.0f, CanCancel::Yes);
-    // TODO(road): pass a VivarSectionCommand for adminIndex.
-    alert->OnOk([] { Core::sectionManager->ShowSection(SectionType::Vivar); });
+    alert->OnOk([] {
+        Core::sectionManager->ShowSection(
+            SectionType::Vivar, VivarSectionCommand{[](const VivarSection& park) { return park.adminIndex; }});
+    });
 }
 
 const FNode* KJUtils::FindCommonParent(const FNode* nodeA, const FNode* nodeB) {

@@ -12,6 +12,7 @@
 #include "game/core/records/SettingsData.h"
 #include "game/core/records/StatsData.h"
 #include "game/core/records/VivarData.h"
+#include "game/ui/sections/SectionManager.h"
 #include "platform/desktop/Analytics.h"
 #include "platform/host/WallClock.h"
 
@@ -187,7 +188,8 @@ int Accountant::GetCoinsRemainingInGroova() const {
 }
 
 void Accountant::ScheduleLocalNotifications() const {
-    // TODO(road): return at once while the current section is the road game
+    if (Core::sectionManager && Core::sectionManager->currentSectionType() == SectionType::Bus)
+        return;
     KJNotifier::CancelAllLocalNotifications();
 
     const auto ticksAwake = [](const PenData* pen) { return TicksUntilAsleep(*pen, Core::playerData->groovaTimer); };

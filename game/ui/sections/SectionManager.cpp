@@ -3,6 +3,7 @@
 #include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/park/VivarSection.h"
+#include "game/rescue/road/BusSection.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/widgets/Blocker.h"
 
@@ -11,7 +12,8 @@ namespace {
 Section* MakeSection(SectionType sectionType, const SectionData& sectionData) {
     // TODO(rescue): ExploreSection.
 
-    // TODO(road): BusSection.
+    if (sectionType == SectionType::Bus)
+        return Make<BusSection>();
 
     if (sectionType == SectionType::Vivar)
         return Make<VivarSection>(sectionData);

@@ -6,14 +6,14 @@
 #include "game/core/audio/FXPlayer.h"
 #include "game/park/entities/Cadence.h"
 #include "game/park/entities/ParkView.h"
+#include "game/rescue/road/BusConfig.h"
+#include "game/rescue/road/BusGame.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/sections/SectionManager.h"
 
 namespace {
 
 constexpr Rect HIT_RECT{-20, -18, 40, 36};
-constexpr int TAPS_TO_ACTIVATE = 3;
-constexpr float MAX_TIME_BETWEEN_TAPS = 4;
 constexpr Color YELLOW{1, 0.92f, 0.016f};
 
 } // namespace
@@ -32,8 +32,8 @@ void AdminBus::HandleMultiTouch(std::span<const FTouch> touches) {
 }
 
 void AdminBus::HandleTap() {
-    _timeUntilNextTap = MAX_TIME_BETWEEN_TAPS;
-    const bool isLastTap = ++_numTaps == TAPS_TO_ACTIVATE;
+    _timeUntilNextTap = BusConfig::MAX_TIME_BETWEEN_TAPS;
+    const bool isLastTap = ++_numTaps == BusConfig::TAPS_TO_ACTIVATE;
     FXPlayer::BusTap();
     EffectManager* effects = Core::sectionEffectManager;
     effects->ShowParticleBurst(effects->OtherToLocal(this, {}), isLastTap ? 50 : 25, "Extra/Particle_Star",
@@ -42,7 +42,7 @@ void AdminBus::HandleTap() {
         return;
     _numTaps = 0;
     FXPlayer::BusCorrectTaps();
-    // TODO(road): BusGame::selectedMode = None
+    BusGame::selectedMode = BusGame::SelectedMode::None;
     Core::sectionManager->ShowSection(SectionType::Bus);
 }
 
