@@ -8,6 +8,7 @@
 #include "game/events/tutorial/Tutor.h"
 #include "game/park/lots/Lot.h"
 #include "game/park/lots/habitat/PenLotData.h"
+#include "game/park/lots/travel/TravelLot.h"
 #include "game/park/party/GroovaLayer.h"
 #include "game/park/strip/StripScroller.h"
 #include "game/ui/effects/EffectManager.h"
@@ -38,7 +39,9 @@ VivarSection::VivarSection(const SectionData& sectionData)
     GoToLot(command ? command->startIndexFunc(*this) : entranceIndex, true);
     ListenForUpdate({this, &VivarSection::HandleUpdate});
 
-    // TODO(aircraft): FlyAircraftDown() if GetLot<HelipadLot or LaunchPadLot>(activeLotIndex())
+    // The park opens at a pad only when the player is back from a trip.
+    if (auto* pad = GetLot<TravelLot>(activeLotIndex()))
+        pad->FlyAircraftDown();
 
     Tutor::HandleVivarSectionStart();
 }

@@ -12,6 +12,8 @@
 #include "game/park/lots/garden/GardenLotData.h"
 #include "game/park/lots/habitat/PenLotData.h"
 #include "game/park/lots/office/AdminLot.h"
+#include "game/park/lots/travel/HelipadLot.h"
+#include "game/park/lots/travel/LaunchPadLot.h"
 #include "game/park/strip/StripScroller.h"
 
 void VivarSection::SetupData() {
@@ -26,10 +28,10 @@ void VivarSection::SetupData() {
     if (Core::questManager->canQuest) {
         holdingPenIndex = _strip.Append<BareLotData<LotKind::HoldingPen>>(); // TODO(quests): HoldingPenLotData
 
-        launchPadIndex = _strip.Append<BareLotData<LotKind::LaunchPad>>(); // TODO(aircraft): LaunchPadLotData
+        launchPadIndex = _strip.Append<LaunchPadLotData>();
     }
 
-    helipadIndex = _strip.Append<BareLotData<LotKind::Helipad>>(); // TODO(aircraft): HelipadLotData
+    helipadIndex = _strip.Append<HelipadLotData>();
 
     entranceIndex = _strip.Append<EntranceLotData>();
 

@@ -2,6 +2,7 @@
 
 #include "game/park/VivarSection.h"
 #include "game/park/minimap/Minimap.h"
+#include "game/park/lots/travel/RegionSelectPanel.h"
 #include "game/ui/menus/CoinStatusPanel.h"
 #include "game/ui/menus/CreditsPanel.h"
 #include "game/ui/menus/MainMenuPanel.h"
@@ -26,13 +27,13 @@ PanelMaker FindPanelMaker(PanelType panelType) {
     case PanelType::MainMenu: return MakePanel<MainMenuPanel>;
     case PanelType::Options: return MakePanel<OptionsPanel>;
     case PanelType::Credits: return MakePanel<CreditsPanel>;
+    case PanelType::RegionSelect: return MakePanel<RegionSelectPanel, Travel::Air>;
+    case PanelType::SpaceRegionSelect: return MakePanel<RegionSelectPanel, Travel::Space>;
     case PanelType::Stats: return MakePanel<StatsPanel>;
     case PanelType::CoinStatus: return MakePanel<CoinStatusPanel>;
 
     case PanelType::Minimap:
         return VivarSection::instance ? MakeMinimap : nullptr;
-
-        // TODO(hangar): RegionSelect, SpaceRegionSelect
 
         // TODO(dressing): HatConfig, HatStore, DecorConfig, DecorStore, ToyConfig
 
