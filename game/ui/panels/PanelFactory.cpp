@@ -1,8 +1,8 @@
 #include "game/ui/panels/PanelFactory.h"
 
 #include "game/park/VivarSection.h"
-#include "game/park/minimap/Minimap.h"
 #include "game/park/lots/travel/RegionSelectPanel.h"
+#include "game/park/minimap/Minimap.h"
 #include "game/ui/menus/CoinStatusPanel.h"
 #include "game/ui/menus/CreditsPanel.h"
 #include "game/ui/menus/MainMenuPanel.h"

@@ -52,7 +52,7 @@ void RegionInfoPopup::CreateGroup(const AnimalRarity* rarity, float baseY, int n
     AddBorderBox(boxX, baseY, boxWidth, BOX_HEIGHT)->SetColor(rarity->lightColor * KJColors::POPUP_BROWN);
 
     Place<DualLabel>(contentContainer, {boxX, top - 5}, KJFonts::TINY, ToUpper(rarity->name), rarity->lightColor,
-                     Color{0, 0, 0, 0});
+                     CloneWithNewAlpha(KJColors::POPUP_BROWN, 0.7f));
 
     const std::vector<AnimalData*> animals = _region->GetAnimalsWithRarity(rarity);
     const float spacing = animals.size() == 2 ? 54 : 42;

@@ -36,7 +36,8 @@ RegionSelectPanel::RegionSelectPanel(Travel travel)
 }
 
 void RegionSelectPanel::SetupRegions(Travel travel) {
-    const auto& regions = travel == Travel::Space ? Core::animalPedia->spaceRegions : Core::animalPedia->standardRegions;
+    const auto& regions =
+        travel == Travel::Space ? Core::animalPedia->spaceRegions : Core::animalPedia->standardRegions;
     const float rowWidth = std::min(150.0f, width - 14) - ROW_STEP;
     bool isPastLocked = false;
     float y = -39.5f;
