@@ -47,9 +47,9 @@ const std::vector<std::string>& MissedLimits() {
     return missedLimits;
 }
 
-double Stopwatch::MedianMicroseconds() {
+double Stopwatch::PercentileMicroseconds(std::size_t percent) {
     std::ranges::sort(_samples);
-    return _samples.at(_samples.size() / 2);
+    return _samples.at((_samples.size() - 1) * percent / 100);
 }
 
 } // namespace bench

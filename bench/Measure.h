@@ -26,7 +26,9 @@ public:
     }
 
     /// Unlike the mean, it shrugs off the moments when the machine was busy with something else.
-    double MedianMicroseconds();
+    double MedianMicroseconds() { return PercentileMicroseconds(50); }
+    /// The time that so many samples in a hundred stay within.
+    double PercentileMicroseconds(std::size_t percent);
 
 private:
     std::vector<double> _samples;

@@ -21,6 +21,7 @@ MultiDualLabel* Footer::AddTitle(std::string_view lightText, std::string_view bo
     if (!lightText.empty())
         title->AddLabel(KJFonts::SMALL, lightText, Color::white, KJColors::TEXT_SHADOW_LIGHT);
     title->AddLabel(KJFonts::SMALL_BOLD, boldText, Color::white, KJColors::TEXT_SHADOW_LIGHT);
+    title->spacing = 1;
     title->Align(0.5f);
     return title;
 }

@@ -74,7 +74,7 @@ void Minimap::AddSpaceButtons() {
     }
     constexpr int NEEDED = Config::MAXED_PENS_NEEDED_TO_ENABLE_QUESTING;
     Place<DualLabel>(
-        contentContainer, {ButtonWidth() / 2, -12.5f}, KJFonts::SMALL,
+        contentContainer, {ButtonWidth() / 2, -14.5f}, KJFonts::SMALL,
         fmt::format("Max out {} pens\n({} more needed)", NEEDED, NEEDED - Core::vivarData->GetNumHoldablePens()));
 }
 
