@@ -210,6 +210,8 @@ TEST_F(ParkStrip, AWorkersBubbleGoesWithTheirLot) {
     ASSERT_TRUE(WaitUntil([&] { return !findWorkersBubble(); }, 60));
     ASSERT_TRUE(WaitUntil(findWorkersBubble, 60));
     const Ref<FNode> bubble = findWorkersBubble();
+    // As a tween would.
+    const Ref<Lot> keptAlive = park().GetLot<Lot>(park().endIndex);
     JumpTo(0);
     Wait(0.7);
     EXPECT_FALSE(bubble->isOnStage());
