@@ -1,10 +1,12 @@
 // What the choice of music is told about the screen.
 
 #include "framework/qv/QVListExtensions.h"
+#include "game/catalogue/RegionData.h"
 #include "game/core/Core.h"
 #include "game/core/audio/MusicPlayer.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/SettingsData.h"
+#include "game/rescue/ExploreSection.h"
 #include "game/rescue/road/BusGame.h"
 #include "game/rescue/road/BusSection.h"
 #include "game/ui/panels/PanelManager.h"
@@ -29,7 +31,10 @@ void Core::UpdateMusic() {
     if (sectionManager->currentSectionType() == SectionType::Vivar)
         scene.section = MusicScene::Section::Park;
     // TODO(incidents): in the park, regionSong = &startPen->animalData->region->song of a running MissingAnimalIncident
-    // TODO(rescue): in an ExploreSection, section = RescueTrip and regionSong = &currentRegion->song
+    if (const ExploreSection* trip = ExploreSection::instance.get()) {
+        scene.section = MusicScene::Section::RescueTrip;
+        scene.regionSong = &trip->currentRegion->song;
+    }
     if (const auto* road = dynamic_cast<BusSection*>(sectionManager->currentSection())) {
         scene.section = MusicScene::Section::RoadGame;
         scene.isDriving = road->busGame->isDriving();

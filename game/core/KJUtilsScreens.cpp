@@ -5,6 +5,7 @@
 #include "game/core/KJUtils.h"
 #include "game/core/records/SettingsData.h"
 #include "game/park/VivarSection.h"
+#include "game/rescue/ExploreSection.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
@@ -20,8 +21,8 @@ void ShowNeedsMore(std::string_view title, std::string_view message) {
 }
 
 void ReturnFromRescue() {
-    // TODO(rescue): pass a VivarSectionCommand for launchPadIndex after a trip to a space region, else helipadIndex.
-    Core::sectionManager->ShowSection(SectionType::Vivar);
+    if (ExploreSection::instance)
+        ExploreSection::instance->ReturnToVivar();
 }
 
 } // namespace
@@ -52,7 +53,10 @@ void KJUtils::ShowDisabledForToddler() {
 }
 
 void KJUtils::ShowQuitRescue() {
-    // TODO(rescue): ReturnFromRescue() without asking when the trip isOnGameOver.
+    if (ExploreSection::instance->isOnGameOver) {
+        ReturnFromRescue();
+        return;
+    }
     Core::popupManager
         ->Show<AlertPopup>("Return to vivar?", "WARNING: This will end\nthe current rescue mission!", 110.0f,
                            CanCancel::Yes)

@@ -3,6 +3,7 @@
 #include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/park/VivarSection.h"
+#include "game/rescue/ExploreSection.h"
 #include "game/rescue/road/BusSection.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/widgets/Blocker.h"
@@ -10,7 +11,8 @@
 namespace {
 
 Section* MakeSection(SectionType sectionType, const SectionData& sectionData) {
-    // TODO(rescue): ExploreSection.
+    if (sectionType == SectionType::Explore)
+        return Make<ExploreSection>(std::get<RegionData*>(sectionData));
 
     if (sectionType == SectionType::Bus)
         return Make<BusSection>();

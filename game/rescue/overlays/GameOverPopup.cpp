@@ -1,0 +1,179 @@
+#include "game/rescue/overlays/GameOverPopup.h"
+
+#include "framework/sprites/FSprite.h"
+#include "game/catalogue/AnimalData.h"
+#include "game/core/Core.h"
+#include "game/core/KJUtils.h"
+#include "game/core/audio/FXPlayer.h"
+#include "game/core/economy/Accountant.h"
+#include "game/core/records/PlayerData.h"
+#include "game/events/tutorial/Tutor.h"
+#include "game/rescue/ExploreSection.h"
+#include "game/rescue/RegionSkin.h"
+#include "game/rescue/ScratchPage.h"
+#include "game/rescue/tabs/TabStrip.h"
+#include "game/ui/widgets/Placing.h"
+#include "game/ui/widgets/PopIn.h"
+#include "game/ui/widgets/SimpleButton.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float POP_DURATION = 0.4f;
+constexpr float BASE_Y = -Config::SCRATCH_TAB_HEIGHT / 2;
+constexpr float BUTTONS_Y = BASE_Y - 40;
+
+std::string DrawRemark(std::size_t numRescued, std::size_t numOnBoard) {
+    const auto oneOf = QVRandom::GetRandomString;
+    const bool hasAll = numRescued == numOnBoard;
+    switch (numRescued) {
+    case 1:
+        return hasAll ? oneOf({"Amazing job!", "Great rescue!", "Fantastic rescue!", "Wonderful!"})
+                      : oneOf({"Not bad!", "Nice try!", "Good job!", "You got one!", "Good rescue!"});
+    case 2:
+        return hasAll ? oneOf({"Wow, you got both!", "Both animals? Wow!", "Amazing job!",
+                               "Great rescue!\nYou got both animals!", "Fantastic rescue!", "Awesome rescue!"})
+                      : oneOf({"You got two of them!\nNice job!", "Great rescue!", "Two animals? Great work!",
+                               "Solid rescue!", "Very nice!"});
+    case 3:
+        return oneOf({"Wow, you got all three!", "All three? Wow!", "Great rescue! Amazing!", "Fantastic rescue!",
+                      "Wonderful!", "Awesome rescue!"});
+    default: return oneOf({"Nice try!", "Good attempt!", "Keep trying! :)"});
+    }
+}
+
+/// "1 COIN", "2 COINS".
+std::string CountOf(int count, std::string_view noun) {
+    return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "S");
+}
+
+DualLabel* MakeSpaceCoinsLabel(std::string_view fontName, const std::string& text) {
+    return Make<DualLabel>(fontName, text + KJFonts::SPACECOIN_WITH_SPACE, KJColors::SPACECOIN,
+                           KJColors::SPACECOIN_SHADOW);
+}
+
+bool CanPayForTrip(const RegionData* region) {
+    return (region->isSpaceRegion ? Core::playerData->spaceCoins : Core::playerData->coins) >= region->GetExploreCost();
+}
+
+} // namespace
+
+GameOverPopup::GameOverPopup(ScratchPage* scratchPage) : _scratchPage(scratchPage), _region(scratchPage->region) {}
+
+void GameOverPopup::Show(float delay) {
+    const ScratchPage& page = *_scratchPage.get();
+    ExploreSection::instance->isOnGameOver = true;
+    if (page.animalsFound.empty() && page.glimCollected == 0)
+        _region->HandleNoAnimalsOrGlimFound();
+
+    FXPlayer::RescueGameOver(delay);
+    AddResultBox(delay);
+    const std::string remark = DrawRemark(page.animalsFound.size(), page.scratchData.animals.size());
+    PopIn(Place<DualLabel>(this, {0, BASE_Y + 50}, KJFonts::MEDIUM_BOLD, remark, _region->theme.whiteTextColor),
+          POP_DURATION, delay + 0.5f);
+    AddRescueAgainButton(delay);
+    AddBackButton(delay);
+    if (Tutor::CanGiveGlim())
+        AddPiggyBank(delay);
+}
+
+void GameOverPopup::AddResultBox(float delay) {
+    const bool hasAnimals = !_scratchPage->animalsFound.empty();
+    auto* box = Place<FContainer>(this, {0, BASE_Y + 8});
+    box->AddNew<FSprite>(RegionSkin(_region, "GameOverBox"));
+    PopIn(box, POP_DURATION, delay + 0.3f);
+    auto* heading = Place<DualLabel>(box, {0, 21.5f}, KJFonts::SMALL_NARROW,
+                                     hasAnimals ? "RESCUED ANIMALS" : "YOU FOUND", _region->theme.lightTextColor);
+    PopIn(heading, POP_DURATION, delay + 0.6f);
+    hasAnimals ? AddAnimalRow(box, delay) : AddCurrencyFound(box, delay);
+}
+
+void GameOverPopup::AddAnimalRow(FContainer* box, float delay) {
+    constexpr float GAP = 4;
+    constexpr Vector2 FEET{0, -9};
+    auto* row = Place<FContainer>(box, {0, -8});
+    float left = 0;
+    for (const AnimalData* animal : _scratchPage->animalsFound) {
+        auto* node = row->AddNew<FContainer>();
+        auto* shadow = Place<FSprite>(node, FEET, "Extra/animal_shadow_big");
+        auto* figure = Place<FSprite>(node, FEET, animal->bigElement());
+        figure->SetAnchorY(0);
+        shadow->SetAlpha(0.13f);
+        shadow->SetWidth(figure->width() * 1.2f);
+        node->SetX(left + figure->width() / 2);
+        left += figure->width() + GAP;
+        PopIn(node, POP_DURATION, delay + 0.8f + 0.2f * static_cast<float>(_animalNodes.size()));
+        _animalNodes.emplace_back(node);
+    }
+    row->SetX(-std::floor((left - GAP) / 2));
+}
+
+void GameOverPopup::AddCurrencyFound(FContainer* box, float delay) {
+    const int glim = _scratchPage->glimCollected;
+    const std::string text =
+        glim > 0 ? fmt::format("{} GROOVAGLIM", glim) : CountOf(_scratchPage->coinsCollected, "COIN");
+    const Color color = glim > 0 ? Color{0.9f, 0.95f, 1} : _region->theme.whiteTextColor;
+    PopIn(Place<DualLabel>(box, {0, 0}, KJFonts::MEDIUM_BOLD, text, color), POP_DURATION, delay + 0.6f, 2);
+}
+
+void GameOverPopup::AddRescueAgainButton(float delay) {
+    auto* button = Place<SimpleButton>(this, {32, BUTTONS_Y}, "Rescue again?", 90.0f, 32.0f,
+                                       _region->theme.simpleButtonColor, TapOn::Release);
+    const std::string price = KJUtils::Commafy(_region->GetExploreCost());
+    button->AddSubLabel(_region->isSpaceRegion ? MakeSpaceCoinsLabel(KJFonts::SMALL_BOLD, price)
+                                               : Make<DualLabel>(KJFonts::SMALL_BOLD, price + KJFonts::COIN_WITH_SPACE,
+                                                                 KJColors::LIGHT_YELLOW),
+                        4, -4.5f);
+    button->canTapWhileDisabled = true;
+    button->SetEnableCheck({this, [this] { return CanPayForTrip(_region); }});
+    button->SignalTap.Connect(this, &GameOverPopup::HandleRescueAgainTap);
+    button->SignalDisabledTap.Connect(_region->isSpaceRegion ? KJUtils::ShowNeedsSpaceCoins : KJUtils::ShowNeedsCoins);
+    PopIn(button, POP_DURATION, delay + 0.8f);
+
+    if (_region->isSpaceRegion) {
+        auto* balance =
+            MakeSpaceCoinsLabel(KJFonts::SMALL, "YOU HAVE " + KJUtils::Commafy(Core::playerData->spaceCoins));
+        balance->SetPosition(button->x(), BUTTONS_Y - 21.5f);
+        AddChild(balance);
+        FadeIn(balance, 0.6f, delay + 1.1f);
+    }
+}
+
+void GameOverPopup::AddBackButton(float delay) {
+    _backToVivarButton = Place<SimpleButton>(this, {-46, BUTTONS_Y}, "Back to\nthe vivar", 62.0f, 32.0f,
+                                             SimpleButtonColor::Orange, TapOn::Release);
+    _backToVivarButton->SetShouldBlink(Tutor::ShouldBlinkBackToVivar());
+    _backToVivarButton->SignalTap.Connect([] {
+        ExploreSection::instance->ReturnToVivar();
+        // TODO(promotion): Core::crossPromoManager->DoCrossPromoCheck();
+    });
+    PopIn(_backToVivarButton, POP_DURATION, delay + 0.8f);
+
+    _sleepingLabel = Place<DualLabel>(this, {_backToVivarButton->x(), BUTTONS_Y - 25}, KJFonts::SMALL, "",
+                                      Color{1, 0.9f, 0.9f}, KJColors::TEXT_SHADOW_LIGHT);
+    _sleepingLabel->Blink({1, 0.7f, 0.7f});
+    PopIn(_sleepingLabel, POP_DURATION, delay + 0.85f);
+    ListenForUpdate({this, &GameOverPopup::UpdateSleepingLabel});
+}
+
+void GameOverPopup::AddPiggyBank(float delay) {
+    _scratchPage->tabStrip()->CloseAllTabs(1);
+    SetY(50);
+    auto* piggyBox = Place<FContainer>(this, {0, -130});
+    PopIn(piggyBox, POP_DURATION, delay + 0.5f);
+    // TODO(piggy): piggyBox->AddNew<PiggyMiniView>(); its glimFlyer->CreateGlim(_animalNodes[i], delay, i, k) for each
+    // animal i and each k below Core::storeData->piggy_glimPerAnimal.
+}
+
+void GameOverPopup::UpdateSleepingLabel() {
+    const int count = Core::accountant->GetSleepingAnimalCount();
+    _sleepingLabel->SetText(count > 0 ? CountOf(count, "ANIMAL") + "\nASLEEP" : "");
+    if (count > 0)
+        _backToVivarButton->SetShouldBlink(true);
+}
+
+void GameOverPopup::HandleRescueAgainTap() {
+    _region->PurchaseRescueTrip();
+    ExploreSection::instance->ShowPage(Make<ScratchPage>(_region));
+}

@@ -1,0 +1,101 @@
+#include "game/rescue/overlays/OutOfAttemptsPopup.h"
+
+#include "framework/qv/QVStringExtensions.h"
+#include "game/catalogue/RegionData.h"
+#include "game/core/Core.h"
+#include "game/core/KJUtils.h"
+#include "game/core/audio/FXPlayer.h"
+#include "game/core/economy/Accountant.h"
+#include "game/core/records/PlayerData.h"
+#include "game/rescue/ScratchPage.h"
+#include "game/ui/popups/AlertPopup.h"
+#include "game/ui/popups/PopupManager.h"
+#include "game/ui/widgets/DisconnectButtons.h"
+#include "game/ui/widgets/GlimPrice.h"
+#include "game/ui/widgets/Placing.h"
+#include "game/ui/widgets/PopIn.h"
+#include "platform/desktop/Analytics.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float POP_DURATION = 0.3f;
+constexpr float BASE_Y = -Config::SCRATCH_TAB_HEIGHT / 2;
+constexpr float OFFERS_Y = BASE_Y - 14;
+
+void ReportExtraAttempts(std::string_view type, int timesThisTrip) {
+    if (Config::ANALYTICS_ENABLED)
+        platform::Analytics::Send("ExtraAttempts", {{"type", type}, {"amount", timesThisTrip}});
+}
+
+} // namespace
+
+OutOfAttemptsPopup::OutOfAttemptsPopup(ScratchPage* scratchPage)
+    : _scratchPage(scratchPage),
+      _scratchesToBuy(std::min(Config::SCRATCHES_EXTRA, Config::SCRATCHES_MAX - scratchPage->totalScratchesUsed())) {}
+
+void OutOfAttemptsPopup::Show(float delay) {
+    FXPlayer::OpenMoreAttempts(delay);
+    auto* heading = Place<DualLabel>(this, {0, BASE_Y + 26}, KJFonts::MEDIUM_BOLD, "You're out of\nrescue attempts :(",
+                                     _scratchPage->region->theme.whiteTextColor);
+    PopIn(heading, POP_DURATION, delay + 0.2f);
+    AddBuyButton(delay + 0.3f);
+    AddVideoButton(delay + 0.4f);
+    AddDoneButton(delay + 0.5f);
+}
+
+void OutOfAttemptsPopup::AddVideoButton(float delay) {
+    const std::string title = fmt::format("Get {} free\nattempt{}", _scratchesToBuy, PluralS(_scratchesToBuy));
+    auto* button =
+        Place<SimpleButton>(this, {-41, OFFERS_Y}, title, 64.0f, 42.0f, SimpleButtonColor::Cyan, TapOn::Release);
+    // TODO(ads): enable it if a video is ready, and connect SignalTap to the video (mute before ShowAd). A finished one
+    // does ReportExtraAttempts("video_reward", ++videoViews), DisconnectButtons(this), and thanks with Close(true).
+    button->SetIsEnabled(false);
+    button->canTapWhileDisabled = true;
+    button->SignalDisabledTap.Connect([] {
+        Core::popupManager->Show<AlertPopup>(
+            "No Free Offers", "Sorry, no free offers\nat this time. Check\nback later!", 100.0f, CanCancel::No);
+    });
+    PopIn(button, POP_DURATION, delay);
+}
+
+void OutOfAttemptsPopup::AddBuyButton(float delay) {
+    const std::string title = fmt::format("Buy {} more\nattempt{}", _scratchesToBuy, PluralS(_scratchesToBuy));
+    auto* button =
+        Place<SimpleButton>(this, {33, OFFERS_Y}, title, 80.0f, 42.0f, SimpleButtonColor::Pink, TapOn::Release);
+    button->AddSubLabel(Make<DualLabel>(KJFonts::SMALL_BOLD, GlimPrice(GetGlimCost())), 5, -9.5f);
+    button->SignalTap.Connect(this, &OutOfAttemptsPopup::HandleBuyMoreTap);
+    PopIn(button, POP_DURATION, delay);
+}
+
+void OutOfAttemptsPopup::AddDoneButton(float delay) {
+    auto* button = Place<SimpleButton>(this, {0, OFFERS_Y - 42}, "I'm\ndone", 90.0f, 38.0f, SimpleButtonColor::Green,
+                                       TapOn::Release);
+    button->SignalTap.Connect(this, [this] { Close(false); });
+    PopIn(button, POP_DURATION, delay);
+}
+
+int OutOfAttemptsPopup::GetGlimCost() const {
+    return Config::MORE_ATTEMPTS_GLIM_COST.at(_scratchPage->extraAttemptsBought);
+}
+
+void OutOfAttemptsPopup::HandleBuyMoreTap() {
+    const int cost = GetGlimCost();
+    if (Core::playerData->glim < cost) {
+        KJUtils::ShowNeedsGlim();
+        return;
+    }
+    ReportExtraAttempts("glim", ++_scratchPage->extraAttemptsBought);
+    Core::accountant->ModifyGlim(-cost, "MoreAttempts");
+    Close(true);
+}
+
+void OutOfAttemptsPopup::Close(bool didBuyMore) {
+    DisconnectButtons(this);
+    didBuyMore ? FXPlayer::GotMoreAttempts() : FXPlayer::RescueDone();
+    ScratchPage* page = _scratchPage.get();
+    page->LiftTint(0, {page, [page, granted = didBuyMore ? _scratchesToBuy : 0] { page->HandleOOAClose(granted); }});
+    Tweens::To(this, 0.3f).scaleXY(0.3f).backIn();
+    Tweens::To(this, 0.3f).alpha(0).removeWhenComplete();
+}
