@@ -1,10 +1,13 @@
+#include "framework/particles/FParticleSystem.h"
 #include "game/core/style/KJFonts.h"
+#include "game/events/quests/QuestManager.h"
 #include "game/park/VivarSection.h"
+#include "game/park/lots/travel/TravelLot.h"
 #include "game/park/lots/travel/VehiclePurchase.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/sections/SectionManager.h"
 #include "game/ui/widgets/GlimPrice.h"
-#include "tests/play/PlayTest.h"
+#include "tests/play/RescuePlayer.h"
 #include "tests/support/SaveBuilder.h"
 
 using testing::Contains;
@@ -19,8 +22,8 @@ RegionData* RegionOf(std::string_view slug) {
     return Core::animalPedia->GetRegionWithSlug(slug);
 }
 
-/// The helipad, the hangar and what it sells.
-class TravelTest : public PlayTest {
+/// The two pads, their hangars and what those sell.
+class TravelTest : public RescuePlayer {
 protected:
     /// Starts at the helipad, with the balloon bought and chosen.
     void StartWithBalloon(SaveBuilder& save) {
@@ -28,6 +31,24 @@ protected:
         Start();
         VivarSection::instance->GoToLot(VivarSection::instance->helipadIndex, true);
         Wait(1);
+    }
+
+    /// Starts at the launch pad.
+    void StartWithSpaceport(SaveBuilder& save) {
+        save.TutorialsDone().Edit([] { Core::questManager->canQuest = true; }).Write();
+        Start();
+        VivarSection::instance->GoToLot(VivarSection::instance->launchPadIndex, true);
+        Wait(1);
+    }
+
+    /// The vehicle of the lot in view.
+    static const Aircraft& vehicle() {
+        const VivarSection* park = VivarSection::instance;
+        for (Entity* entity : park->GetLot<TravelLot>(park->activeLotIndex())->entityArea->entities()) {
+            if (const auto* found = dynamic_cast<AircraftEntity*>(entity))
+                return *found->aircraft;
+        }
+        throw std::runtime_error("The pad is empty");
     }
 
     void AskForOutHopper() {
@@ -143,6 +164,56 @@ TEST_F(TravelTest, TheHangarNamesOnlyTheAnimalsThatTheParkHas) {
     Press("Timerific!");
     Wait(1);
     EXPECT_FALSE(Core::popupManager->IsShowing());
+}
+
+TEST_F(TravelTest, EveryRegionPutsItsOwnVehicleOnThePad) {
+    StartWithSpaceport(SaveBuilder().Pens(84).Asleep());
+    for (RegionData* region : Core::animalPedia->regions) {
+        VivarSection* park = VivarSection::instance;
+        park->GoToLot(region->isSpaceRegion ? park->launchPadIndex : park->helipadIndex, true);
+        Press(region->isSpaceRegion ? "SPACE\nHANGAR" : "AIRCRAFT\nHANGAR");
+        Press(region->title);
+        Wait(0.5);
+        EXPECT_EQ(vehicle().data, &region->aircraft) << region->title;
+    }
+}
+
+TEST_F(TravelTest, ARocketAndItsTripsCostSpaceCoins) {
+    StartWithSpaceport(SaveBuilder().Coins(2'000'000).SpaceCoins(1014));
+    Press("SPACE\nHANGAR");
+    Press("Buy Mars Launcher");
+    Expect("COST: 1000");
+    Press("Buy!");
+    Expect("MARS");
+    Wait(1);
+    Press("START RESCUE!");
+    Expect("Need more Space Coins!");
+    EXPECT_EQ(Core::playerData->spaceCoins, 14);
+    EXPECT_EQ(Core::playerData->coins, 2'000'000);
+}
+
+TEST_F(TravelTest, AFlightToTheMoonEndsOnTheLaunchPadWithTheExhaustBurning) {
+    StartWithSpaceport(SaveBuilder().SpaceCoins(25));
+    EXPECT_EQ(vehicle().particleSystem->liveParticleCount(), 0);
+    TapSprite("Region/LaunchPad/moon/rocket");
+    Expect("Spend 10 space coins to\nrescue from the Moon region?");
+    Press("Ok!");
+    Wait(0.5);
+    EXPECT_GT(vehicle().particleSystem->liveParticleCount(), 20);
+    EXPECT_EQ(Core::playerData->spaceCoins, 15);
+    EXPECT_EQ(Core::playerData->coins, 0);
+
+    Wait(3);
+    EXPECT_TRUE(SeesSprite("Explore/Moon/ChipFront"));
+    PlayBoard();
+    Press("Back to\nthe vivar");
+    Expect("MOON");
+    Wait(0.5);
+    EXPECT_GT(vehicle().y(), 50);
+    EXPECT_GT(vehicle().particleSystem->liveParticleCount(), 20);
+    Wait(3);
+    EXPECT_EQ(vehicle().y(), 0);
+    EXPECT_EQ(vehicle().particleSystem->liveParticleCount(), 0);
 }
 
 } // namespace
