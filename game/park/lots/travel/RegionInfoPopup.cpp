@@ -51,7 +51,7 @@ void RegionInfoPopup::CreateGroup(const AnimalRarity* rarity, float baseY, int n
     const float top = baseY + BOX_HEIGHT / 2;
     AddBorderBox(boxX, baseY, boxWidth, BOX_HEIGHT)->SetColor(rarity->lightColor * KJColors::POPUP_BROWN);
 
-    Place<DualLabel>(contentContainer, {boxX, top - 5}, KJFonts::TINY, ToUpper(rarity->name), rarity->lightColor,
+    Place<DualLabel>(contentContainer, {boxX, top - 4}, KJFonts::TINY, ToUpper(rarity->name), rarity->lightColor,
                      CloneWithNewAlpha(KJColors::POPUP_BROWN, 0.7f));
 
     const std::vector<AnimalData*> animals = _region->GetAnimalsWithRarity(rarity);
