@@ -6,8 +6,8 @@
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"
-#include "game/core/records/PlayerData.h"
 #include "game/events/tutorial/Tutor.h"
+#include "game/park/lots/travel/Travel.h"
 #include "game/rescue/ExploreSection.h"
 #include "game/rescue/RegionSkin.h"
 #include "game/rescue/ScratchPage.h"
@@ -48,13 +48,9 @@ std::string CountOf(int count, std::string_view noun) {
     return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "S");
 }
 
-DualLabel* MakeSpaceCoinsLabel(std::string_view fontName, const std::string& text) {
-    return Make<DualLabel>(fontName, text + KJFonts::SPACECOIN_WITH_SPACE, KJColors::SPACECOIN,
-                           KJColors::SPACECOIN_SHADOW);
-}
-
-bool CanPayForTrip(const RegionData* region) {
-    return (region->isSpaceRegion ? Core::playerData->spaceCoins : Core::playerData->coins) >= region->GetExploreCost();
+DualLabel* MakeFundsLabel(Travel travel, std::string_view fontName, std::string_view text) {
+    return travel == Travel::Space ? Make<DualLabel>(fontName, text, KJColors::SPACECOIN, KJColors::SPACECOIN_SHADOW)
+                                   : Make<DualLabel>(fontName, text, KJColors::LIGHT_YELLOW);
 }
 
 } // namespace
@@ -120,20 +116,17 @@ void GameOverPopup::AddCurrencyFound(FContainer* box, float delay) {
 void GameOverPopup::AddRescueAgainButton(float delay) {
     auto* button = Place<SimpleButton>(this, {32, BUTTONS_Y}, "Rescue again?", 90.0f, 32.0f,
                                        _region->theme.simpleButtonColor, TapOn::Release);
-    const std::string price = KJUtils::Commafy(_region->GetExploreCost());
-    button->AddSubLabel(_region->isSpaceRegion ? MakeSpaceCoinsLabel(KJFonts::SMALL_BOLD, price)
-                                               : Make<DualLabel>(KJFonts::SMALL_BOLD, price + KJFonts::COIN_WITH_SPACE,
-                                                                 KJColors::LIGHT_YELLOW),
-                        4, -4.5f);
+    const Travel travel = TravelTo(_region);
+    button->AddSubLabel(MakeFundsLabel(travel, KJFonts::SMALL_BOLD, TripPriceText(_region)), 4, -4.5f);
     button->canTapWhileDisabled = true;
-    button->SetEnableCheck({this, [this] { return CanPayForTrip(_region); }});
+    button->SetEnableCheck({this, [this, travel] { return FundsFor(travel) >= _region->GetExploreCost(); }});
     button->SignalTap.Connect(this, &GameOverPopup::HandleRescueAgainTap);
-    button->SignalDisabledTap.Connect(_region->isSpaceRegion ? KJUtils::ShowNeedsSpaceCoins : KJUtils::ShowNeedsCoins);
+    button->SignalDisabledTap.Connect(this, [travel] { ShowNeedsFundsFor(travel); });
     PopIn(button, POP_DURATION, delay + 0.8f);
 
-    if (_region->isSpaceRegion) {
-        auto* balance =
-            MakeSpaceCoinsLabel(KJFonts::SMALL, "YOU HAVE " + KJUtils::Commafy(Core::playerData->spaceCoins));
+    if (travel == Travel::Space) {
+        const std::string text = "YOU HAVE " + KJUtils::Commafy(FundsFor(travel)) + FundsGlyphFor(travel);
+        DualLabel* balance = MakeFundsLabel(travel, KJFonts::SMALL, text);
         balance->SetPosition(button->x(), BUTTONS_Y - 21.5f);
         AddChild(balance);
         FadeIn(balance, 0.6f, delay + 1.1f);

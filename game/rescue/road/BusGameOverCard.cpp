@@ -7,18 +7,10 @@
 #include "game/core/economy/Accountant.h"
 #include "game/ui/sections/SectionManager.h"
 #include "game/ui/widgets/Placing.h"
+#include "game/ui/widgets/PopIn.h"
 #include "game/ui/widgets/SimpleButton.h"
 
 #include <fmt/format.h>
-
-namespace {
-
-void PopIn(FNode* node, float duration, float delay) {
-    node->SetScale(0);
-    Tweens::To(node, duration).scaleXY(1).backOut().delay(delay);
-}
-
-} // namespace
 
 BusGameOverCard::BusGameOverCard(bool isFunky) : _card(AddNew<FContainer>()) {
     AddSheet();

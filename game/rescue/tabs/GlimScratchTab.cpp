@@ -9,7 +9,9 @@
 
 GlimScratchTab::GlimScratchTab(const RegionData* region)
     : ScratchTab(region, 1, "GROOVAGLIM", QVColor::GetColorFromHex(0xAADDFF), QVColor::GetColorFromHex(0xFFCCDD)) {
-    Place<FSprite>(_innerContainer, {0, ICON_Y + 13}, "Collectibles/Glim1")->SetScale(2);
+    auto* icon = Place<FContainer>(_innerContainer, {0, ICON_Y + 14});
+    icon->AddNew<FSprite>("Explore/GlimHalo");
+    icon->AddNew<FSprite>("Collectibles/Glim1")->SetScale(2);
     _titleLabel->SetY(TITLE_Y - 2);
 }
 
