@@ -57,3 +57,16 @@ endfunction()
 function(vivar_optimise)
     set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
+
+# With VIVAR_UNITY, compiles each of a target's folders as one source, which is about three times as fast from cold.
+# File-local names must therefore be unique within their folder.
+function(vivar_unify target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VIVAR_UNITY} UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR} ${source})
+        cmake_path(GET name PARENT_PATH folder)
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()

@@ -24,7 +24,7 @@ std::string KJUtils::Commafy(std::string_view digits) {
     std::string text(digits);
     const std::size_t signLength = text.starts_with('-') ? 1 : 0;
     for (std::size_t position = text.size(); position > signLength + 3;)
-        text.insert(position -= 3, ",");
+        text.insert(position -= 3, 1, ',');
     return text;
 }
 

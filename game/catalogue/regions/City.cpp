@@ -3,7 +3,7 @@
 // clang-format off
 namespace {
 
-RegionData Region() {
+RegionData CityRegion() {
     return {
         .slug = "City",
         .title = "City",
@@ -37,7 +37,7 @@ RegionData Region() {
     };
 }
 
-std::vector<AnimalData> Animals() {
+std::vector<AnimalData> CityAnimals() {
     return {
         {
             .slug = "raccoon",
@@ -143,5 +143,5 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateCity() {
-    return {.region = Region(), .commonCoinsPerMinute = 11, .animals = Animals()};
+    return {.region = CityRegion(), .commonCoinsPerMinute = 11, .animals = CityAnimals()};
 }

@@ -3,7 +3,7 @@
 // clang-format off
 namespace {
 
-RegionData Region() {
+RegionData DinoRegion() {
     return {
         .slug = "Dino",
         .title = "Jurassic",
@@ -38,7 +38,7 @@ RegionData Region() {
     };
 }
 
-std::vector<AnimalData> Animals() {
+std::vector<AnimalData> DinoAnimals() {
     return {
         {
             .slug = "diplodocus",
@@ -143,5 +143,5 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateDinos() {
-    return {.region = Region(), .commonCoinsPerMinute = 9, .animals = Animals()};
+    return {.region = DinoRegion(), .commonCoinsPerMinute = 9, .animals = DinoAnimals()};
 }

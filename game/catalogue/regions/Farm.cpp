@@ -3,7 +3,7 @@
 // clang-format off
 namespace {
 
-RegionData Region() {
+RegionData FarmRegion() {
     return {
         .slug = "Farm",
         .title = "Farm",
@@ -38,7 +38,7 @@ RegionData Region() {
     };
 }
 
-std::vector<AnimalData> Animals() {
+std::vector<AnimalData> FarmAnimals() {
     return {
         {
             .slug = "sheep",
@@ -130,8 +130,8 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateFarm() {
-    return {.region = Region(),
+    return {.region = FarmRegion(),
             .commonCoinsPerMinute = 3,
             .commonAwakeIncrementTicks = ToTicks(5min),
-            .animals = Animals()};
+            .animals = FarmAnimals()};
 }

@@ -3,7 +3,7 @@
 // clang-format off
 namespace {
 
-RegionData Region() {
+RegionData IceAgeRegion() {
     return {
         .slug = "IceAge",
         .title = "Ice Age",
@@ -36,7 +36,7 @@ RegionData Region() {
     };
 }
 
-std::vector<AnimalData> Animals() {
+std::vector<AnimalData> IceAgeAnimals() {
     return {
         {
             .slug = "woolyrhino",
@@ -141,5 +141,5 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateIceAge() {
-    return {.region = Region(), .commonCoinsPerMinute = 10, .animals = Animals()};
+    return {.region = IceAgeRegion(), .commonCoinsPerMinute = 10, .animals = IceAgeAnimals()};
 }

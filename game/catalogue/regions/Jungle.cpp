@@ -3,7 +3,7 @@
 // clang-format off
 namespace {
 
-RegionData Region() {
+RegionData JungleRegion() {
     return {
         .slug = "Jungle",
         .title = "Jungle",
@@ -38,7 +38,7 @@ RegionData Region() {
     };
 }
 
-std::vector<AnimalData> Animals() {
+std::vector<AnimalData> JungleAnimals() {
     return {
         {
             .slug = "monkey",
@@ -136,8 +136,8 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateJungle() {
-    return {.region = Region(),
+    return {.region = JungleRegion(),
             .commonCoinsPerMinute = 8,
             .commonAwakeIncrementTicks = ToTicks(15min),
-            .animals = Animals()};
+            .animals = JungleAnimals()};
 }

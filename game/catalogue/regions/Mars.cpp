@@ -4,7 +4,7 @@
 // clang-format off
 namespace {
 
-RegionData Region() {
+RegionData MarsRegion() {
     return {
         .slug = "Mars",
         .title = "Mars",
@@ -40,7 +40,7 @@ RegionData Region() {
     };
 }
 
-std::vector<AnimalData> Animals() {
+std::vector<AnimalData> MarsAnimals() {
     return {
         {
             .slug = "rock",
@@ -140,5 +140,5 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateMars() {
-    return {.region = Region(), .commonCoinsPerMinute = 10, .animals = Animals()};
+    return {.region = MarsRegion(), .commonCoinsPerMinute = 10, .animals = MarsAnimals()};
 }

@@ -4,7 +4,7 @@
 // clang-format off
 namespace {
 
-RegionData Region() {
+RegionData MoonRegion() {
     return {
         .slug = "Moon",
         .title = "Moon",
@@ -40,7 +40,7 @@ RegionData Region() {
     };
 }
 
-std::vector<AnimalData> Animals() {
+std::vector<AnimalData> MoonAnimals() {
     return {
         {
             .slug = "moonkey",
@@ -145,5 +145,5 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateMoon() {
-    return {.region = Region(), .commonCoinsPerMinute = 9, .animals = Animals()};
+    return {.region = MoonRegion(), .commonCoinsPerMinute = 9, .animals = MoonAnimals()};
 }

@@ -3,7 +3,7 @@
 // clang-format off
 namespace {
 
-RegionData Region() {
+RegionData MountainRegion() {
     return {
         .slug = "Mountain",
         .title = "Mountain",
@@ -37,7 +37,7 @@ RegionData Region() {
     };
 }
 
-std::vector<AnimalData> Animals() {
+std::vector<AnimalData> MountainAnimals() {
     return {
         {
             .slug = "goat",
@@ -135,5 +135,5 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateMountain() {
-    return {.region = Region(), .commonCoinsPerMinute = 12, .animals = Animals()};
+    return {.region = MountainRegion(), .commonCoinsPerMinute = 12, .animals = MountainAnimals()};
 }

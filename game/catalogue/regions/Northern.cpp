@@ -3,7 +3,7 @@
 // clang-format off
 namespace {
 
-RegionData Region() {
+RegionData NorthernRegion() {
     return {
         .slug = "Northern",
         .title = "Northern",
@@ -38,7 +38,7 @@ RegionData Region() {
     };
 }
 
-std::vector<AnimalData> Animals() {
+std::vector<AnimalData> NorthernAnimals() {
     return {
         {
             .slug = "bear",
@@ -136,5 +136,5 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateNorthern() {
-    return {.region = Region(), .commonCoinsPerMinute = 6, .animals = Animals()};
+    return {.region = NorthernRegion(), .commonCoinsPerMinute = 6, .animals = NorthernAnimals()};
 }

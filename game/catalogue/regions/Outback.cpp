@@ -3,7 +3,7 @@
 // clang-format off
 namespace {
 
-RegionData Region() {
+RegionData OutbackRegion() {
     return {
         .slug = "Outback",
         .title = "Outback",
@@ -38,7 +38,7 @@ RegionData Region() {
     };
 }
 
-std::vector<AnimalData> Animals() {
+std::vector<AnimalData> OutbackAnimals() {
     return {
         {
             .slug = "kangaroo",
@@ -135,5 +135,5 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateOutback() {
-    return {.region = Region(), .commonCoinsPerMinute = 4, .animals = Animals()};
+    return {.region = OutbackRegion(), .commonCoinsPerMinute = 4, .animals = OutbackAnimals()};
 }

@@ -3,7 +3,7 @@
 // clang-format off
 namespace {
 
-RegionData Region() {
+RegionData PolarRegion() {
     return {
         .slug = "Polar",
         .title = "Polar",
@@ -38,7 +38,7 @@ RegionData Region() {
     };
 }
 
-std::vector<AnimalData> Animals() {
+std::vector<AnimalData> PolarAnimals() {
     return {
         {
             .slug = "penguin",
@@ -141,5 +141,5 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreatePolar() {
-    return {.region = Region(), .commonCoinsPerMinute = 7, .animals = Animals()};
+    return {.region = PolarRegion(), .commonCoinsPerMinute = 7, .animals = PolarAnimals()};
 }

@@ -3,7 +3,7 @@
 // clang-format off
 namespace {
 
-RegionData Region() {
+RegionData SavannaRegion() {
     return {
         .slug = "Savanna",
         .title = "Savanna",
@@ -38,7 +38,7 @@ RegionData Region() {
     };
 }
 
-std::vector<AnimalData> Animals() {
+std::vector<AnimalData> SavannaAnimals() {
     return {
         {
             .slug = "zebra",
@@ -136,5 +136,5 @@ std::vector<AnimalData> Animals() {
 // clang-format on
 
 RegionTable AnimalRegions::CreateSavanna() {
-    return {.region = Region(), .commonCoinsPerMinute = 5, .animals = Animals()};
+    return {.region = SavannaRegion(), .commonCoinsPerMinute = 5, .animals = SavannaAnimals()};
 }

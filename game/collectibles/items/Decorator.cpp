@@ -4,8 +4,7 @@
 
 namespace {
 
-constexpr bool COINS = false;
-constexpr bool GLIM = true;
+using namespace ItemCurrency;
 
 // clang-format off
 // Name, save code, title, price, currency, place in the store.

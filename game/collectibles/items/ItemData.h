@@ -8,6 +8,12 @@
 
 struct FAtlasElement;
 
+/// The two values of `costIsGlim`, for the tables.
+namespace ItemCurrency {
+constexpr bool COINS = false;
+constexpr bool GLIM = true;
+} // namespace ItemCurrency
+
 /// What hats and decorations have in common.
 struct StoreItemData {
     /// Names the sprite, and the item in a gift.

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr char PREFIX[] = "Audio/Music/";
+constexpr char MUSIC_FOLDER[] = "Audio/Music/";
 
 } // namespace
 
@@ -55,7 +55,7 @@ void MusicManager::FadeIn() {
 }
 
 platform::AudioClipPtr MusicManager::LoadAudioClip(const std::string& resourcePath) {
-    const std::string path = PREFIX + resourcePath;
+    const std::string path = MUSIC_FOLDER + resourcePath;
     if (const auto cached = std::ranges::find(_clips, path, &platform::AudioClip::path); cached != _clips.end()) {
         std::rotate(cached, cached + 1, _clips.end());
         return _clips.back();

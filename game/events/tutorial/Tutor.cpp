@@ -154,7 +154,7 @@ void Tutor::DoFirstHatTutorial(bool comingFromLostHat) {
                       {"You can manage your\nanimals' hats by tapping\nthe animal info button\nin the bottom left of\n"
                        "the habitat."}};
     if (comingFromLostHat)
-        step.pages.insert(step.pages.begin(), "One of your animals now\nhas a hat!");
+        step.pages.emplace(step.pages.begin(), "One of your animals now\nhas a hat!");
     step.Try();
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int FRAMES_PER_PICTURE = 6;
+constexpr int FRAMES_PER_GLINT = 6;
 
 FAtlasElement* Frame(int index) {
     return Vexlo::atlasManager->GetElementWithName(fmt::format("Region/Groova/groova_ball_tiny/ball{}", index));
@@ -29,7 +29,7 @@ void TinyGroovaBallEntity::Update() {
     ShowHop(mainSprite, false);
     if (vivarMode() == VivarMode::Groova)
         Dance(mainSprite);
-    if (penMode() != PenMode::Sleeping && IsEveryNthFrame(FRAMES_PER_PICTURE))
+    if (penMode() != PenMode::Sleeping && IsEveryNthFrame(FRAMES_PER_GLINT))
         mainSprite->SetElement(_frames[++_frameIndex % _frames.size()]);
 }
 

@@ -14,9 +14,11 @@ constexpr float BOTTOM_GRASS_HEIGHT = 40;
 constexpr float TARMAC_HEIGHT = 50;
 constexpr float SKYWAY_Y = 78;
 
-const std::string PATH = "Region/LaunchPad/";
-const CollidableData PAD{.spritePath = PATH + "launch_pad", .rect = {-24, -18, 48, 36}, .anchor = {0.5f, 0.5f}};
-const CollidableData TOWER{.spritePath = PATH + "launch_tower", .rect = {-18, -12, 36, 24}, .anchor = {0.5f, 0.3f}};
+const std::string LAUNCH_PAD_PATH = "Region/LaunchPad/";
+const CollidableData PAD{
+    .spritePath = LAUNCH_PAD_PATH + "launch_pad", .rect = {-24, -18, 48, 36}, .anchor = {0.5f, 0.5f}};
+const CollidableData LAUNCH_TOWER{
+    .spritePath = LAUNCH_PAD_PATH + "launch_tower", .rect = {-18, -12, 36, 24}, .anchor = {0.5f, 0.3f}};
 
 } // namespace
 
@@ -29,7 +31,7 @@ LaunchPadLot::LaunchPadLot(int index) : TravelLot(index, Travel::Space) {
 
 void LaunchPadLot::AddEnclosure() {
     AddFloor("Region/Farm/bg/empty");
-    AddTiles(PATH + "pavement", {0, WALKWAY_HEIGHT + BOTTOM_GRASS_HEIGHT, LOT_WIDTH, TARMAC_HEIGHT});
+    AddTiles(LAUNCH_PAD_PATH + "pavement", {0, WALKWAY_HEIGHT + BOTTOM_GRASS_HEIGHT, LOT_WIDTH, TARMAC_HEIGHT});
     AddWalkway();
     AddLeftWall(wallHeight());
     AddRightWall(wallHeight());
@@ -47,7 +49,7 @@ void LaunchPadLot::AddLaunchSite() {
     const Vector2 pad{LOT_WIDTH / 2, WALKWAY_HEIGHT + 65};
     const float towerX = pad.x - 29;
     AddCollidable(PAD, pad.x, pad.y);
-    AddCollidable(TOWER, towerX, pad.y + 5);
+    AddCollidable(LAUNCH_TOWER, towerX, pad.y + 5);
     entityArea->Spawn<SpaceSkywayEntity>(entityArea, 0.0f, WALKWAY_HEIGHT + SKYWAY_Y, towerX - 12);
     SetPad(pad + Vector2{-7, -4});
 
