@@ -25,6 +25,13 @@ void Panel::Setup(float sheetWidth, float sheetHeight) {
     innerContainer->AddChildAtBack(_bg);
 }
 
+void Panel::SetupFullWidth(const std::string& elementName) {
+    panelBGElementName = elementName;
+    Setup(Config::WIDTH, Config::SECTION_HEIGHT);
+    _bg->SetWidth(width + 10);
+    _bg->SetPosition(0.25f, 0.33f);
+}
+
 void Panel::Disable() {
     _scroller.reset();
     DisconnectButtons(this);

@@ -44,6 +44,8 @@ public:
     bool isOtherThingDragging = false;
 
 protected:
+    /// In place of `Setup`: covers all that lies above the navigation bar, with a sheet whose sides do not show.
+    void SetupFullWidth(const std::string& elementName);
     /// A darker frame across the sheet, hanging from `top`.
     void AddBorderBox(float top, float boxHeight);
 

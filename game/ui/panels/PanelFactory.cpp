@@ -1,5 +1,9 @@
 #include "game/ui/panels/PanelFactory.h"
 
+#include "game/collectibles/dressing/DecorConfigPanel.h"
+#include "game/collectibles/dressing/HatConfigPanel.h"
+#include "game/collectibles/dressing/ItemStorePanel.h"
+#include "game/collectibles/toys/ToyConfigPanel.h"
 #include "game/park/VivarSection.h"
 #include "game/park/lots/travel/RegionSelectPanel.h"
 #include "game/park/minimap/Minimap.h"
@@ -35,7 +39,11 @@ PanelMaker FindPanelMaker(PanelType panelType) {
     case PanelType::Minimap:
         return VivarSection::instance ? MakeMinimap : nullptr;
 
-        // TODO(dressing): HatConfig, HatStore, DecorConfig, DecorStore, ToyConfig
+    case PanelType::HatConfig: return ItemConfigPanel::CanDress(HatConfigPanel::penData) ? MakePanel<HatConfigPanel> : nullptr;
+    case PanelType::DecorConfig: return ItemConfigPanel::CanDress(DecorConfigPanel::penData) ? MakePanel<DecorConfigPanel> : nullptr;
+    case PanelType::HatStore: return MakePanel<HatStorePanel>;
+    case PanelType::DecorStore: return MakePanel<DecorStorePanel>;
+    case PanelType::ToyConfig: return ToyConfigPanel::CanOpen() ? MakePanel<ToyConfigPanel> : nullptr;
 
         // TODO(newspaper): PaperSelect
 

@@ -5,7 +5,7 @@
 void Plot::ShowHighlight() {
     if (_highlight)
         return;
-    _highlight = AddNew<FSprite>("Minimap/PlotHighlight");
+    _highlight = AddNew<FSprite>(_highlightName);
     _highlight->SetAlpha(0.3f);
 }
 

@@ -9,7 +9,7 @@ public:
     static constexpr float HEIGHT = 40;
     static constexpr float HALF_WIDTH = 14;
 
-    explicit Plot(int index) : index(index) {}
+    explicit Plot(int index, const char* highlightName = "Minimap/PlotHighlight") : index(index), _highlightName(highlightName) {}
 
     /// Lights it up under a finger.
     void ShowHighlight();
@@ -21,5 +21,6 @@ public:
     const int index;
 
 private:
+    const char* _highlightName;
     Ref<FNode> _highlight;
 };

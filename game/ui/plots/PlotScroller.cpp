@@ -13,12 +13,12 @@ constexpr int FRAMES_PER_PLOT_UPDATE = 30;
 
 } // namespace
 
-PlotScroller::PlotScroller(float width, std::vector<Ref<Plot>> plots) : _width(width), _plots(std::move(plots)) {
-    const float overflow = Plot::WIDTH * static_cast<float>(_plots.size()) - (width - EDGE_PADDING);
+PlotScroller::PlotScroller(float width, std::vector<Ref<Plot>> plots, PlotStyle style) : _width(width), _style(style), _plots(std::move(plots)) {
+    const float overflow = style.pitch * static_cast<float>(_plots.size()) - (width - EDGE_PADDING);
     auto* outer = Place<FContainer>(this, {-width / 2 + EDGE_PADDING + std::max(0.0f, -overflow / 2), 0});
     _content = outer->AddNew<FContainer>();
     for (Plot* plot : _plots) {
-        plot->SetX(Plot::WIDTH * static_cast<float>(_content->GetChildCount()) + Plot::HALF_WIDTH);
+        plot->SetX(style.pitch * static_cast<float>(_content->GetChildCount()) + style.halfWidth);
         _content->AddChild(plot);
     }
     _scroller.SetBounds(0, std::max(0.0f, overflow));
@@ -53,7 +53,7 @@ void PlotScroller::HandleUpdate() {
 bool PlotScroller::HandleSingleTouchBegan(const FTouch& touch) {
     _touchStartX = GetLocalTouchPosition(touch).x;
     _tapPlot = PlotUnder(touch);
-    if (_tapPlot)
+    if (_tapPlot && _style.shouldHighlight)
         _tapPlot->ShowHighlight();
     return _tapPlot != nullptr;
 }
@@ -81,8 +81,8 @@ void PlotScroller::HandleSingleTouchCanceled(const FTouch&) {
 
 Plot* PlotScroller::PlotUnder(const FTouch& touch) const {
     const Vector2 point = _content->GetLocalTouchPosition(touch);
-    const float place = std::floor(point.x / Plot::WIDTH);
-    const bool isOnRow = std::abs(point.y) <= HEIGHT / 2 && place >= 0 && place < static_cast<float>(_plots.size());
+    const float place = std::floor(point.x / _style.pitch);
+    const bool isOnRow = std::abs(point.y) <= _style.rowHeight / 2 && place >= 0 && place < static_cast<float>(_plots.size());
     return isOnRow ? _plots[static_cast<std::size_t>(place)].get() : nullptr;
 }
 

@@ -5,12 +5,21 @@
 #include "framework/qv/QVScroller.h"
 #include "game/ui/plots/Plot.h"
 
+/// The size of a row's tiles, and whether they light up under a finger.
+struct PlotStyle {
+    float pitch = Plot::WIDTH;
+    /// From a tile's left edge to its centre.
+    float halfWidth = Plot::HALF_WIDTH;
+    float rowHeight = 44;
+    bool shouldHighlight = true;
+};
+
 /// A row of tiles that a finger can drag along or tap. A row that fits is centred. Its origin is its centre.
 class PlotScroller : public FContainer, public FSingleTouchableInterface {
 public:
-    static constexpr float HEIGHT = 44;
+    static constexpr float HEIGHT = PlotStyle().rowHeight;
 
-    PlotScroller(float width, std::vector<Ref<Plot>> plots);
+    PlotScroller(float width, std::vector<Ref<Plot>> plots, PlotStyle style = {});
 
     /// Scrolls a tile as near to the middle as the row allows, at once.
     void CenterOn(const Plot& plot);
@@ -18,6 +27,7 @@ public:
     void Frame(const Plot& plot);
 
     std::span<const Ref<Plot>> plots() const { return _plots; }
+    bool isDragging() const { return _scroller.isDragging(); }
 
     bool HandleSingleTouchBegan(const FTouch& touch) override;
     void HandleSingleTouchMoved(const FTouch& touch) override;
@@ -26,6 +36,10 @@ public:
 
     Signal<Plot*> SignalPlotTap;
 
+protected:
+    /// The tile that the finger came down on, until the row starts to scroll.
+    Plot* pressedPlot() const { return _tapPlot; }
+
 private:
     void HandleUpdate();
     Plot* PlotUnder(const FTouch& touch) const;
@@ -33,6 +47,7 @@ private:
     Plot* ReleasePlot();
 
     float _width;
+    PlotStyle _style;
     std::vector<Ref<Plot>> _plots;
     Ref<FContainer> _content;
     Ref<FNode> _frame;

@@ -4,6 +4,8 @@
 #include "framework/qv/QVStringExtensions.h"
 #include "framework/text/FLabel.h"
 #include "game/catalogue/AnimalData.h"
+#include "game/collectibles/dressing/DecorConfigPanel.h"
+#include "game/collectibles/dressing/HatConfigPanel.h"
 #include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/records/PenData.h"
@@ -73,11 +75,11 @@ void PenInfoPopup::AddButtons() {
     constexpr Vector2 SIZE{INNER_WIDTH / 3, 30};
     const float buttonY = 22 - height / 2;
     AddButton("Hats", SIZE, SimpleButtonColor::Orange, {-SIZE.x - 1, buttonY})->SignalTap.Connect(this, [this] {
-        // TODO(dressing): HatConfigPanel::penData = _pen;
+        HatConfigPanel::penData = _pen;
         OpenDressingPanel(PanelType::HatConfig);
     });
     AddButton("Decor", SIZE, SimpleButtonColor::Pink, {0, buttonY})->SignalTap.Connect(this, [this] {
-        // TODO(dressing): DecorConfigPanel::penData = _pen;
+        DecorConfigPanel::penData = _pen;
         OpenDressingPanel(PanelType::DecorConfig);
     });
     AddButton("Ok!", SIZE, SimpleButtonColor::Green, {SIZE.x + 1, buttonY})->SignalTap.Connect(this, &Popup::Dismiss);

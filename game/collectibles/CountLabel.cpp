@@ -1,0 +1,16 @@
+#include "game/collectibles/CountLabel.h"
+
+#include "framework/tween/Tweens.h"
+#include "game/core/style/KJFonts.h"
+
+CountLabel::CountLabel() : DualLabel(KJFonts::SMALL, "", Color::white, {0, 0, 0, 0.5f}) {}
+
+void CountLabel::SetCount(int count) {
+    SetText(KJFonts::MULTIPLY_X_CHAR + std::to_string(count));
+}
+
+void CountLabel::Pop(float peakScale, float duration) {
+    Tweens::Kill(this);
+    SetScale(1);
+    Tweens::To(this, duration).scaleXY(peakScale).backOut().onComplete(this, [this] { SetScale(1); });
+}

@@ -1,0 +1,28 @@
+#include "game/collectibles/ShopRow.h"
+
+#include "framework/sprites/FSliceSprite.h"
+#include "game/core/Core.h"
+#include "game/ui/widgets/Placing.h"
+
+FSliceSprite* PlaceWell(FContainer* container, Vector2 position, Vector2 size, float alpha) {
+    auto* well = Place<FSliceSprite>(container, position, "UI/Rounded2_InnerShadow_Dark", size.x, size.y, 4, 4, 4, 4);
+    well->SetAlpha(alpha);
+    return well;
+}
+
+ShopRow::ShopRow(float width, FNode* picture) : _width(width) {
+    // Deep enough for a white count.
+    constexpr Color BOX_TINT{0.5f, 0.46f, 0.68f};
+    auto* side = Place<FContainer>(this, {23 - width / 2, 0});
+    PlaceWell(side, {0, 0.5f}, {34, HEIGHT - 3}, 0.6f)->SetColor(BOX_TINT);
+    side->AddChild(picture);
+    _countLabel = Place<CountLabel>(side, {0, -8});
+    _countLabel->SetAlpha(0.8f);
+}
+
+SimpleButton* ShopRow::ShowButton(std::string_view title, const SimpleButtonColor& color) {
+    RemoveChild(_button);
+    _button = Place<SimpleButton>(this, {18, 0}, title, _width - 46, HEIGHT, color, TapOn::Release);
+    _button->effectManager = Core::popupEffectManager;
+    return _button;
+}
