@@ -11,13 +11,12 @@ FSliceSprite* PlaceWell(FContainer* container, Vector2 position, Vector2 size, f
 }
 
 ShopRow::ShopRow(float width, FNode* picture) : _width(width) {
-    // Deep enough for a white count.
-    constexpr Color BOX_TINT{0.5f, 0.46f, 0.68f};
+    // Halfway, for the sake of white balls and black hats.
+    constexpr Color BOX_TINT{0.75f, 0.72f, 0.86f};
     auto* side = Place<FContainer>(this, {23 - width / 2, 0});
     PlaceWell(side, {0, 0.5f}, {34, HEIGHT - 3}, 0.6f)->SetColor(BOX_TINT);
     side->AddChild(picture);
     _countLabel = Place<CountLabel>(side, {0, -8});
-    _countLabel->SetAlpha(0.8f);
 }
 
 SimpleButton* ShopRow::ShowButton(std::string_view title, const SimpleButtonColor& color) {

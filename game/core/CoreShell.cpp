@@ -78,5 +78,7 @@ void Core::RefreshLayers() {
     cardManager->ClearAllCards();
     for (PopupManager* layer : {popupManager, topPopupManager})
         layer->DismissWhere(&Popup::belongsToPark);
+    // At once, not after the fade: a drop in between would take an item from a pen that is gone.
+    panelManager->CloseOpenPanels();
     sectionManager->ForceShowSection(SectionType::Vivar);
 }

@@ -60,7 +60,9 @@ protected:
     }
 
     /// The stock, then what is in the pen.
-    static std::string Hats() { return Core::playerData->hatSet.GetString() + " | " + PenOf("sheep")->hatSet.GetString(); }
+    static std::string Hats() {
+        return Core::playerData->hatSet.GetString() + " | " + PenOf("sheep")->hatSet.GetString();
+    }
     static std::string Decor() {
         return Core::playerData->decorSet.GetString() + " | " + PenOf("sheep")->decorSet.GetString();
     }
@@ -195,9 +197,23 @@ TEST_F(DressingTest, AnInterruptedDragLosesNothing) {
     WriteSheep(SaveBuilder().Inventory("87", "S7"), "S1", "T;;;");
     Start();
     const std::function<void()> interruptions[] = {
-        [&] { Back(); Up(); },
-        [&] { Pause(); Resume(); Frames(2); EXPECT_TRUE(Sees("×7")); Up(); Back(); },
-        [&] { Wait(DataManager::SAVE_TIME + 1); Kill(); Start(); },
+        [&] {
+            Back();
+            Up();
+        },
+        [&] {
+            Pause();
+            Resume();
+            Frames(2);
+            EXPECT_TRUE(Sees("×7"));
+            Up();
+            Back();
+        },
+        [&] {
+            Wait(DataManager::SAVE_TIME + 1);
+            Kill();
+            Start();
+        },
     };
     for (const auto& interrupt : interruptions) {
         for (const auto& [screen, from, to] : {std::tuple{"Hats", Chip(0), Animal(1)},

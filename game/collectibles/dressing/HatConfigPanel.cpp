@@ -9,7 +9,8 @@ HatConfigPanel::HatConfigPanel() : ItemConfigPanel(ItemKind::Hats, penData) {
     constexpr int COLUMNS = 5;
     const std::vector<const HatData*> hats = _pen->hatSet.GetHatDataList();
     for (int i = 0; i < Config::MAX_ANIMALS_PER_PEN; i++)
-        AddSlot(Make<AnimalHatChip>(_pen->animalData, i, i < _pen->count), COLUMNS, i < std::ssize(hats) ? hats[i] : nullptr);
+        AddSlot(Make<AnimalHatChip>(_pen->animalData, i, i < _pen->count), COLUMNS,
+                i < std::ssize(hats) ? hats[i] : nullptr);
     Tutor::DoManageHatsTutorial();
 }
 

@@ -74,4 +74,5 @@ void AnimalHatChip::UpdateState() {
     _animalSprite->SetAlpha(item() ? 1.0f : 0.7f);
 }
 
-AnimalDecorChip::AnimalDecorChip(const AnimalData* animal, int index) : SlotChip(ItemKind::Decor, animal, index, true) {}
+AnimalDecorChip::AnimalDecorChip(const AnimalData* animal, int index)
+    : SlotChip(ItemKind::Decor, animal, index, true) {}

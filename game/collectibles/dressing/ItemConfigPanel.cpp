@@ -58,13 +58,15 @@ void ItemConfigPanel::HandleCloseTapped() {
 void ItemConfigPanel::AddHeading() {
     Place<DualLabel>(this, {7 - width / 2, -16}, KJFonts::MEDIUM_BOLD, _pen->animalData->title + " " + _kind.noun)
         ->SetAnchor(0, 0.5f);
-    Place<SimpleButton>(this, {width / 2 - 30, -16}, "BUY " + ToUpper(_kind.noun), 56.0f, 26.0f,
-                        SimpleButtonColor::Pink, TapOn::Release, KJFonts::SMALL)
-        ->SignalTap.Connect(this, [this] { Core::panelManager->ShowPanel(_kind.storePanel); });
+    auto* buy = Place<SimpleButton>(this, {width / 2 - 30, -16}, "BUY " + ToUpper(_kind.noun), 56.0f, 26.0f,
+                                    SimpleButtonColor::Pink, TapOn::Release, KJFonts::SMALL);
+    buy->mainLabel->SetY(1.5f);
+    buy->SignalTap.Connect(this, [this] { Core::panelManager->ShowPanel(_kind.storePanel); });
 }
 
 void ItemConfigPanel::AddStrip() {
-    _stripDropZone = PlaceWell(this, {0, -51}, {width + 10, CHIP_SIZE.y + 16}, 0.7f)->GetTextureRectRelativeToContainer();
+    _stripDropZone =
+        PlaceWell(this, {0, -51}, {width + 10, CHIP_SIZE.y + 16}, 0.7f)->GetTextureRectRelativeToContainer();
     _strip = Place<ItemScroller>(this, {0, -56}, _kind, _pen->animalData);
     _strip->SignalDragDownwards.Connect(this, &ItemConfigPanel::HandleDragDownwards);
     Place<FLabel>(this, {0, -38}, KJFonts::SMALL_NARROW, _kind.stripCaption)
@@ -126,7 +128,8 @@ void ItemConfigPanel::Drop() {
     if (!item)
         return;
 
-    const auto target = std::ranges::find_if(_slots, [](SlotChip* slot) { return slot->Catches(Finger().touch.position); });
+    const auto target =
+        std::ranges::find_if(_slots, [](SlotChip* slot) { return slot->Catches(Finger().touch.position); });
     if (_stripDropZone.Contains(FingerPosition())) {
         if (source) {
             TradeWithStock(*source, nullptr);

@@ -50,5 +50,5 @@ const ItemKind ItemKind::Decor{
     .GetStock = [](Item item) { return Core::playerData->decorSet.GetCount(AsDecor(item)); },
     .ModifyStock = [](Item item, int delta) { Core::playerData->decorSet.ModifyDecorCount(AsDecor(item), delta); },
     // It stands above the count, unless it is so tall that it would stick out.
-    .GetShelfY = [](float height) { return std::min(height / 2 - 4, 14 - height / 2); },
+    .GetShelfY = [](float height) { return std::min(height / 2 - 4, 12 - height / 2); },
 };

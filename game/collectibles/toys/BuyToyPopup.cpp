@@ -53,7 +53,8 @@ void BuyToyPopup::AddDescription() {
     message->SetAnchor(0.5f, 1);
     message->SetAlpha(0.9f);
 
-    auto* figure = Place<FContainer>(contentContainer, {0, std::round((message->y() - message->textHeight() + COST_Y) / 2)});
+    auto* figure =
+        Place<FContainer>(contentContainer, {0, std::round((message->y() - message->textHeight() + COST_Y) / 2)});
     figure->SetScale(2);
     // Without it a white ball would melt into the paper.
     FSprite* shadow = ToyShop::MakePicture(_toy);
@@ -69,7 +70,8 @@ void BuyToyPopup::AddCost() {
     cost->AddLabel(KJFonts::SMALL_BOLD, KJFonts::COIN_WITH_SPACE);
     cost->Align(0.5f);
 
-    auto* plate = Place<FSliceSprite>(contentContainer, {0, COST_Y}, "UI/Rounded2", cost->textWidth() + 10, 14, 4, 4, 4, 4);
+    auto* plate =
+        Place<FSliceSprite>(contentContainer, {0, COST_Y}, "UI/Rounded2", cost->textWidth() + 10, 14, 4, 4, 4, 4);
     plate->SetColor(KJColors::POPUP_BROWN);
     plate->MoveBehindOtherNode(cost);
 }
@@ -84,7 +86,8 @@ void BuyToyPopup::AddButtons() {
     buy->SignalTap.Connect(this, &BuyToyPopup::BuyForCoins);
     buy->SignalDisabledTap.Connect(KJUtils::ShowNeedsCoins);
 
-    AddButton("Nope", SIZE, SimpleButtonColor::Red, {-position.x, position.y})->SignalTap.Connect(this, &Popup::Dismiss);
+    AddButton("Nope", SIZE, SimpleButtonColor::Red, {-position.x, position.y})
+        ->SignalTap.Connect(this, &Popup::Dismiss);
 
     const std::string offer = "BUY FOR GROOVAGLIM? " + KJUtils::Commafy(_toy->glimCost) + KJFonts::GLIM_WITH_SPACE;
     SimpleButton* buyForGlim = AddButton("", {width - 15, 24}, SimpleButtonColor::Cyan, {0, position.y - 29});
@@ -112,6 +115,7 @@ void BuyToyPopup::ConfirmBuyForGlim() {
         Core::accountant->ModifyGlim(-toy->glimCost, LedgerSource(toy));
         CompletePurchase(toy, pen, "BuyToyForGlim", "glim");
     });
-    alert->cancelButton->SignalTap.Connect(alert, [toy = _toy, pen = _pen] { Core::popupManager->Show<BuyToyPopup>(toy, pen); });
+    alert->cancelButton->SignalTap.Connect(
+        alert, [toy = _toy, pen = _pen] { Core::popupManager->Show<BuyToyPopup>(toy, pen); });
     manager->CloseThenShowPopup(alert);
 }

@@ -36,14 +36,16 @@ PanelMaker FindPanelMaker(PanelType panelType) {
     case PanelType::Stats: return MakePanel<StatsPanel>;
     case PanelType::CoinStatus: return MakePanel<CoinStatusPanel>;
 
-    case PanelType::Minimap:
-        return VivarSection::instance ? MakeMinimap : nullptr;
+    case PanelType::Minimap: return VivarSection::instance ? MakeMinimap : nullptr;
 
-    case PanelType::HatConfig: return ItemConfigPanel::CanDress(HatConfigPanel::penData) ? MakePanel<HatConfigPanel> : nullptr;
-    case PanelType::DecorConfig: return ItemConfigPanel::CanDress(DecorConfigPanel::penData) ? MakePanel<DecorConfigPanel> : nullptr;
+    case PanelType::HatConfig:
+        return ItemConfigPanel::CanDress(HatConfigPanel::penData) ? MakePanel<HatConfigPanel> : nullptr;
+    case PanelType::DecorConfig:
+        return ItemConfigPanel::CanDress(DecorConfigPanel::penData) ? MakePanel<DecorConfigPanel> : nullptr;
     case PanelType::HatStore: return MakePanel<HatStorePanel>;
     case PanelType::DecorStore: return MakePanel<DecorStorePanel>;
-    case PanelType::ToyConfig: return ToyConfigPanel::CanOpen() ? MakePanel<ToyConfigPanel> : nullptr;
+    case PanelType::ToyConfig:
+        return ToyConfigPanel::CanOpen() ? MakePanel<ToyConfigPanel> : nullptr;
 
         // TODO(newspaper): PaperSelect
 

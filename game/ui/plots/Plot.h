@@ -9,7 +9,8 @@ public:
     static constexpr float HEIGHT = 40;
     static constexpr float HALF_WIDTH = 14;
 
-    explicit Plot(int index, const char* highlightName = "Minimap/PlotHighlight") : index(index), _highlightName(highlightName) {}
+    explicit Plot(int index, const char* highlightName = "Minimap/PlotHighlight")
+        : index(index), _highlightName(highlightName) {}
 
     /// Lights it up under a finger.
     void ShowHighlight();

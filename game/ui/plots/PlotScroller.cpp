@@ -13,7 +13,8 @@ constexpr int FRAMES_PER_PLOT_UPDATE = 30;
 
 } // namespace
 
-PlotScroller::PlotScroller(float width, std::vector<Ref<Plot>> plots, PlotStyle style) : _width(width), _style(style), _plots(std::move(plots)) {
+PlotScroller::PlotScroller(float width, std::vector<Ref<Plot>> plots, PlotStyle style)
+    : _width(width), _style(style), _plots(std::move(plots)) {
     const float overflow = style.pitch * static_cast<float>(_plots.size()) - (width - EDGE_PADDING);
     auto* outer = Place<FContainer>(this, {-width / 2 + EDGE_PADDING + std::max(0.0f, -overflow / 2), 0});
     _content = outer->AddNew<FContainer>();
@@ -82,7 +83,8 @@ void PlotScroller::HandleSingleTouchCanceled(const FTouch&) {
 Plot* PlotScroller::PlotUnder(const FTouch& touch) const {
     const Vector2 point = _content->GetLocalTouchPosition(touch);
     const float place = std::floor(point.x / _style.pitch);
-    const bool isOnRow = std::abs(point.y) <= _style.rowHeight / 2 && place >= 0 && place < static_cast<float>(_plots.size());
+    const bool isOnRow =
+        std::abs(point.y) <= _style.rowHeight / 2 && place >= 0 && place < static_cast<float>(_plots.size());
     return isOnRow ? _plots[static_cast<std::size_t>(place)].get() : nullptr;
 }
 
