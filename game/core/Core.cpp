@@ -19,6 +19,7 @@
 #include "game/ui/sections/SectionManager.h"
 #include "platform/FrameClock.h"
 #include "platform/Input.h"
+#include "game/services/web/OnlineServices.h"
 
 namespace {
 
@@ -72,11 +73,11 @@ void Core::CreateManagers() {
 }
 
 void Core::StartServices() {
-    // TODO(gifts): _parts.Add(giftClient)
-    // TODO(report): send the corrupt-save report if globalDataManager->wasDataCorrupt && ->mainFileExists
+    _parts.Add(OnlineServices::instance);
 }
 
 void Core::HandlePreUpdate() {
+    OnlineServices::instance->Update();
     const int frame = platform::FrameClock::Get().frameCount();
     if (frame > FRAMES_BEFORE_ECONOMY && frame % FRAMES_PER_ECONOMY_PASS == 0)
         accountant->Update(false);
@@ -110,14 +111,13 @@ void Core::HandleApplicationPause() {
     SaveAllData();
     accountant->MarkNextUpdateAsReturning();
     audioManager->HandleApplicationPause();
-    // TODO(sync): QYSync::pushToServer()
+    OnlineServices::instance->HandlePause();
 }
 
 void Core::HandleApplicationResume() {
     KJNotifier::CancelAllLocalNotifications();
-    // TODO(sync): QYSync::getSaveIfNeeded()
     audioManager->HandleApplicationResume();
-    // TODO(gifts): CheckForGiftIfNeeded(); CheckForStoreUpdatesIfNeeded()
+    OnlineServices::instance->HandleResume();
     playerData->IncreaseXP(1);
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/style/KJFonts.h"
 #include "platform/Display.h"
 #include "platform/host/Entropy.h"
+#include "game/services/sync/CloudManager.h"
 
 namespace {
 
@@ -67,7 +68,6 @@ KJMain::KJMain() {
     SetupGeometry();
 
     Core* core = Vexlo::stage->AddNew<Core>();
-    // TODO(feeds): core->CheckForNews(); core->CheckForStoreUpdates();
     CoverTopInset(*core);
     KJNotifier::CancelAllLocalNotifications();
 }
@@ -103,6 +103,6 @@ void KJMain::HandleQuit() {
     Core::instance->HandleApplicationQuit();
 }
 
-void KJMain::OpenLink(const std::string&) {
-    // TODO(links): hand the link to the cloud manager.
+void KJMain::OpenLink(const std::string& url) {
+    CloudManager::HandleURL(url);
 }

@@ -16,6 +16,8 @@
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Settings.h"
+#include "platform/host/Keyboard.h"
+#include "platform/net/Http.h"
 
 namespace platform {
 namespace {
@@ -30,6 +32,8 @@ struct DesktopServices {
     KeyringSecretStore secretStore{files};
     DesktopReminders reminders{"Groova Vivar"};
     BrowserUrlOpener urlOpener;
+    Http http;
+    Keyboard keyboard;
     std::unique_ptr<Audio> audio = OpenAudio();
     Window window{"Groova Vivar"};
     Display display{window.pictureWidth(), window.pictureHeight()};

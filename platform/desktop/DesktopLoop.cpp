@@ -4,10 +4,39 @@
 #include "platform/desktop/Window.h"
 #include "platform/host/Lifecycle.h"
 #include "platform/storage/FolderLock.h"
+#include "platform/host/Keyboard.h"
 
 #include <SDL.h>
 
 namespace platform {
+namespace {
+
+/// Text input is on only while the game asks for text, so that an input method takes no keys otherwise.
+void FollowKeyboard() {
+    const bool isWanted = Keyboard::Get().isOpen();
+    if (isWanted == static_cast<bool>(SDL_IsTextInputActive()))
+        return;
+    if (isWanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void EditText(const SDL_KeyboardEvent& event) {
+    const SDL_Keysym& key = event.keysym;
+    const bool isPaste = key.sym == SDLK_PASTE || (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) ||
+                         (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+    if (isPaste) {
+        const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
+        Keyboard::Get().Paste(clipboard ? clipboard.get() : "");
+    } else if (key.sym == SDLK_BACKSPACE) {
+        Keyboard::Get().Backspace();
+    } else if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && !event.repeat) {
+        Keyboard::Get().PressEnter();
+    }
+}
+
+} // namespace
 
 void DesktopLoop::Run() {
     OpenHandedLinks();
@@ -40,6 +69,7 @@ void DesktopLoop::SleepUntilResumed() {
 }
 
 void DesktopLoop::HandlePendingEvents() {
+    FollowKeyboard();
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
 }
@@ -49,6 +79,7 @@ void DesktopLoop::Handle(const SDL_Event& event) {
     case SDL_QUIT: return _lifecycle.RequestQuit();
     case SDL_WINDOWEVENT: return HandleWindow(event);
     case SDL_KEYDOWN: return HandleKey(event);
+    case SDL_TEXTINPUT: return Keyboard::Get().Type(event.text.text);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: return HandleMouse(event);
@@ -71,6 +102,8 @@ void DesktopLoop::HandleWindow(const SDL_Event& event) {
 }
 
 void DesktopLoop::HandleKey(const SDL_Event& event) {
+    if (Keyboard::Get().isOpen())
+        EditText(event.key);
     if (event.key.repeat)
         return;
     switch (event.key.keysym.sym) {

@@ -4,6 +4,7 @@
 #include "platform/host/BackgroundWork.h"
 #include "platform/host/Lifecycle.h"
 #include "tools/drive/Monkey.h"
+#include "platform/host/Keyboard.h"
 
 #include <fmt/format.h>
 
@@ -190,9 +191,20 @@ void Driver::Back() {
     Frames(1);
 }
 
-void Driver::Type(std::string_view) {
-    // TODO(text entry): hand the text to the open entry.
-    throw DriveError("No text entry is open");
+void Driver::Type(std::string_view text) {
+    RequireAwake();
+    platform::Keyboard& keyboard = platform::Keyboard::Get();
+    if (!keyboard.isOpen())
+        throw DriveError("No text entry is open");
+    for (const char& letter : text) {
+        if (letter == '\b')
+            keyboard.Backspace();
+        else if (letter == '\n')
+            keyboard.PressEnter();
+        else
+            keyboard.Type({&letter, 1});
+    }
+    Frames(1);
 }
 
 void Driver::Link(const std::string& url) {

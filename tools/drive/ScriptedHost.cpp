@@ -10,6 +10,8 @@
 #include "platform/host/Lifecycle.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/host/Keyboard.h"
+#include "platform/net/Http.h"
 
 namespace drive {
 
@@ -44,6 +46,8 @@ struct ScriptedHost::Services {
     FileSecretStore secretStore{Files::Get()};
     LoggedReminders reminders;
     UrlOpener urlOpener;
+    Http http;
+    Keyboard keyboard;
     SilentAudio audio;
 };
 

@@ -16,6 +16,7 @@
 #include "game/park/VivarSection.h"
 #include "game/park/crowd/Tipper.h"
 #include "platform/host/WallClock.h"
+#include "game/services/sync/QYSync.h"
 
 #include <fmt/format.h>
 
@@ -104,7 +105,8 @@ bool DoSecondRegionTutorial() {
 bool DoCloudSyncTutorial() {
     if (!HasAnimals(SecondTier().numAnimals))
         return false;
-    // TODO(sync): if (QYSync::playerRegistered) Core::playerData->tutorialAccounts.Set("CloudSync", 1);
+    if (QYSync::playerRegistered())
+        Core::playerData->tutorialAccounts.Set("CloudSync", 1);
     return TutorialStep{"CloudSync",
                         {"Did you know you can\nenable Cloud Saves and\nBackups in the Options\nmenu?",
                          "Activate Cloud sync in\nMenu > Options > Cloud.",

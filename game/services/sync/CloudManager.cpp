@@ -4,9 +4,7 @@
 #include "game/core/records/PlayerData.h"
 #include "platform/storage/KeyValueStore.h"
 
-CloudManager::CloudManager() : save{.dataVersion = Core::dataVersion} {
-    // TODO(sync): take links, QYSync::Init, listen for pulled saves, getPlayerIDIfNeeded, getSaveIfNeeded
-}
+CloudManager::CloudManager() : save{.dataVersion = Core::dataVersion} {}
 
 std::optional<CloudSave> CloudManager::ReadStoredSave() {
     return CloudSave::FromJson(platform::KeyValueStore::Get().GetString(SaveKey));

@@ -1,6 +1,7 @@
 #include "game/services/sync/CloudSave.h"
 
 #include "game/core/save/SaveText.h"
+#include "game/services/web/ReplyReader.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ std::optional<CloudSave> CloudSave::FromJson(std::string_view text) {
         return std::nullopt;
     return CloudSave{ReadText(json, "localDataString"), ReadText(json, "globalDataString"), GetInt(json, "dataVersion"),
                      GetInt(json, "xp")};
+}
+
+std::optional<CloudSave> CloudSave::FromPulledJson(std::string_view text) {
+    const ReplyReader record(text);
+    return record.IfSound(CloudSave{record.Text("localDataString"), record.Text("globalDataString"),
+                                    record.Int("dataVersion").value_or(0), record.Int("xp").value_or(0)});
 }
 
 std::string CloudSave::ToJson() const {

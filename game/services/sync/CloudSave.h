@@ -8,6 +8,8 @@
 struct CloudSave {
     /// Nothing for a text that is not a JSON object.
     static std::optional<CloudSave> FromJson(std::string_view text);
+    /// For a text from the service: a value of the wrong type spoils it too, and a missing file reads as empty.
+    static std::optional<CloudSave> FromPulledJson(std::string_view text);
     std::string ToJson() const;
 
     std::optional<std::string> localDataString;

@@ -10,16 +10,18 @@
 #include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/SwitchButton.h"
 #include "platform/storage/KeyValueStore.h"
+#include "game/services/sync/QYSync.h"
+#include "game/services/sync/CloudSyncPopup.h"
 
 namespace {
 
 void ShowCloud() {
-    if (Core::settingsData->playerID.empty()) {
-        Core::popupManager->Show<AlertPopup>(
-            "Server Error", "Couldn't contact the server.\nPlease check your network\nconnection and try again later.",
-            120.0f, CanCancel::No);
-        // TODO(sync): its OnOk calls QYSync::getPlayerIDIfNeeded(). With a player id, show a CloudSyncPopup.
-    }
+    if (!QYSync::playerID().empty())
+        return Core::popupManager->ShowPopup(Make<CloudSyncPopup>());
+    auto* alert = Core::popupManager->Show<AlertPopup>(
+        "Server Error", "Couldn't contact the server.\nPlease check your network\nconnection and try again later.",
+        120.0f, CanCancel::No);
+    alert->OnOk(&QYSync::getPlayerIDIfNeeded);
 }
 
 void ShowDataPrivacy() {
@@ -29,7 +31,6 @@ void ShowDataPrivacy() {
 } // namespace
 
 OptionsPanel::OptionsPanel() : Panel(PanelType::Options) {
-    // TODO(sync): Core::cloudManager->CheckAvailability();
     Setup(Config::PANEL_WIDTH, Config::PANEL_HEIGHT);
     AddAudio();
     AddNotifications();

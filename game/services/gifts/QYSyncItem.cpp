@@ -1,0 +1,31 @@
+#include "game/services/gifts/QYSyncItem.h"
+
+#include "framework/qv/QVStringExtensions.h"
+#include "game/services/sync/SyncRequests.h"
+#include "game/services/web/ReplyReader.h"
+
+namespace {
+
+QYSyncItemType TypeNamed(std::string_view name) {
+    constexpr std::array<std::string_view, 5> NAMES{"none", "play", "gift", "visit", "promo"};
+    const auto found = std::ranges::find(NAMES, ToLower(name));
+    return found == NAMES.end() ? QYSyncItemType::None : static_cast<QYSyncItemType>(found - NAMES.begin());
+}
+
+} // namespace
+
+std::vector<QYSyncItem> QYSyncItem::getGifts(std::string_view body, const SyncSigner& signer) {
+    const ReplyReader reply(body);
+    reply.Require(reply.Text("success") == "Found");
+    std::vector<QYSyncItem> items;
+    for (const ReplyReader& gift : reply.Objects("gifts")) {
+        const std::string type = gift.Text("gift_type");
+        QYSyncItem item{gift.Text("gift_to"), gift.Text("gift_from"), TypeNamed(type), gift.Text("gift_str"),
+                        gift.Text("gift_id")};
+        const std::string signedText = item.itemID + item.itemTo + item.itemFrom + type + item.itemStr;
+        // An item that could not be acknowledged would be granted again at every poll.
+        if (gift.Text("h") == signer.genHash(signedText + signer.clientSalt) && SyncSigner::CanTravelInPath(item.itemID))
+            items.push_back(std::move(item));
+    }
+    return reply.isSound() ? items : std::vector<QYSyncItem>();
+}

@@ -1,0 +1,40 @@
+#include "game/services/gifts/QYSyncItems.h"
+
+#include "game/services/sync/QYSync.h"
+#include "platform/host/WallClock.h"
+
+namespace {
+
+constexpr std::int64_t CHECK_INTERVAL = 600 * platform::WallClock::TICKS_PER_SECOND;
+
+} // namespace
+
+QYSyncItems::QYSyncItems(WebRequests& requests) : _requests(requests), _salt(SyncSigner::DrawSalt()) {}
+
+void QYSyncItems::getSyncItems() {
+    const std::int64_t now = platform::WallClock::Get().utcTicks();
+    if (now < _nextCheck || QYSync::playerID().empty())
+        return;
+    const auto request = QYSync::SignerWith(_salt).MakeRequest(SyncRoutes::GetItems, {QYSync::playerID()});
+    if (!request)
+        return;
+    _nextCheck = now + CHECK_INTERVAL;
+    _requests.Send(*request, [this](const platform::HttpReply& reply) {
+        const auto items = QYSyncItem::getGifts(reply.value_or(""), QYSync::SignerWith(_salt));
+        if (!items.empty())
+            SignalSyncItemsRecieved.Raise(items);
+        regenSalt();
+    });
+}
+
+void QYSyncItems::recieveSyncItem(const QYSyncItem& item) {
+    auto request = QYSync::SignerWith(_salt).MakeRequest(SyncRoutes::ReceiveItem, {QYSync::playerID(), item.itemID});
+    if (!request || QYSync::playerID().empty())
+        return;
+    request->shouldDelayQuit = true;
+    _requests.Send(*request, [this](const platform::HttpReply&) { regenSalt(); });
+}
+
+void QYSyncItems::regenSalt() {
+    _salt = SyncSigner::DrawSalt();
+}

@@ -1,0 +1,64 @@
+// What becomes of a save that was pulled from the service.
+
+#include "game/core/Core.h"
+#include "game/core/records/PlayerData.h"
+#include "game/core/records/VivarData.h"
+#include "game/core/save/DataManager.h"
+#include "game/core/scenery/SceneryData.h"
+#include "game/services/sync/CloudManager.h"
+#include "game/services/sync/QYSync.h"
+#include "game/services/web/ReplyReader.h"
+#include "game/ui/effects/EffectManager.h"
+#include "game/ui/popups/AlertPopup.h"
+#include "game/ui/popups/PopupManager.h"
+#include "game/ui/sections/SectionManager.h"
+#include "platform/host/WallClock.h"
+#include "platform/storage/Files.h"
+
+namespace {
+
+/// The loader gives a record that is missing its defaults, which here would empty the park.
+bool HoldsAPark(const std::string& globalText) {
+    const ReplyReader file(globalText);
+    return file.Has(Core::playerData->slug) && file.Has(Core::vivarData->slug) &&
+           Core::globalDataManager->CanLoad(globalText);
+}
+
+/// Tells whether the new park has reached the disk.
+bool Adopt(const std::string& globalText) {
+    // Coins that lie about or fly belong to the park that goes.
+    Core::sectionManager->CollectAllTipsInCurrentSection();
+    Core::popupEffectManager->CreditFlyingCoins();
+
+    Core::globalDataManager->LoadDataFromString(globalText, false);
+    // The other device's clock may be ahead, and that must not be punished as setting this one back.
+    Core::playerData->ticks = std::min(Core::playerData->ticks, platform::WallClock::Get().utcTicks());
+    Core::sceneryData->PutSceneryInPens();
+    Core::Refresh();
+    Core::SaveAllData();
+    return platform::Files::Get().Read("global.data").bytes == Core::cloudManager->save.globalDataString;
+}
+
+void ShowUpdateRequired() {
+    Core::popupManager->Show<AlertPopup>("Update Required",
+                                         "Your cloud save is from\na newer version of the game.\n"
+                                         "Check for an available\nupdate on this device to\nenable cloud sync!",
+                                         140.0f, CanCancel::No);
+}
+
+} // namespace
+
+void CloudManager::HandleSyncSaveLoaded(const std::string& text, int version) {
+    if (text.empty())
+        return QYSync::SetSaveVersion(std::max(QYSync::saveVersion(), version));
+    const auto pulled = CloudSave::FromPulledJson(text);
+    if (!pulled)
+        return;
+    if (pulled->dataVersion > Core::dataVersion)
+        return ShowUpdateRequired();
+
+    // The version comes last: once it is stored, this save is never pulled again.
+    const std::string& globalText = *pulled->globalDataString;
+    if (pulled->xp <= Core::playerData->xp || (HoldsAPark(globalText) && Adopt(globalText)))
+        QYSync::SetSaveVersion(version);
+}

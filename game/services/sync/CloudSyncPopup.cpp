@@ -1,0 +1,64 @@
+#include "game/services/sync/CloudSyncPopup.h"
+
+#include "game/core/Config.h"
+#include "game/core/Core.h"
+#include "game/core/records/SettingsData.h"
+#include "game/services/sync/CloudSyncEnterTextPopup.h"
+#include "game/services/sync/QYSync.h"
+#include "game/services/sync/TextField.h"
+#include "game/ui/popups/PopupManager.h"
+#include "game/ui/widgets/Placing.h"
+
+CloudSyncPopup::CloudSyncPopup() {
+    Setup(Config::POPUP_WIDTH + 10, 180);
+    AddText(KJFonts::MEDIUM_BOLD, "Cloud Sync", {0, height / 2 - 11});
+    AddFriendCode();
+    if (QYSync::playerRegistered())
+        AddEmail();
+    else
+        AddInvitation();
+    AddButton("Close", {62, 30}, SimpleButtonColor::Orange, {0, 22 - height / 2})
+        ->SignalTap.Connect(this, &Popup::Dismiss);
+}
+
+void CloudSyncPopup::AddFriendCode() {
+    const float top = height / 2;
+    AddText(KJFonts::MEDIUM_BOLD, "Friend Code", {0, top - 30});
+    AddBorderBox(0, top - 44.5f, 62, 13);
+    AddText(KJFonts::MEDIUM, QYSync::playerID(), {0, top - 43});
+}
+
+void CloudSyncPopup::AddEmail() {
+    const float top = height / 2;
+    AddText(KJFonts::MEDIUM_BOLD, "email", {0, top - 60});
+    auto* field = Place<TextField>(contentContainer, {0, top - 74}, Vector2{width - 14, 12},
+                                   AddText(KJFonts::SMALL, "", {0, 2}), TextField::Keep::Start);
+    field->SetText(QYSync::playerEmail());
+    field->button->SignalTap.Connect(&QYSync::getSaveIfNeeded);
+    AddText(KJFonts::MEDIUM,
+            "You're all set! If you\nget a new device or want\nto play on multiple devices\njust activate them with\n"
+            "the same email address!",
+            {0, -20});
+}
+
+void CloudSyncPopup::AddInvitation() {
+    AddButton("Activate", {62, 25}, SimpleButtonColor::Green, {0, height / 2 - 68})
+        ->SignalTap.Connect(this, &CloudSyncPopup::HandleActivate);
+    AddText(KJFonts::MEDIUM,
+            "By activating cloud\nservices via email your\ngame will be backed up\nand synced across any\ndevice!",
+            {0, -20});
+}
+
+void CloudSyncPopup::HandleActivate() {
+    if (Core::settingsData->isSyncAgeConfirmed)
+        return manager->CloseThenShowPopup(Make<CloudSyncEnterTextPopup>());
+    auto* question = Make<DataPrivacySyncConfirmPopup>();
+    question->OnOk([] { Core::popupManager->Show<CloudSyncEnterTextPopup>(); });
+    question->cancelButton->SignalTap.Connect([] { Core::popupManager->Show<CloudSyncPopup>(); });
+    manager->CloseThenShowPopup(question);
+}
+
+DataPrivacySyncConfirmPopup::DataPrivacySyncConfirmPopup()
+    : AlertPopup("Confirm Age", "You must be 16 years of\nage or older to use cloud\nservices.", 120, CanCancel::Yes) {
+    okButton->mainLabel->SetText("I am 16+");
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/core/Signal.h"
+#include "game/services/sync/SyncReplies.h"
+#include "game/services/sync/SyncRequests.h"
+#include "game/services/web/WebRequests.h"
+
+/// The client of the sync service: the player's identity, its activation by e-mail, and the cloud save's way up and
+/// down. Of the version check, the pull and the two activation requests only one runs at a time.
+class QYSync {
+public:
+    using EmailHandler = std::function<void(bool success, bool newDevice)>;
+    /// Gets the identity that the code belongs to, or nothing on any failure.
+    using CodeHandler = std::function<void(const std::optional<SyncIdentity>&)>;
+
+    static inline QYSync* instance = nullptr;
+
+    QYSync(WebRequests& requests, SyncService service);
+
+    static const std::string& playerID();
+    static bool playerRegistered();
+    static const std::string& playerEmail();
+    /// Signs for the current player.
+    static SyncSigner SignerWith(std::string clientSalt);
+
+    static void getPlayerIDIfNeeded();
+    /// Both fail at once without a player id, for a registered player, and while another request runs.
+    static void registerEmail(const std::string& email, EmailHandler onComplete);
+    static void registerCode(const std::string& code, CodeHandler onComplete);
+    /// Becomes the player who activated the address before, and fetches that player's save.
+    static void switchRegisteredPlayer(const SyncIdentity& identity);
+
+    /// The server's version of the last save that was taken over.
+    static int saveVersion();
+    static void SetSaveVersion(int version);
+    /// For a registered player: pulls the server's save if its version differs.
+    static void getSaveIfNeeded();
+    /// Uploads what was saved last. It goes on while the game is paused, and reports nothing back.
+    static void pushToServer();
+    static std::string Locale();
+
+    void HandleResume();
+
+    /// The text and the version of each pulled save whose signature holds.
+    Signal<const std::string&, int> SignalNewSave;
+
+private:
+    SyncSigner signer() const { return SignerWith(_salt); }
+    void regenSalt() { _salt = SyncSigner::DrawSalt(); }
+    /// Sends a request under `_running`. The handler gets an empty body on failure, at once if nothing can be sent.
+    void Run(const std::optional<platform::HttpRequest>& request, float timeout,
+             std::function<void(std::string_view body)> onReply);
+    bool IsGenuine(const std::optional<FoundSave>& save) const;
+    void Pull();
+
+    WebRequests& _requests;
+    const SyncService _service;
+    std::string _salt = SyncSigner::DrawSalt();
+    bool _running = false;
+    /// The UTC ticks of the start or the latest resume.
+    std::int64_t _sessionStart;
+};

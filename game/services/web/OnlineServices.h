@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/core/CoreParts.h"
+#include "game/services/web/WebRequests.h"
+
+/// Starts everything that talks to a server, and tells it of frames, pauses and resumes. A service without a usable
+/// address in the settings sends nothing.
+class OnlineServices {
+public:
+    static inline OnlineServices* instance = nullptr;
+
+    /// The popup layers and the card feed must exist.
+    OnlineServices();
+
+    void Update();
+    /// After the game has saved.
+    void HandlePause();
+    void HandleResume();
+
+private:
+    CoreParts _parts;
+    /// Goes first, because its handlers point into the parts.
+    WebRequests _requests;
+};

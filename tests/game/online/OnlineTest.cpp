@@ -1,0 +1,348 @@
+// The game against a server whose every reply the test writes.
+
+#include "game/collectibles/items/Hatter.h"
+#include "game/core/records/StoreData.h"
+#include "game/events/cards/CardManager.h"
+#include "game/services/sync/CloudSave.h"
+#include "game/services/sync/CloudSyncEnterTextPopup.h"
+#include "game/services/sync/QYSync.h"
+#include "game/ui/popups/AlertPopup.h"
+#include "game/ui/popups/PopupManager.h"
+#include "platform/net/Md5.h"
+#include "tests/play/PlayTest.h"
+#include "tests/support/SaveBuilder.h"
+#include "tests/support/SavedRecord.h"
+#include "tests/support/ScriptedServer.h"
+
+using namespace testing;
+using Call = ScriptedServer::Call;
+
+namespace {
+
+constexpr const char* SECRET = "the-secret";
+constexpr const char* OTHER_DEVICE = R"({"success":"NewDevice","player_id":"P2","player_ss":"t","player_email":"a@b"})";
+
+class OnlineTest : public PlayTest {
+protected:
+    enum class Identity { Anonymous, Registered };
+
+    OnlineTest() { machine.settings.online = {.syncUrl = server.url, .secret = SECRET}; }
+
+    /// Starts as the player P1, with 500 coins, 100 xp and 20 sheep.
+    void StartAs(Identity identity, const std::function<void()>& edit = [] {}) {
+        const auto setIdentity = [&] {
+            Core::settingsData->playerID = "P1";
+            Core::settingsData->playerRegistered = identity == Identity::Registered;
+            Core::playerData->xp = 100;
+        };
+        SaveBuilder().TutorialsDone().Coins(500).Pen("sheep", 20).Asleep().Edit(setIdentity).Edit(edit).Write();
+        platform::WriteSecretFile(files, "s");
+        Start();
+        Wait(1);
+    }
+
+    /// Answers, and runs the frame in which the reply arrives.
+    void Answer(const Call& call, std::string_view body) {
+        call.Answer(body);
+        while (!platform::Http::Get().hasReplies())
+            platform::Http::Get().Poll();
+        Frames(1);
+    }
+
+    static std::string Sign(const std::string& text) { return platform::Md5(text + "s" + SECRET); }
+
+    void AnswerFound(const Call& call, int version, const std::string& data = "", const std::string& salt = "") {
+        const std::string hash = Sign("P1" + (salt.empty() ? call.FromEnd(1) : salt) + std::to_string(version) + data);
+        Answer(call, ToJsonText({{"success", "Found"}, {"id", version}, {"data", data}, {"h", hash}}));
+    }
+
+    void OfferSave(int version, const std::string& record) {
+        QYSync::getSaveIfNeeded();
+        AnswerFound(server.Take("/sync/current_version/kj/P1/"), version);
+        AnswerFound(server.Take("/sync/pull/kj/P1/"), version, record);
+    }
+
+    /// The global save of a park with 9000 coins and three horses, from a device whose clock is a day ahead.
+    std::string OtherPark() {
+        SaveBuilder().TutorialsDone().Coins(9000).Pen("horse", 3).Asleep().Away(-24h).Write();
+        return files.Read("global.data").bytes;
+    }
+
+    static std::string Record(std::optional<std::string> park, int xp, int dataVersion = 8) {
+        return CloudSave{"{}", std::move(park), dataVersion, xp}.ToJson();
+    }
+
+    /// Each gift's id is its index.
+    void AnswerGifts(const std::vector<std::string>& texts, const std::string& sender = "1") {
+        const Call poll = server.Take("/get_items/kj/P1/");
+        Json gifts = Json::array();
+        for (const std::string& text : texts) {
+            const std::string id = std::to_string(gifts.size());
+            gifts.push_back({{"gift_id", id},
+                             {"gift_to", "P1"},
+                             {"gift_from", sender},
+                             {"gift_type", "Surprise"},
+                             {"gift_str", text},
+                             {"h", Sign(id + "P1" + sender + "Surprise" + text + poll.FromEnd(1))}});
+        }
+        gifts.push_back({{"gift_id", "forged"}, {"gift_from", "1"}, {"gift_str", "coins:7"}, {"h", Sign("")}});
+        Answer(poll, ToJsonText({{"success", "Found"}, {"gifts", gifts}}));
+    }
+
+    void Enter(std::string_view text) {
+        Core::popupManager->Show<CloudSyncEnterTextPopup>();
+        Type(text);
+        Press("Continue");
+    }
+
+    void Reopen(double secondsLater) {
+        Pause();
+        Clock(secondsLater);
+        Resume();
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(OnlineTest, AnUnusableSettingLogsOneLineAndSendsNothing) {
+    machine.settings.online = {.syncUrl = server.url, .contentUrl = "http://content.example"};
+    StartAs(Identity::Registered);
+    Pause();
+    EXPECT_FALSE(platform::Http::Get().isBusy() || platform::Http::Get().hasReplies());
+    EXPECT_THAT(log.lines, Contains(HasSubstr("online.sync_url needs online.secret")).Times(1));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("online.content_url must be")).Times(1));
+}
+
+TEST_F(OnlineTest, ALateSecondRegistrationIsIgnored) {
+    Start();
+    const Call first = server.Take("/register/kj/");
+    QYSync::getPlayerIDIfNeeded();
+    Answer(server.Take("/register/kj/"), R"({"player_id":"P1","player_ss":"s"})");
+    Answer(first, R"({"player_id":"P2","player_ss":"t"})");
+    EXPECT_EQ(SavedRecord("local.data", "SettingsData")["playerID"], "P1");
+    EXPECT_EQ(Core::settingsData->playerSalt(), "s");
+}
+
+TEST_F(OnlineTest, ASilentServerFailsTheEntryAfterTenSeconds) {
+    StartAs(Identity::Anonymous);
+    Enter("zoe@sky.examplo\be");
+    const Call call = server.Take("/register_email/kj/P1/");
+    EXPECT_EQ(call.form, (platform::Form{{"email", "zoe@sky.example"}, {"promote", "1"}}));
+    Back();
+    Wait(9.8);
+    EXPECT_TRUE(Sees("Loading..."));
+    Expect("Registration Failed", 0.3);
+
+    call.Answer(R"({"success":"EmailSent"})");
+    Press("Ok!");
+    Expect("email");
+    EXPECT_FALSE(Core::settingsData->playerRegSent);
+}
+
+TEST_F(OnlineTest, AnEntryRemovesItsOwnLoadingPopupAndNoOther) {
+    StartAs(Identity::Anonymous);
+    Core::popupManager->Show<CloudSyncEnterTextPopup>();
+    Core::popupManager->Show<AlertPopup>("Bystander", "", 100.0f, CanCancel::No);
+    Type("\n");
+    const Call call = server.Take("/verify_device/");
+    EXPECT_EQ(call.path, "/verify_device/kj/P1/");
+    Answer(call, "{}");
+    Wait(1);
+    EXPECT_TRUE(Sees("Bystander"));
+    Press("Ok!");
+    Expect("Activation Error");
+    Press("Ok!");
+    Press("Cancel");
+    EXPECT_FALSE(Core::popupManager->IsShowing());
+}
+
+TEST_F(OnlineTest, LinksThatSendNothing) {
+    StartAs(Identity::Anonymous);
+    platform::KeyValueStore::Get().SetString("URLScheme_url", "groovavivar://register/..");
+    Restart();
+    Expect("Activation Error");
+    EXPECT_FALSE(platform::KeyValueStore::Get().HasKey("URLScheme_url"));
+
+    Core::settingsData->toddlerModeOn = true;
+    Link("groovavivar://register/CODE");
+    Expect("Protected Mode is On");
+    EXPECT_FALSE(server.Got("/verify_device/"));
+}
+
+TEST_F(OnlineTest, OnlySyncRegistersAPreviousActivation) {
+    StartAs(Identity::Anonymous);
+    const auto verify = [&] {
+        Link("groovavivar://register/CODE");
+        Answer(server.Take("/verify_device/kj/P1/CODE"), OTHER_DEVICE);
+        Expect("Previous Activation");
+    };
+    verify();
+    Restart();
+    verify();
+    Press("Cancel");
+    Expect("Sync Cancelled");
+    EXPECT_FALSE(QYSync::playerRegistered());
+
+    QYSync::SetSaveVersion(4);
+    verify();
+    Press("Sync");
+    EXPECT_EQ(SavedRecord("local.data", "SettingsData")["playerRegistered"], true);
+    EXPECT_EQ(QYSync::saveVersion(), 0);
+    server.Take("/sync/current_version/kj/P2/");
+}
+
+TEST_F(OnlineTest, AnUploadLeavesWhilePausedAndSparesTheRunningCheck) {
+    StartAs(Identity::Registered);
+    const Call check = server.Take("/sync/current_version/");
+    Reopen(1000);
+    server.Take("/sync/push/");
+    Clock(90.9);
+    Pause();
+    const std::string record = platform::KeyValueStore::Get().GetString("groovavivar");
+    EXPECT_THAT(server.Take("/sync/push/kj/P1/").form,
+                ElementsAre(Pair("data", record), Pair("p", "Android"), Pair("l", _), Pair("pt", "90")));
+    Resume();
+    EXPECT_FALSE(server.Got("/sync/current_version/"));
+    AnswerFound(check, 1);
+    AnswerFound(server.Take("/sync/pull/"), 1, Record("", 0), check.FromEnd(1));
+    EXPECT_EQ(QYSync::saveVersion(), 0) << "A pull signed with the check's salt is forged";
+}
+
+TEST_F(OnlineTest, OnlyAWholeSaveWithMoreExperienceIsAdopted) {
+    const std::string park = OtherPark();
+    StartAs(Identity::Registered);
+    const std::string backup = files.Read("global_alt.data").bytes;
+    for (const std::string& record :
+         {Record({}, 999), Record("{}", 999), Record(park.substr(0, 200), 999), std::string(R"({"xp":"many"})"),
+          Record(R"({"PlayerData":"{}","VivarData":"7"})", 999), Record(park, 999, 9)}) {
+        OfferSave(3, record);
+        EXPECT_EQ(QYSync::saveVersion(), 0) << record;
+    }
+    Expect("Update Required");
+    OfferSave(3, Record(park, Core::playerData->xp));
+    OfferSave(2, "");
+    EXPECT_EQ(QYSync::saveVersion(), 3);
+    EXPECT_TRUE(PenOf("sheep"));
+    EXPECT_EQ(files.Read("global_alt.data").bytes, backup);
+
+    files.shouldFail = [](platform::FileStep, std::string_view name) { return name == "global.data"; };
+    OfferSave(4, Record(park, 999, 7));
+    EXPECT_EQ(QYSync::saveVersion(), 3) << "The park has not reached the disk";
+    files.shouldFail = nullptr;
+    OfferSave(4, Record(park, 999, 7));
+    EXPECT_EQ(QYSync::saveVersion(), 4);
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "9000");
+    EXPECT_THAT(SavedRecord("local.data", "SceneryData").dump(), HasSubstr("pen-horse"));
+    EXPECT_EQ(CloudSave::FromJson(platform::KeyValueStore::Get().GetString("groovavivar"))->dataVersion, 8);
+    EXPECT_LE(Core::playerData->ticks, clock.utcTicks());
+    Wait(2);
+    EXPECT_FALSE(PenOf("sheep"));
+}
+
+TEST_F(OnlineTest, GrantsEachKindOfGift) {
+    const std::pair<std::string, std::string> gifts[] = {
+        {"coins:2147483647", "2147483647 coins"},
+        {"glim:-3", "1 glim"},
+        {"spacecoins:-1", "10 space coins"},
+        {"animal:sheep:30", "30 Sheep"},
+        {"animal:horse:30", "30 Horses"},
+        {"toy:Nothing:5", "1 Basketball"},
+        {"hat:WitchHat:3", "3 Witch Hats"},
+        {"hat:Nothing:2", "1 Baseball Caps"},
+        {"hat:WitchHat:-4", "1 Baseball Cap"},
+        {"time:1", "1 time rewind"},
+    };
+    std::vector<std::string> texts{"time:0", "coins:x"};
+    for (const auto& gift : gifts)
+        texts.push_back(gift.first);
+    StartAs(Identity::Anonymous, [] { Core::settingsData->toddlerModeOn = true; });
+    AnswerGifts(texts);
+
+    EXPECT_EQ(Core::playerData->coins, INT_MAX);
+    EXPECT_EQ(PenOf("sheep")->animalData->GetFreedCount(), 25);
+    EXPECT_EQ(PenOf("horse")->count, 25);
+    EXPECT_EQ(PenOf("horse")->animalData->GetFreedCount(), 0);
+    EXPECT_EQ(Core::playerData->toySet.GetTotalCount(), 1);
+    EXPECT_EQ(Core::playerData->hatSet.GetString(), "23;b2");
+    EXPECT_EQ(Core::statsData->numTimeRewinds, 1);
+    for (int id = 2; const auto& [text, announced] : gifts) {
+        server.Take(fmt::format("/receive_item/kj/P1/{}/", id++));
+        Expect("Orvane has sent you\n" + announced + ".");
+        Core::popupManager->CloseCurrentPopup();
+    }
+
+    Reopen(590);
+    EXPECT_FALSE(server.Got("/get_items/"));
+    Reopen(10);
+    AnswerGifts({"glim:5"}, "2");
+    EXPECT_FALSE(server.Got("/receive_item/"));
+}
+
+TEST_F(OnlineTest, RepliesWaitForATimeRewind) {
+    SaveBuilder().TutorialsDone().Pens(84, 25).Edit([] { Core::settingsData->playerID = "P1"; }).Write();
+    platform::WriteSecretFile(files, "s");
+    Start();
+    Core::PrepTimeRewind();
+    AnswerGifts({"animal:horse:2"});
+    EXPECT_FALSE(server.Got("/receive_item/"));
+    ASSERT_TRUE(WaitUntil([] { return Core::statsData->numTimeRewinds == 1; }, 11));
+    Frames(1);
+    server.Take("/receive_item/");
+    EXPECT_EQ(PenOf("horse")->count, 2);
+}
+
+TEST_F(OnlineTest, NewsComeUntilTheirCardIsTapped) {
+    machine.settings.online = {.contentUrl = server.url};
+    const auto publish = [&](int version, std::string_view link) {
+        Answer(server.Take("/news/kj_news_.json?t="), fmt::format(R"({{"Android":[{{"v":5,"minDataVer":8}},
+            {{"v":7,"minDataVer":9}},{{"v":{0},"minDataVer":8,"msg":"News {0}","yes":"Go","link":"{1}"}}]}})",
+                                                                  version, link));
+        Wait(1);
+    };
+    const auto read = [&](int version, std::string_view link) {
+        publish(version, link);
+        TapSprite("UI/Cards/Card_Info");
+        Back();
+        Wait(1);
+        Expect(fmt::format("News {}", version));
+        Press("Go");
+        Restart();
+        return Reported("url", "url");
+    };
+    StartAs(Identity::Anonymous);
+    EXPECT_THAT(read(6, "https://news.example/6"), ElementsAre("https://news.example/6"));
+    publish(6, "");
+    EXPECT_FALSE(SeesSprite("UI/Cards/Card_Info"));
+    Restart();
+    EXPECT_THAT(read(8, "file:///etc/passwd"), IsEmpty());
+}
+
+TEST_F(OnlineTest, TheStoreIsCheckedEveryTenMinutesOutsideProtectedMode) {
+    machine.settings.online = {.contentUrl = server.url};
+    StartAs(Identity::Anonymous);
+    Answer(server.Take("/store/android/kj_store_8.json?t="), R"({"sp":{"c":7},"p":{},"b":[],"c":[],"sc":[]})");
+    EXPECT_EQ(Core::storeData->starter_coins, 7);
+    Reopen(500);
+    EXPECT_FALSE(server.Got("/store/"));
+    Reopen(140);
+    server.Take("/store/");
+    Core::settingsData->toddlerModeOn = true;
+    Reopen(1000);
+    EXPECT_FALSE(server.Got("/store/"));
+}
+
+TEST_F(OnlineTest, OnlyASaveThatIsLostIsReported) {
+    machine.settings.online = {.reportUrl = server.url};
+    ASSERT_TRUE(files.Write("global.data", ""));
+    Start();
+    EXPECT_THAT(server.Take("/scripts/kj1_corruptsave.php").form,
+                ElementsAre(Pair("mainExists", "1"), Pair("altExists", "0"),
+                            Pair("mainError", "MAIN FILE EXISTS BUT EMPTY"), Pair("altError", ""), Pair("version", _)));
+    Pause();
+    Kill();
+    ASSERT_TRUE(files.Write("global.data", "{"));
+    Start();
+    EXPECT_FALSE(server.Got("/scripts/")) << "The cloud-save copy has loaded";
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+// The game against the real vivar-services.
+
+#include "game/services/sync/QYSync.h"
+#include "tests/play/PlayTest.h"
+#include "tests/support/SaveBuilder.h"
+#include "tests/support/SavedRecord.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+using namespace testing;
+
+namespace {
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// The program, on a free port and a folder of its own.
+class Services : public TemporaryFolder {
+public:
+    Services() : _process(Spawn({"--port", "0"})) {
+        for (int tries = 0; tries < 2000 && output().find("Listening") == std::string::npos; tries++)
+            std::this_thread::sleep_for(10ms);
+    }
+    ~Services() {
+        kill(_process, SIGTERM);
+        waitpid(_process, nullptr, 0);
+    }
+
+    platform::SettingValues settings() const { return platform::LoadSettings(path() / "settings.toml"); }
+    std::string output() const { return Contents(path() / "output"); }
+
+    std::string latestLink() const {
+        const std::string text = output();
+        const std::size_t start = text.rfind("groovavivar://");
+        return text.substr(start, text.find('\n', start) - start);
+    }
+    std::string latestCode() const { return latestLink().substr(latestLink().rfind('/') + 1); }
+
+    bool QueueGift(const std::string& player, const std::string& gift) const {
+        int status = -1;
+        waitpid(Spawn({"gift", player, gift}), &status, 0);
+        return status == 0;
+    }
+
+private:
+    pid_t Spawn(std::vector<std::string> words) const {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vivar-services");
+        words.insert(words.begin(), {program, "--dir", path()});
+        std::vector<char*> arguments;
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (path() / "output").c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        pid_t process = 0;
+        const int error = posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return error == 0 ? process : throw std::runtime_error("Could not start " + program.string());
+    }
+
+    pid_t _process;
+};
+
+class ServicesTest : public PlayTest {
+protected:
+    ServicesTest() { machine.settings = services.settings(); }
+
+    void StartOnline() {
+        Start();
+        Net();
+        Wait(1);
+    }
+
+    void Enter(std::string_view text) {
+        Type(text);
+        Press("Continue");
+        Net();
+        ExpectGone("Cancel");
+    }
+
+    void RequestCode() {
+        for (const char* button : {"Menu", "Options", "Cloud", "Activate", "I am 16+"})
+            Press(button);
+        Enter("zoe@sky.example");
+        Expect("Email Sent");
+        Press("Continue");
+    }
+
+    /// But for the files whose purpose it is.
+    void ExpectNowhere(const std::string& secret, const std::vector<std::filesystem::path>& folders) {
+        EXPECT_THAT(log.lines, Each(Not(HasSubstr(secret))));
+        for (const auto& folder : folders) {
+            for (const auto& file : std::filesystem::directory_iterator(folder)) {
+                const std::string name = file.path().filename();
+                const bool isItsPlace = name.starts_with("player") || name == "secret" || name == "settings.toml";
+                EXPECT_TRUE(isItsPlace || Contents(file).find(secret) == std::string::npos) << name;
+            }
+        }
+    }
+
+    Services services;
+};
+
+TEST_F(ServicesTest, AParkFollowsThePlayerToASecondDevice) {
+    const auto experienced = [] { Core::playerData->xp = 5000; };
+    SaveBuilder().TutorialsDone().Coins(4321).Pens(84, 3).Asleep().Edit(experienced).Write();
+    StartOnline();
+    RequestCode();
+    Press("Activate");
+    Expect("sent code");
+    Enter(services.latestCode());
+    Expect("Activation Complete");
+    const std::string firstPlayer = QYSync::playerID();
+    const int coins = Core::playerData->coins;
+    Pause();
+    Net();
+    Kill();
+
+    const TemporaryFolder secondFolder;
+    platform::Files secondDevice(secondFolder.path());
+    secondDevice.shouldWaitForDisk = false;
+    SaveBuilder().TutorialsDone().Coins(5).Pen("sheep").Asleep().Write();
+    StartOnline();
+    RequestCode();
+    Link(services.latestLink());
+    Net();
+    Press("Sync");
+    // The small park is uploaded under the first player's id before the big one has been pulled.
+    Pause();
+    Net();
+    Resume();
+    Net();
+    Expect("Activation Complete");
+
+    for (int run = 0; run < 2; run++) {
+        EXPECT_EQ(QYSync::playerID(), firstPlayer);
+        EXPECT_EQ(Core::playerData->coins, coins);
+        EXPECT_EQ(Core::vivarData->GetVivarAnimalCount(), 84 * 3);
+        EXPECT_EQ(QYSync::saveVersion(), 1);
+        Kill();
+        Start();
+    }
+    const std::string salt = Core::settingsData->playerSalt();
+    Quit();
+    EXPECT_THAT(services.output(), HasSubstr("saved version 2"));
+    for (const std::string& secret : {salt, machine.settings.online.secret})
+        ExpectNowhere(secret, {files.folder(), secondFolder.path(), services.path()});
+}
+
+TEST_F(ServicesTest, ACodeWorksOnceAndForADay) {
+    SaveBuilder().TutorialsDone().Write();
+    StartOnline();
+    const auto requestCode = [&] {
+        QYSync::registerEmail("zoe@sky.example", [](bool success, bool) { EXPECT_TRUE(success); });
+        Net();
+    };
+    const auto works = [&] {
+        Link(services.latestLink());
+        Net();
+        return std::exchange(Core::settingsData->playerRegistered, false);
+    };
+    requestCode();
+    EXPECT_TRUE(works());
+    EXPECT_FALSE(works());
+
+    requestCode();
+    const auto file = services.path() / ("code-" + services.latestCode() + ".json");
+    Json code = ParseJson(Contents(file));
+    code["expires"] = GetLong(code, "expires") - std::chrono::milliseconds(24h + 1s).count();
+    std::ofstream(file) << code;
+    EXPECT_FALSE(works());
+}
+
+TEST_F(ServicesTest, AGiftIsSavedAtOnceAndComesOnce) {
+    SaveBuilder().TutorialsDone().Coins(1).Write();
+    StartOnline();
+    EXPECT_TRUE(SeesSprite("UI/Cards/Card_Info")) << "The sample news";
+    EXPECT_FALSE(services.QueueGift("../N0B0DY", "coins:1"));
+    ASSERT_TRUE(services.QueueGift(QYSync::playerID(), "coins:-5"));
+    Restart();
+    Net();
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "101");
+    Expect("Gift Received!");
+    Expect("Orvane has sent you\n100 coins.");
+    Kill();
+    StartOnline();
+    EXPECT_EQ(Core::playerData->coins, 101);
+}
+
+TEST_F(ServicesTest, AWrongSecretGetsNoIdentityButItsReportIsPrinted) {
+    machine.settings.online.secret = "guessed";
+    ASSERT_TRUE(files.Write("global.data", "{a&b"));
+    StartOnline();
+    EXPECT_EQ(QYSync::playerID(), "");
+    EXPECT_THAT(services.output(), HasSubstr("mainError: MAIN FILE CORRUPT STR: {a&b"));
+}
+
+} // namespace
