@@ -14,12 +14,12 @@
 #include "game/events/tutorial/Tutor.h"
 #include "game/park/crowd/Tipper.h"
 #include "game/park/party/PartyManager.h"
+#include "game/services/web/OnlineServices.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/sections/SectionManager.h"
 #include "platform/FrameClock.h"
 #include "platform/Input.h"
-#include "game/services/web/OnlineServices.h"
 
 namespace {
 

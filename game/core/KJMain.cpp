@@ -11,9 +11,9 @@
 #include "game/core/Core.h"
 #include "game/core/KJNotifier.h"
 #include "game/core/style/KJFonts.h"
+#include "game/services/sync/CloudManager.h"
 #include "platform/Display.h"
 #include "platform/host/Entropy.h"
-#include "game/services/sync/CloudManager.h"
 
 namespace {
 

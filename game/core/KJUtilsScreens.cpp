@@ -57,15 +57,16 @@ void KJUtils::ShowQuitRescue() {
         ReturnFromRescue();
         return;
     }
-    Core::popupManager
-        ->Show<AlertPopup>("Return to vivar?", "WARNING: This will end\nthe current rescue mission!", 110.0f,
-                           CanCancel::Yes)
-        ->OnOk(ReturnFromRescue);
+    auto* alert = Core::popupManager->Show<AlertPopup>(
+        "Return to vivar?", "WARNING: This will end\nthe current rescue mission!", 110.0f, CanCancel::Yes);
+    alert->belongsToPark = true;
+    alert->OnOk(ReturnFromRescue);
 }
 
 void KJUtils::ShowQuitFunkyBus() {
     auto* alert = Core::popupManager->Show<AlertPopup>(
         "Funky No More", "Stop driving the Funky Bus\nand return to the vivar?", 100.0f, CanCancel::Yes);
+    alert->belongsToPark = true;
     alert->OnOk([] {
         Core::sectionManager->ShowSection(
             SectionType::Vivar, VivarSectionCommand{[](const VivarSection& park) { return park.adminIndex; }});

@@ -11,13 +11,13 @@
 #include "platform/desktop/UrlOpener.h"
 #include "platform/desktop/Window.h"
 #include "platform/host/Entropy.h"
+#include "platform/host/Keyboard.h"
 #include "platform/host/Lifecycle.h"
 #include "platform/host/WallClock.h"
+#include "platform/net/Http.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Settings.h"
-#include "platform/host/Keyboard.h"
-#include "platform/net/Http.h"
 
 namespace platform {
 namespace {

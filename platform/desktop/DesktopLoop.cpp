@@ -2,9 +2,9 @@
 
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/Window.h"
+#include "platform/host/Keyboard.h"
 #include "platform/host/Lifecycle.h"
 #include "platform/storage/FolderLock.h"
-#include "platform/host/Keyboard.h"
 
 #include <SDL.h>
 

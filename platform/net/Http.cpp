@@ -154,7 +154,8 @@ bool Http::hasReplies() const {
 }
 
 bool Http::shouldDelayQuit() const {
-    return std::ranges::any_of(_transfers, [](const Transfer& each) { return each.isRunning() && each.shouldDelayQuit; });
+    return std::ranges::any_of(_transfers,
+                               [](const Transfer& each) { return each.isRunning() && each.shouldDelayQuit; });
 }
 
 } // namespace platform

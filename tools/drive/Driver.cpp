@@ -2,9 +2,9 @@
 
 #include "framework/core/Vexlo.h"
 #include "platform/host/BackgroundWork.h"
+#include "platform/host/Keyboard.h"
 #include "platform/host/Lifecycle.h"
 #include "tools/drive/Monkey.h"
-#include "platform/host/Keyboard.h"
 
 #include <fmt/format.h>
 

@@ -7,11 +7,11 @@
 #include "platform/desktop/SecretStore.h"
 #include "platform/desktop/UrlOpener.h"
 #include "platform/host/Entropy.h"
+#include "platform/host/Keyboard.h"
 #include "platform/host/Lifecycle.h"
+#include "platform/net/Http.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/KeyValueStore.h"
-#include "platform/host/Keyboard.h"
-#include "platform/net/Http.h"
 
 namespace drive {
 

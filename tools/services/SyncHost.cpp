@@ -187,7 +187,8 @@ Json SyncHost::Push(const Call& call) {
 
 void SyncHost::QueueGift(Folder& folder, const std::string& playerId, const std::string& gift) {
     if (SaltOf(folder, playerId).empty())
-        throw std::runtime_error(fmt::format("There is no player {} in {}", playerId, folder.files().folder().string()));
+        throw std::runtime_error(
+            fmt::format("There is no player {} in {}", playerId, folder.files().folder().string()));
     // The time in front keeps gifts in their order.
     const std::string id = std::to_string(Milliseconds()) + RandomCode(ID_LENGTH);
     folder.Write(FileOf("gift-" + playerId, id), {{"id", id}, {"gift", gift}});

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     parser.add_option("--port", port, "0 picks a free one")->check(CLI::Range(0, 65535))->capture_default_str();
     CLI::App* giftCommand = parser.add_subcommand("gift", "Queue a gift for a player, and leave")->fallthrough();
     giftCommand->add_option("PLAYER", player, "The player's friend code")->required();
-    giftCommand->add_option("GIFT", gift, "coins:N, glim:N, spacecoins:N, animal:SLUG:N, toy:NAME, hat:NAME:N or time:N")
+    giftCommand
+        ->add_option("GIFT", gift, "coins:N, glim:N, spacecoins:N, animal:SLUG:N, toy:NAME, hat:NAME:N or time:N")
         ->required();
     CLI11_PARSE(parser, argc, argv);
 

@@ -15,8 +15,8 @@
 #include "game/events/tutorial/TutorialStep.h"
 #include "game/park/VivarSection.h"
 #include "game/park/crowd/Tipper.h"
-#include "platform/host/WallClock.h"
 #include "game/services/sync/QYSync.h"
+#include "platform/host/WallClock.h"
 
 #include <fmt/format.h>
 

@@ -35,7 +35,8 @@ float SheetHeight(std::string_view title, std::string_view message) {
 
 /// The texts come from outside, and need not have been written for this screen.
 void ShrinkToFit(DualLabel* label, float width, float height) {
-    label->SetScale(std::min(width / std::max(width, label->textWidth()), height / std::max(height, label->textHeight())));
+    label->SetScale(
+        std::min(width / std::max(width, label->textWidth()), height / std::max(height, label->textHeight())));
 }
 
 } // namespace

@@ -11,8 +11,13 @@ constexpr std::size_t MAX_SHOWN_BYTES = 2000;
 
 NewsItem ReadItem(const ReplyReader& item) {
     const auto shown = [&](std::string_view key) { return item.Text(key).substr(0, MAX_SHOWN_BYTES); };
-    return {item.Int("v").value_or(0), item.Int("minDataVer").value_or(INT_MAX),
-            shown("title"), shown("msg"), shown("yes"), shown("no"), item.Text("link")};
+    return {item.Int("v").value_or(0),
+            item.Int("minDataVer").value_or(INT_MAX),
+            shown("title"),
+            shown("msg"),
+            shown("yes"),
+            shown("no"),
+            item.Text("link")};
 }
 
 } // namespace

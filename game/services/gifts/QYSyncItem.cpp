@@ -24,7 +24,8 @@ std::vector<QYSyncItem> QYSyncItem::getGifts(std::string_view body, const SyncSi
                         gift.Text("gift_id")};
         const std::string signedText = item.itemID + item.itemTo + item.itemFrom + type + item.itemStr;
         // An item that could not be acknowledged would be granted again at every poll.
-        if (gift.Text("h") == signer.genHash(signedText + signer.clientSalt) && SyncSigner::CanTravelInPath(item.itemID))
+        if (gift.Text("h") == signer.genHash(signedText + signer.clientSalt) &&
+            SyncSigner::CanTravelInPath(item.itemID))
             items.push_back(std::move(item));
     }
     return reply.isSound() ? items : std::vector<QYSyncItem>();

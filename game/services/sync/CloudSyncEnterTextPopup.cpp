@@ -21,8 +21,8 @@ CloudSyncEnterTextPopup::CloudSyncEnterTextPopup() {
     // On a phone the keyboard takes the lower part of the screen.
     SetY(Config::HALF_HEIGHT - height / 2 - 5);
     AddText(KJFonts::MEDIUM_BOLD, "Cloud Sync", {0, height / 2 - 11});
-    AddText(KJFonts::MEDIUM, "Enter your email address\nfirst, or your recently\nsent activation code:",
-            {0, height / 2 - 38});
+    AddText(KJFonts::MEDIUM,
+            "Enter your email address\nfirst, or your recently\nsent activation code:", {0, height / 2 - 38});
     AddEntry();
     AddButtons();
     ListenForUpdate({this, &CloudSyncEnterTextPopup::HandleUpdate});
@@ -32,8 +32,8 @@ void CloudSyncEnterTextPopup::AddEntry() {
     const char* hint = Core::settingsData->playerRegSent ? "sent code" : "email";
     auto* label = Make<DualLabel>(KJFonts::SMALL, hint, KJColors::TEXT_INPUT, KJColors::TEXT_INPUT_SHADOW);
     label->SetY(1);
-    _field = Place<TextField>(contentContainer, {0, height / 2 - 64}, Vector2{width - 14, 12}, label,
-                              TextField::Keep::End);
+    _field =
+        Place<TextField>(contentContainer, {0, height / 2 - 64}, Vector2{width - 14, 12}, label, TextField::Keep::End);
     _field->button->SignalTap.Connect(this, &CloudSyncEnterTextPopup::OpenKeyboard);
 
     _caret = _field->AddNew<FSprite>(Vexlo::whiteElement);

@@ -38,15 +38,15 @@ inline constexpr SyncRoute ReceiveItem{"/receive_item/"};                       
 // The game makes none of these yet.
 inline constexpr SyncRoute RegisterEmailLang{"/register_email_lang/", PlayerSalt, "email", 1}; // language, player
 inline constexpr SyncRoute RegisterFB{"/register_fb/"};                                        // player, social id
-inline constexpr SyncRoute SwapFB{"/swap_fb/"};                                    // player, new player, social id
-inline constexpr SyncRoute RegisterPG{"/register_pg/"};                            // player, games id
-inline constexpr SyncRoute CheckPG{"/check_pg/", SecretOnly};                      // games id
-inline constexpr SyncRoute SwapPG{"/swap_pg/", SecretOnly};                        // player to adopt, games id
-inline constexpr SyncRoute FriendGame{"/friend/pull_game/"};                       // player, friend
+inline constexpr SyncRoute SwapFB{"/swap_fb/"};                                     // player, new player, social id
+inline constexpr SyncRoute RegisterPG{"/register_pg/"};                             // player, games id
+inline constexpr SyncRoute CheckPG{"/check_pg/", SecretOnly};                       // games id
+inline constexpr SyncRoute SwapPG{"/swap_pg/", SecretOnly};                         // player to adopt, games id
+inline constexpr SyncRoute FriendGame{"/friend/pull_game/"};                        // player, friend
 inline constexpr SyncRoute FriendMeta{"/friend/pull_meta/", PlayerSalt, "friends"}; // player
-inline constexpr SyncRoute PlayerDetails{"/player_details/"};                      // player
-inline constexpr SyncRoute GetVisits{"/get_visits/"};                              // player
-inline constexpr SyncRoute SendItem{"/send_item/", PlayerSalt, "itemStr"};         // item type, player, receiver
+inline constexpr SyncRoute PlayerDetails{"/player_details/"};                       // player
+inline constexpr SyncRoute GetVisits{"/get_visits/"};                               // player
+inline constexpr SyncRoute SendItem{"/send_item/", PlayerSalt, "itemStr"};          // item type, player, receiver
 
 } // namespace SyncRoutes
 

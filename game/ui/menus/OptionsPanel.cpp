@@ -4,14 +4,14 @@
 #include "game/core/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/SettingsData.h"
+#include "game/services/sync/CloudSyncPopup.h"
+#include "game/services/sync/QYSync.h"
 #include "game/ui/menus/AdvancedOptionsPopup.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/SwitchButton.h"
 #include "platform/storage/KeyValueStore.h"
-#include "game/services/sync/QYSync.h"
-#include "game/services/sync/CloudSyncPopup.h"
 
 namespace {
 

@@ -2,12 +2,14 @@
 
 #include "game/collectibles/items/Hatter.h"
 #include "game/core/records/StoreData.h"
+#include "game/core/scenery/SceneryData.h"
 #include "game/events/cards/CardManager.h"
 #include "game/services/sync/CloudSave.h"
 #include "game/services/sync/CloudSyncEnterTextPopup.h"
 #include "game/services/sync/QYSync.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
+#include "game/ui/sections/SectionManager.h"
 #include "platform/net/Md5.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/SaveBuilder.h"
@@ -29,7 +31,8 @@ protected:
     OnlineTest() { machine.settings.online = {.syncUrl = server.url, .secret = SECRET}; }
 
     /// Starts as the player P1, with 500 coins, 100 xp and 20 sheep.
-    void StartAs(Identity identity, const std::function<void()>& edit = [] {}) {
+    void StartAs(
+        Identity identity, const std::function<void()>& edit = [] {}) {
         const auto setIdentity = [&] {
             Core::settingsData->playerID = "P1";
             Core::settingsData->playerRegistered = identity == Identity::Registered;
@@ -62,9 +65,9 @@ protected:
         AnswerFound(server.Take("/sync/pull/kj/P1/"), version, record);
     }
 
-    /// The global save of a park with 9000 coins and three horses, from a device whose clock is a day ahead.
+    /// The global save of a park with 9000 coins, two sheep and three horses, from a device whose clock is a day ahead.
     std::string OtherPark() {
-        SaveBuilder().TutorialsDone().Coins(9000).Pen("horse", 3).Asleep().Away(-24h).Write();
+        SaveBuilder().TutorialsDone().Coins(9000).Pen("sheep", 2).Asleep().Pen("horse", 3).Asleep().Away(-24h).Write();
         return files.Read("global.data").bytes;
     }
 
@@ -222,7 +225,7 @@ TEST_F(OnlineTest, OnlyAWholeSaveWithMoreExperienceIsAdopted) {
     OfferSave(3, Record(park, Core::playerData->xp));
     OfferSave(2, "");
     EXPECT_EQ(QYSync::saveVersion(), 3);
-    EXPECT_TRUE(PenOf("sheep"));
+    EXPECT_FALSE(PenOf("horse"));
     EXPECT_EQ(files.Read("global_alt.data").bytes, backup);
 
     files.shouldFail = [](platform::FileStep, std::string_view name) { return name == "global.data"; };
@@ -232,25 +235,35 @@ TEST_F(OnlineTest, OnlyAWholeSaveWithMoreExperienceIsAdopted) {
     OfferSave(4, Record(park, 999, 7));
     EXPECT_EQ(QYSync::saveVersion(), 4);
     EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "9000");
-    EXPECT_THAT(SavedRecord("local.data", "SceneryData").dump(), HasSubstr("pen-horse"));
     EXPECT_EQ(CloudSave::FromJson(platform::KeyValueStore::Get().GetString("groovavivar"))->dataVersion, 8);
     EXPECT_LE(Core::playerData->ticks, clock.utcTicks());
+}
+
+TEST_F(OnlineTest, AnAdoptionEndsATripAndKeepsThePensGround) {
+    const std::string park = OtherPark();
+    StartAs(Identity::Registered);
+    const SceneryLotData* ground = &Core::sceneryData->GetLayoutForPen(PenOf("sheep"), 10, 8);
+    Core::sectionManager->ShowSection(SectionType::Explore, PenOf("sheep")->animalData->region, 1);
+    Wait(3);
+    Back();
+    Expect("Return to vivar?");
+
+    OfferSave(1, Record(park, 999));
+    EXPECT_EQ(PenOf("sheep")->count, 2);
+    EXPECT_EQ(PenOf("sheep")->sceneryLotData.get(), ground);
     Wait(2);
-    EXPECT_FALSE(PenOf("sheep"));
+    EXPECT_EQ(Core::sectionManager->currentSectionType(), SectionType::Vivar);
+    EXPECT_FALSE(Sees("Return to vivar?"));
+    Expect("9,000");
 }
 
 TEST_F(OnlineTest, GrantsEachKindOfGift) {
     const std::pair<std::string, std::string> gifts[] = {
-        {"coins:2147483647", "2147483647 coins"},
-        {"glim:-3", "1 glim"},
-        {"spacecoins:-1", "10 space coins"},
-        {"animal:sheep:30", "30 Sheep"},
-        {"animal:horse:30", "30 Horses"},
-        {"toy:Nothing:5", "1 Basketball"},
-        {"hat:WitchHat:3", "3 Witch Hats"},
-        {"hat:Nothing:2", "1 Baseball Caps"},
-        {"hat:WitchHat:-4", "1 Baseball Cap"},
-        {"time:1", "1 time rewind"},
+        {"coins:2147483647", "2147483647 coins"}, {"glim:-3", "1 glim"},
+        {"spacecoins:-1", "10 space coins"},      {"animal:sheep:30", "30 Sheep"},
+        {"animal:horse:30", "30 Horses"},         {"toy:Nothing:5", "1 Basketball"},
+        {"hat:WitchHat:3", "3 Witch Hats"},       {"hat:Nothing:2", "1 Baseball Caps"},
+        {"hat:WitchHat:-4", "1 Baseball Cap"},    {"time:1", "1 time rewind"},
     };
     std::vector<std::string> texts{"time:0", "coins:x"};
     for (const auto& gift : gifts)

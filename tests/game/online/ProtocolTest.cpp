@@ -22,7 +22,8 @@ TEST(ProtocolTest, SignsRequests) {
               "https://h/check_pg/kj/a%2Fb/-5/" + QYUtils::CalculateMD5Hash("kj/a/b/-5" + secret));
     EXPECT_EQ(signer.MakeRequest(SyncRoutes::RegisterEmailLang, {"de", "P1"}, "a@b")->url,
               "https://h/register_email_lang/kj/de/P1/-5/" + QYUtils::CalculateMD5Hash("kj/P1/-5a@bs" + secret));
-    EXPECT_EQ(signer.MakeRequest(SyncRoutes::VerifyDevice, {"P1", "?é"})->url, "https://h/verify_device/kj/P1/%3F%C3%A9");
+    EXPECT_EQ(signer.MakeRequest(SyncRoutes::VerifyDevice, {"P1", "?é"})->url,
+              "https://h/verify_device/kj/P1/%3F%C3%A9");
     EXPECT_FALSE(signer.MakeRequest(SyncRoutes::VerifyDevice, {"P1", "."}));
     EXPECT_EQ(QYUtils::CalculateMD5Hash("a"), "0cc175b9c0f1b6a831c399e269772661");
 }
@@ -36,10 +37,10 @@ TEST(ProtocolTest, Conversions) {
 }
 
 TEST(ProtocolTest, RefusesBrokenReplies) {
-    for (const char* body : {"", "[]", R"({"success":"Ok")", R"({"success":1})", R"({"error":"No"})", "{}",
-                             R"({"success":"Ok","player_email":7})", R"({"success":"NewDevice","player_ss":"s"})",
-                             R"({"success":"NewDevice","player_id":"P2"})",
-                             R"({"success":"NewDevice","player_id":"..","player_ss":"s"})"})
+    for (const char* body :
+         {"", "[]", R"({"success":"Ok")", R"({"success":1})", R"({"error":"No"})", "{}",
+          R"({"success":"Ok","player_email":7})", R"({"success":"NewDevice","player_ss":"s"})",
+          R"({"success":"NewDevice","player_id":"P2"})", R"({"success":"NewDevice","player_id":"..","player_ss":"s"})"})
         EXPECT_FALSE(SyncReplies::ReadVerification(body, "P1")) << body;
     EXPECT_EQ(SyncReplies::ReadVerification(R"({"success":"NewDevice","player_id":"P1"})", "P1")->playerID, "P1");
     EXPECT_EQ(SyncReplies::ReadVerification(R"({"success":"Ok","player_id":"P2"})", "P1")->playerID, "P1");
@@ -65,8 +66,9 @@ TEST(ProtocolTest, SkipsGiftsWithoutASoundNumber) {
 
 TEST(ProtocolTest, AStoreFileCountsWholeOrNotAtAll) {
     const auto read = [](std::string_view piggy, std::string_view coinPacks) {
-        return StoreFile::Read(fmt::format(
-            R"({{"sp":{{"s":1}},"p":{},"b":[{{"a":7,"s":1}},{{}}],"c":{},"sc":[{{"a":9}},"ignored"]}})", piggy, coinPacks));
+        return StoreFile::Read(
+            fmt::format(R"({{"sp":{{"s":1}},"p":{},"b":[{{"a":7,"s":1}},{{}}],"c":{},"sc":[{{"a":9}},"ignored"]}})",
+                        piggy, coinPacks));
     };
     for (const char* piggy : {"[]", "null", R"({"m":"9"})", R"({"s":true})", R"({"b":-1})"})
         EXPECT_FALSE(read(piggy, "[]")) << piggy;

@@ -91,7 +91,7 @@ protected:
     }
 
     void RequestCode() {
-        for (const char* button : {"Menu", "Options", "Cloud", "Activate", "I am 16+"})
+        for (const char* button : {"MENU", "Options", "Cloud", "Activate", "I am 16+"})
             Press(button);
         Enter("zoe@sky.example");
         Expect("Email Sent");
@@ -128,7 +128,7 @@ TEST_F(ServicesTest, AParkFollowsThePlayerToASecondDevice) {
     Net();
     Kill();
 
-    const TemporaryFolder secondFolder;
+    const ::TemporaryFolder secondFolder;
     platform::Files secondDevice(secondFolder.path());
     secondDevice.shouldWaitForDisk = false;
     SaveBuilder().TutorialsDone().Coins(5).Pen("sheep").Asleep().Write();
