@@ -18,8 +18,6 @@ constexpr std::size_t SALT_LENGTH = 32;
 constexpr std::size_t CODE_LENGTH = 8;
 constexpr std::chrono::milliseconds CODE_LIFETIME = 24h;
 
-enum class Signing { Player, SecretOnly, Unsigned };
-
 std::int64_t Milliseconds() {
     return std::chrono::system_clock::now().time_since_epoch() / 1ms;
 }

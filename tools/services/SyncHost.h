@@ -18,6 +18,7 @@ public:
     static void QueueGift(Folder& folder, const std::string& playerId, const std::string& gift);
 
 private:
+    enum class Signing { Player, SecretOnly, Unsigned };
     struct Route;
 
     /// A request whose signature holds.

@@ -32,8 +32,8 @@ void Run(Folder& folder, int port) {
 
     const auto announce = [&](const std::string& address) {
         folder.WriteText(SETTINGS_FILE, GameSettings(address, secret));
-        Print(fmt::format("Listening on {}. Play with: groovavivar --settings {}", address,
-                          folder.files().PathOf(SETTINGS_FILE).string()));
+        Print(fmt::format("Listening on {}", address));
+        Print(fmt::format("Play with: groovavivar --settings {}", folder.files().PathOf(SETTINGS_FILE).string()));
     };
     Serve(port, announce, [&](const Request& request) {
         const auto reply = sync.Answer(request);

@@ -9,6 +9,7 @@
 #include "game/services/sync/QYSync.h"
 #include "game/services/sync/TextField.h"
 #include "game/ui/popups/AlertPopup.h"
+#include "game/ui/popups/PopupBorderBox.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/Placing.h"
 #include "platform/FrameClock.h"
@@ -34,6 +35,8 @@ void CloudSyncEnterTextPopup::AddEntry() {
     label->SetY(1);
     _field =
         Place<TextField>(contentContainer, {0, height / 2 - 64}, Vector2{width - 14, 12}, label, TextField::Keep::End);
+    // The typed text is paler than the labels, and needs a paler ground.
+    _field->well->SetAlpha(0.18f);
     _field->button->SignalTap.Connect(this, &CloudSyncEnterTextPopup::OpenKeyboard);
 
     _caret = _field->AddNew<FSprite>(Vexlo::whiteElement);

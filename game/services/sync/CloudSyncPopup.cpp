@@ -32,7 +32,7 @@ void CloudSyncPopup::AddEmail() {
     const float top = height / 2;
     AddText(KJFonts::MEDIUM_BOLD, "email", {0, top - 60});
     auto* field = Place<TextField>(contentContainer, {0, top - 74}, Vector2{width - 14, 12},
-                                   AddText(KJFonts::SMALL, "", {0, 2}), TextField::Keep::Start);
+                                   AddText(KJFonts::SMALL, "", {0, 1}), TextField::Keep::Start);
     field->SetText(QYSync::playerEmail());
     field->button->SignalTap.Connect(&QYSync::getSaveIfNeeded);
     AddText(KJFonts::MEDIUM,

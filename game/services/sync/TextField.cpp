@@ -22,12 +22,12 @@ std::vector<std::string_view> SplitIntoCharacters(std::string_view text) {
 
 TextField::TextField(Vector2 size, DualLabel* label, Keep keep)
     : button(AddNew<SimpleButton>("", size.x, size.y, SimpleButtonColor::Orange, TapOn::Press)),
+      well(AddNew<PopupBorderBox>(size.x, size.y)),
       label(label),
       _room(size.x - 2 * MARGIN),
       _keep(keep) {
     button->SetAlpha(0);
     button->effectManager = Core::popupEffectManager;
-    AddNew<PopupBorderBox>(size.x, size.y);
     AddChild(label);
 }
 

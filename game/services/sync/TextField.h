@@ -2,6 +2,8 @@
 
 #include "game/ui/widgets/SimpleButton.h"
 
+class PopupBorderBox;
+
 /// One line of text in a well that can be tapped. A text too long for it is shortened with "...".
 class TextField final : public FContainer {
 public:
@@ -12,6 +14,7 @@ public:
     void SetText(std::string_view text);
 
     const Ref<SimpleButton> button;
+    const Ref<PopupBorderBox> well;
     const Ref<DualLabel> label;
 
 private:
