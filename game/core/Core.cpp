@@ -20,6 +20,11 @@
 #include "game/ui/sections/SectionManager.h"
 #include "platform/FrameClock.h"
 #include "platform/Input.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/standins/StandIns.h"
+#include "game/services/store/Purchaser.h"
+#include "game/services/store/StoreManager.h"
+#include "game/services/sharing/Photographer.h"
 
 namespace {
 
@@ -33,7 +38,8 @@ constexpr int FRAMES_PER_COLLECTION = 60;
 // The order is behaviour: each step reads what the earlier ones made.
 Core::Core() {
     instance = this;
-    // TODO(ads): _parts.Add(adManager)
+    _parts.Add(StandIns::instance);
+    _parts.Add(adManager);
     CreateStages();
     CreateAudio();
     _parts.Add(state);
@@ -74,6 +80,8 @@ void Core::CreateManagers() {
 
 void Core::StartServices() {
     _parts.Add(OnlineServices::instance);
+    _parts.Add(purchaser);
+    _parts.Add(photographer);
 }
 
 void Core::HandlePreUpdate() {
@@ -143,5 +151,6 @@ void Core::Refresh() {
 
 void Core::ReloadAndRefresh() {
     state->Reload();
+    StoreManager::UpdateIAPDataFromSaveData();
     Refresh();
 }

@@ -16,6 +16,8 @@
 #include "game/ui/toasts/Toast.h"
 #include "game/ui/toasts/ToastManager.h"
 #include "platform/desktop/Analytics.h"
+#include "game/services/scores/LeaderboardManager.h"
+#include "game/core/economy/TierManager.h"
 
 namespace {
 
@@ -49,11 +51,12 @@ void Core::ListenToBulletin() {
     ConnectToasts(*bulletin);
     ConnectCards(*bulletin);
     // TODO(newspaper): in ConnectCards, SignalReviewRose: AddCard(NewspaperCard, true)
-    // TODO(leaderboards): SignalAnimalArrived: SubmitTotalAnimals; SignalTierReached: UnlockAchievement
     // TODO(quests): SignalQuestCompleted: refresh the holding pen's lot; SignalQuestsChanged: if the quest list is
     // open, Refresh() it and FXPlayer::RefreshQuests()
 
     bulletin->SignalAnimalCountChanged.Connect([] { tipper->RecalculateTipWeights(); });
+    bulletin->SignalAnimalArrived.Connect(&LeaderboardManager::SubmitTotalAnimals);
+    bulletin->SignalTierReached.Connect([](const Tier* tier) { LeaderboardManager::UnlockAchievement(tier->achievementId); });
     bulletin->SignalPenWoken.Connect(&FXPlayer::WakeUpAnimals);
     bulletin->SignalEarnedWhileAway.Connect(&WhileYouWereAwayPopup::Report);
     bulletin->SignalQuestCompleted.Connect(&FXPlayer::QuestComplete);

@@ -17,6 +17,8 @@
 #include "game/ui/toasts/ToastManager.h"
 #include "game/ui/toasts/VivarHeader.h"
 #include "platform/host/Lifecycle.h"
+#include "game/services/standins/StandIns.h"
+#include "game/services/promotion/CrossPromoManager.h"
 
 void Core::CreateLayers() {
     _parts.Add(sectionEffectManager, true);
@@ -29,10 +31,11 @@ void Core::CreateLayers() {
     _parts.Add(navBar)->SetY(-Config::HALF_HEIGHT);
     _parts.Add(popupManager, true);
     _parts.Add(topPopupManager, false);
-    // TODO(promotion): _parts.Add(crossPromoManager);
+    _parts.Add(StandIns::layer, false);
+    _parts.Add(crossPromoManager);
 
     for (FNode* layer : std::initializer_list<FNode*>{sectionEffectManager, panelManager, navBar, topEffectManager,
-                                                      popupManager, topPopupManager, popupEffectManager})
+                                                      popupManager, topPopupManager, StandIns::layer, popupEffectManager})
         AddChild(layer);
 }
 
@@ -42,7 +45,7 @@ void Core::CreateSections() {
 
 void Core::DoBackAction() {
     const bool isAskingToQuit = _quitPopup && !_quitPopup->isClosed();
-    if (popupManager->GetIsRewindBlockerActive() || topPopupManager->HandleBack() || isAskingToQuit ||
+    if (StandIns::layer->HandleBack() || popupManager->GetIsRewindBlockerActive() || topPopupManager->HandleBack() || isAskingToQuit ||
         popupManager->HandleBack())
         return;
     if (panelManager->IsShowing())

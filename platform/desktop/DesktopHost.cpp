@@ -18,6 +18,7 @@
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Settings.h"
+#include "platform/desktop/LocalAnalytics.h"
 
 namespace platform {
 namespace {
@@ -34,6 +35,7 @@ struct DesktopServices {
     BrowserUrlOpener urlOpener;
     Http http;
     Keyboard keyboard;
+    LocalAnalytics analytics{files};
     std::unique_ptr<Audio> audio = OpenAudio();
     Window window{"Groova Vivar"};
     Display display{window.pictureWidth(), window.pictureHeight()};

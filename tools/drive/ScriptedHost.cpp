@@ -12,6 +12,7 @@
 #include "platform/net/Http.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/desktop/LocalAnalytics.h"
 
 namespace drive {
 
@@ -48,6 +49,7 @@ struct ScriptedHost::Services {
     UrlOpener urlOpener;
     Http http;
     Keyboard keyboard;
+    LocalAnalytics analytics{Files::Get()};
     SilentAudio audio;
 };
 

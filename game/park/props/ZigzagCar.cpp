@@ -6,6 +6,7 @@
 #include "game/park/entities/ParkView.h"
 #include "game/ui/effects/EffectManager.h"
 #include "platform/desktop/Analytics.h"
+#include "game/services/promotion/CrossPromoManager.h"
 
 void ZigzagCar::HandleMultiTouch(std::span<const FTouch> touches) {
     constexpr Rect TAP_RECT{-20, -18, 40, 36};
@@ -23,5 +24,5 @@ void ZigzagCar::HandleTap() const {
     effects->ShowParticleBurst(LocalToOther({}, effects), 50, "Extra/Particle_Star", {&Color::white, 1});
     if (Config::ANALYTICS_ENABLED)
         platform::Analytics::Send("CrossPromo", {{"type", "ViewZigzagPopup"}});
-    // TODO(promo): Core::crossPromoManager->DisplayZigzagLanePromo()
+    Core::crossPromoManager->DisplayZigzagLanePromo();
 }

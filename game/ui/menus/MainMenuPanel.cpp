@@ -8,6 +8,7 @@
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/SimpleButton.h"
+#include "game/services/promotion/MoreGamesPopup.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void ShowTips() {
 }
 
 void ShowMoreGames() {
-    // TODO(more games): Core::popupManager->Show<MoreGamesPopup>();
+    Core::popupManager->Show<MoreGamesPopup>();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/SwitchButton.h"
 #include "platform/storage/KeyValueStore.h"
+#include "game/services/ads/DataPrivacyPopup.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void ShowCloud() {
 }
 
 void ShowDataPrivacy() {
-    // TODO(privacy): Core::popupManager->Show<DataPrivacyPopup>();
+    Core::popupManager->Show<DataPrivacyPopup>();
 }
 
 } // namespace

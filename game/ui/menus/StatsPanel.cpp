@@ -6,7 +6,6 @@
 #include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/economy/Accountant.h"
-#include "game/core/records/SettingsData.h"
 #include "game/core/records/StatsData.h"
 #include "game/core/records/VivarData.h"
 #include "game/core/style/KJFonts.h"
@@ -14,7 +13,7 @@
 #include "game/ui/bars/TierProgressBar.h"
 #include "game/ui/widgets/DualLabel.h"
 #include "game/ui/widgets/Placing.h"
-#include "platform/desktop/Analytics.h"
+#include "game/services/sharing/SharingManager.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +30,7 @@ std::string CoinsPerMinuteText() {
 
 StatsPanel::StatsPanel() : Panel(PanelType::Stats) {
     Setup(Config::PANEL_WIDTH + 10, Config::PANEL_HEIGHT);
-    // TODO(sharing): shouldShowShare = SharingManager::SharingEnabled
+    shouldShowShare = SharingManager::SharingEnabled;
     Place<DualLabel>(contentContainer, {0, -11}, KJFonts::MEDIUM_BOLD, "Groova Vivar Stats");
     const float bottom = AddRegions(AddTier(AddLifetime(AddTotals(-22))));
     EnableScrolling(-bottom + 10 - height);
@@ -44,13 +43,7 @@ void StatsPanel::HandleUpdate() {
 }
 
 void StatsPanel::DoShare() {
-    if (Core::settingsData->toddlerModeOn) {
-        KJUtils::ShowDisabledForToddler();
-        return;
-    }
-    if (Config::ANALYTICS_ENABLED)
-        platform::Analytics::Send("Share", {{"screen", "stats"}});
-    // TODO(sharing): share "My Groova Vivar has {count} animals and earns {CoinsPerMinuteText()} coins per minute!"
+    SharingManager::ShareScreen("stats", fmt::format("My Groova Vivar has {} animals and earns {} coins per minute!", Core::vivarData->GetVivarAnimalCount(), CoinsPerMinuteText()));
 }
 
 float StatsPanel::AddTotals(float top) {

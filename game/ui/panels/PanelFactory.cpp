@@ -12,6 +12,7 @@
 #include "game/ui/menus/MainMenuPanel.h"
 #include "game/ui/menus/OptionsPanel.h"
 #include "game/ui/menus/StatsPanel.h"
+#include "game/services/store/StorePanel.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ Panel* MakeMinimap() {
 PanelMaker FindPanelMaker(PanelType panelType) {
     switch (panelType) {
     case PanelType::MainMenu: return MakePanel<MainMenuPanel>;
+    case PanelType::Store: return MakePanel<StorePanel>;
     case PanelType::Options: return MakePanel<OptionsPanel>;
     case PanelType::Credits: return MakePanel<CreditsPanel>;
     case PanelType::RegionSelect: return MakePanel<RegionSelectPanel, Travel::Air>;
@@ -50,8 +52,6 @@ PanelMaker FindPanelMaker(PanelType panelType) {
         // TODO(newspaper): PaperSelect
 
         // TODO(quests): QuestList
-
-        // TODO(store): Store
 
     default: return nullptr;
     }

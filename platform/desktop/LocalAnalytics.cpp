@@ -1,0 +1,44 @@
+#include "platform/desktop/LocalAnalytics.h"
+
+#include "platform/FrameClock.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Settings.h"
+
+#include <fmt/format.h>
+
+namespace platform {
+namespace {
+
+/// Events come in bursts, one for each coin that lands, and a write waits for the disk.
+constexpr int FRAMES_BEFORE_WRITE = 10 * FrameClock::FRAMES_PER_SECOND;
+
+} // namespace
+
+LocalAnalytics::LocalAnalytics(Files& files) : _files(files), _log(files.Read(FILE_NAME).bytes) {}
+
+void LocalAnalytics::Record(const Event& event) {
+    for (const EventField& field : event.fields)
+        _log += fmt::format("{}={} ", field.name, event.Text(field.name));
+    _log.back() = '\n';
+    if (_log.size() > MAX_BYTES)
+        _log.erase(0, _log.find('\n', _log.size() - MAX_BYTES) + 1);
+    _hasChanged = true;
+}
+
+void LocalAnalytics::DeliverReplies() {
+    for (const PageReply& reply : std::exchange(_lookups, {})) {
+        const std::string& url = Settings::Get().links.analyticsPolicy;
+        reply(url.empty() ? std::nullopt : std::optional(url));
+    }
+}
+
+void LocalAnalytics::Flush() {
+    if (!_hasChanged || (++_framesUnwritten < FRAMES_BEFORE_WRITE && !_isPaused))
+        return;
+    // Nothing depends on the log, so a failed write is left for the next event to make good.
+    (void)_files.Write(FILE_NAME, _log);
+    _hasChanged = false;
+    _framesUnwritten = 0;
+}
+
+} // namespace platform
