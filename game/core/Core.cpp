@@ -14,17 +14,17 @@
 #include "game/events/tutorial/Tutor.h"
 #include "game/park/crowd/Tipper.h"
 #include "game/park/party/PartyManager.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/sharing/Photographer.h"
+#include "game/services/standins/StandIns.h"
+#include "game/services/store/Purchaser.h"
+#include "game/services/store/StoreManager.h"
 #include "game/services/web/OnlineServices.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/sections/SectionManager.h"
 #include "platform/FrameClock.h"
 #include "platform/Input.h"
-#include "game/services/ads/AdManager.h"
-#include "game/services/standins/StandIns.h"
-#include "game/services/store/Purchaser.h"
-#include "game/services/store/StoreManager.h"
-#include "game/services/sharing/Photographer.h"
 
 namespace {
 

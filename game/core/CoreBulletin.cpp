@@ -6,18 +6,18 @@
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
+#include "game/core/economy/TierManager.h"
 #include "game/events/cards/CardManager.h"
 #include "game/events/cards/ParkCards.h"
 #include "game/park/VivarSection.h"
 #include "game/park/WhileYouWereAwayPopup.h"
 #include "game/park/crowd/Tipper.h"
+#include "game/services/scores/LeaderboardManager.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/toasts/Toast.h"
 #include "game/ui/toasts/ToastManager.h"
 #include "platform/desktop/Analytics.h"
-#include "game/services/scores/LeaderboardManager.h"
-#include "game/core/economy/TierManager.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ void Core::ListenToBulletin() {
 
     bulletin->SignalAnimalCountChanged.Connect([] { tipper->RecalculateTipWeights(); });
     bulletin->SignalAnimalArrived.Connect(&LeaderboardManager::SubmitTotalAnimals);
-    bulletin->SignalTierReached.Connect([](const Tier* tier) { LeaderboardManager::UnlockAchievement(tier->achievementId); });
+    bulletin->SignalTierReached.Connect(
+        [](const Tier* tier) { LeaderboardManager::UnlockAchievement(tier->achievementId); });
     bulletin->SignalPenWoken.Connect(&FXPlayer::WakeUpAnimals);
     bulletin->SignalEarnedWhileAway.Connect(&WhileYouWereAwayPopup::Report);
     bulletin->SignalQuestCompleted.Connect(&FXPlayer::QuestComplete);

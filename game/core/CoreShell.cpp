@@ -8,6 +8,8 @@
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/VivarData.h"
 #include "game/events/cards/CardManager.h"
+#include "game/services/promotion/CrossPromoManager.h"
+#include "game/services/standins/StandIns.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/panels/NavBar.h"
 #include "game/ui/panels/PanelManager.h"
@@ -17,8 +19,6 @@
 #include "game/ui/toasts/ToastManager.h"
 #include "game/ui/toasts/VivarHeader.h"
 #include "platform/host/Lifecycle.h"
-#include "game/services/standins/StandIns.h"
-#include "game/services/promotion/CrossPromoManager.h"
 
 void Core::CreateLayers() {
     _parts.Add(sectionEffectManager, true);
@@ -34,8 +34,9 @@ void Core::CreateLayers() {
     _parts.Add(StandIns::layer, false);
     _parts.Add(crossPromoManager);
 
-    for (FNode* layer : std::initializer_list<FNode*>{sectionEffectManager, panelManager, navBar, topEffectManager,
-                                                      popupManager, topPopupManager, StandIns::layer, popupEffectManager})
+    for (FNode* layer :
+         std::initializer_list<FNode*>{sectionEffectManager, panelManager, navBar, topEffectManager, popupManager,
+                                       topPopupManager, StandIns::layer, popupEffectManager})
         AddChild(layer);
 }
 
@@ -45,8 +46,8 @@ void Core::CreateSections() {
 
 void Core::DoBackAction() {
     const bool isAskingToQuit = _quitPopup && !_quitPopup->isClosed();
-    if (StandIns::layer->HandleBack() || popupManager->GetIsRewindBlockerActive() || topPopupManager->HandleBack() || isAskingToQuit ||
-        popupManager->HandleBack())
+    if (StandIns::layer->HandleBack() || popupManager->GetIsRewindBlockerActive() || topPopupManager->HandleBack() ||
+        isAskingToQuit || popupManager->HandleBack())
         return;
     if (panelManager->IsShowing())
         panelManager->CloseOpenPanels();

@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopReminders.h"
 #include "platform/desktop/KeyringSecretStore.h"
+#include "platform/desktop/LocalAnalytics.h"
 #include "platform/desktop/UrlOpener.h"
 #include "platform/desktop/Window.h"
 #include "platform/host/Entropy.h"
@@ -18,7 +19,6 @@
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Settings.h"
-#include "platform/desktop/LocalAnalytics.h"
 
 namespace platform {
 namespace {

@@ -1,3 +1,4 @@
+#include "game/core/audio/AudioManager.h"
 #include "game/core/economy/CoinType.h"
 #include "game/core/style/KJFonts.h"
 #include "game/events/quests/QuestManager.h"
@@ -164,6 +165,75 @@ TEST_F(RescueTripTest, ExtraAttemptsCostMoreEachTime) {
     Expect("YOU FOUND");
     EXPECT_EQ(Core::playerData->glim, 1);
     EXPECT_EQ(CountSounds("RevealGrid"), 1);
+}
+
+TEST_F(RescueTripTest, OnlyAVideoWatchedToItsEndGivesAttemptsAndTheSoundAlwaysReturns) {
+    const auto isMuted = [] {
+        return Core::audioManager->fxManager->isMuted() || Core::audioManager->musicManager->isMuted();
+    };
+    const std::string offer = "Get 5 free\nattempts";
+    Veteran().Write();
+    PlayKnownBoard();
+    MissUntil(0);
+    Press(offer);
+    Expect("Watch a Video?");
+    Press("Ok!");
+    Press("Yes");
+    Expect("Stand-in Video");
+    EXPECT_TRUE(isMuted());
+    Press("Skip");
+    Wait(1);
+    EXPECT_FALSE(isMuted());
+    EXPECT_EQ(page()->scratchCount(), 0);
+
+    // Neither question is asked again.
+    Press(offer);
+    Expect("Here are 5 more attempts!", 6);
+    EXPECT_FALSE(isMuted());
+    EXPECT_THAT(Reported("analytics", "type"), Contains("video_reward").Times(1));
+    Press("Ok!");
+    Wait(1);
+    EXPECT_EQ(page()->scratchCount(), 5);
+
+    // The video is gone by the time it is asked for.
+    MissUntil(0);
+    Expect(offer);
+    platform::Settings::Get().standIns.ads = platform::SettingValues::Ads::Off;
+    Press(offer);
+    EXPECT_FALSE(isMuted());
+
+    // The player gives up before the answer comes.
+    platform::Settings::Get().standIns.ads = platform::SettingValues::Ads::Finish;
+    Wait(1);
+    Tap(offer);
+    Tap("I'm\ndone");
+    Expect("YOU FOUND");
+    EXPECT_FALSE(isMuted());
+    EXPECT_FALSE(Sees("Thanks For Watching"));
+}
+
+TEST_F(RescueTripTest, GlimFliesIntoThePiggyBankAndIsKeptWhenTheSummaryIsLeftEarly) {
+    const auto rescueSheep = [this] {
+        PlayKnownBoard();
+        Uncover(Sheep());
+        Press("ADD TO VIVAR");
+        Wait(3);
+        MissUntil(0);
+        Expect("Piggy Bank");
+    };
+    Veteran().Edit([] { Core::playerData->piggyGlim = 291; }).Write();
+    rescueSheep();
+    Core::sectionManager->ForceShowSection(SectionType::Vivar);
+    Wait(2);
+    EXPECT_EQ(Core::playerData->piggyGlim, 296);
+    EXPECT_EQ(CountSounds("RevealGlim"), 0);
+
+    rescueSheep();
+    Expect("MAXED OUT!");
+    Wait(2);
+    Expect("300/300" + KJFonts::GLIM_CHAR);
+    Press("Piggy Bank");
+    Expect("BUY STARTER PACK!");
 }
 
 TEST_F(RescueTripTest, APremiumTokenOnTheLastAttemptRevealsTheBoardOnce) {

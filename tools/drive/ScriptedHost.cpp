@@ -3,6 +3,7 @@
 #include "game/core/KJMain.h"
 #include "platform/Resources.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/desktop/LocalAnalytics.h"
 #include "platform/desktop/Reminders.h"
 #include "platform/desktop/SecretStore.h"
 #include "platform/desktop/UrlOpener.h"
@@ -12,7 +13,6 @@
 #include "platform/net/Http.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/KeyValueStore.h"
-#include "platform/desktop/LocalAnalytics.h"
 
 namespace drive {
 

@@ -4,9 +4,9 @@
 #include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/park/entities/ParkView.h"
+#include "game/services/promotion/CrossPromoManager.h"
 #include "game/ui/effects/EffectManager.h"
 #include "platform/desktop/Analytics.h"
-#include "game/services/promotion/CrossPromoManager.h"
 
 void ZigzagCar::HandleMultiTouch(std::span<const FTouch> touches) {
     constexpr Rect TAP_RECT{-20, -18, 40, 36};

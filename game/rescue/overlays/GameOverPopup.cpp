@@ -6,12 +6,15 @@
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"
+#include "game/core/records/StoreData.h"
 #include "game/events/tutorial/Tutor.h"
 #include "game/park/lots/travel/Travel.h"
 #include "game/rescue/ExploreSection.h"
 #include "game/rescue/RegionSkin.h"
 #include "game/rescue/ScratchPage.h"
 #include "game/rescue/tabs/TabStrip.h"
+#include "game/services/promotion/CrossPromoManager.h"
+#include "game/services/store/PiggyMiniView.h"
 #include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/PopIn.h"
 #include "game/ui/widgets/SimpleButton.h"
@@ -23,6 +26,8 @@ namespace {
 constexpr float POP_DURATION = 0.4f;
 constexpr float BASE_Y = -Config::SCRATCH_TAB_HEIGHT / 2;
 constexpr float BUTTONS_Y = BASE_Y - 40;
+/// The number comes from the store's feed, and each coin is a node.
+constexpr int MAX_FLYING_GLIM_PER_ANIMAL = 1000;
 
 std::string DrawRemark(std::size_t numRescued, std::size_t numOnBoard) {
     const auto oneOf = QVRandom::GetRandomString;
@@ -139,7 +144,7 @@ void GameOverPopup::AddBackButton(float delay) {
     _backToVivarButton->SetShouldBlink(Tutor::ShouldBlinkBackToVivar());
     _backToVivarButton->SignalTap.Connect([] {
         ExploreSection::instance->ReturnToVivar();
-        // TODO(promotion): Core::crossPromoManager->DoCrossPromoCheck();
+        Core::crossPromoManager->DoCrossPromoCheck();
     });
     PopIn(_backToVivarButton, POP_DURATION, delay + 0.8f);
 
@@ -155,8 +160,12 @@ void GameOverPopup::AddPiggyBank(float delay) {
     SetY(50);
     auto* piggyBox = Place<FContainer>(this, {0, -130});
     PopIn(piggyBox, POP_DURATION, delay + 0.5f);
-    // TODO(piggy): piggyBox->AddNew<PiggyMiniView>(); its glimFlyer->CreateGlim(_animalNodes[i], delay, i, k) for each
-    // animal i and each k below Core::storeData->piggy_glimPerAnimal.
+    GlimFlyer* flyer = piggyBox->AddNew<PiggyMiniView>()->glimFlyer;
+    const int glimPerAnimal = std::min(Core::storeData->piggy_glimPerAnimal, MAX_FLYING_GLIM_PER_ANIMAL);
+    for (int animal = 0; animal < std::ssize(_animalNodes); animal++) {
+        for (int i = 0; i < glimPerAnimal; i++)
+            flyer->CreateGlim(_animalNodes[animal], delay, animal, i);
+    }
 }
 
 void GameOverPopup::UpdateSleepingLabel() {

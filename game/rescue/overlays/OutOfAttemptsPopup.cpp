@@ -4,10 +4,14 @@
 #include "game/catalogue/RegionData.h"
 #include "game/core/Core.h"
 #include "game/core/KJUtils.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/PlayerData.h"
+#include "game/core/records/SettingsData.h"
 #include "game/rescue/ScratchPage.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/ads/DataPrivacyPopup.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/DisconnectButtons.h"
@@ -49,9 +53,8 @@ void OutOfAttemptsPopup::AddVideoButton(float delay) {
     const std::string title = fmt::format("Get {} free\nattempt{}", _scratchesToBuy, PluralS(_scratchesToBuy));
     auto* button =
         Place<SimpleButton>(this, {-41, OFFERS_Y}, title, 64.0f, 42.0f, SimpleButtonColor::Cyan, TapOn::Release);
-    // TODO(ads): enable it if a video is ready, and connect SignalTap to the video (mute before ShowAd). A finished one
-    // does ReportExtraAttempts("video_reward", ++videoViews), DisconnectButtons(this), and thanks with Close(true).
-    button->SetIsEnabled(false);
+    button->SetIsEnabled(Core::adManager->IsRewardedAdReady());
+    button->SignalTap.Connect(this, &OutOfAttemptsPopup::HandleMoreFreeTap);
     button->canTapWhileDisabled = true;
     button->SignalDisabledTap.Connect([] {
         Core::popupManager->Show<AlertPopup>(
@@ -80,6 +83,45 @@ int OutOfAttemptsPopup::GetGlimCost() const {
     return Config::MORE_ATTEMPTS_GLIM_COST.at(_scratchPage->extraAttemptsBought);
 }
 
+void OutOfAttemptsPopup::HandleMoreFreeTap() {
+    if (Core::adManager->hasShownAd()) {
+        HandleConfirmAge();
+        return;
+    }
+    const std::string question = fmt::format("Would you like to watch\na short video for {}\nmore attempt{}?",
+                                             _scratchesToBuy, PluralS(_scratchesToBuy));
+    Core::popupManager->Show<AlertPopup>("Watch a Video?", question, 100.0f, CanCancel::Yes)
+        ->okButton->SignalTap.Connect(this, &OutOfAttemptsPopup::HandleConfirmAge);
+}
+
+void OutOfAttemptsPopup::HandleConfirmAge() {
+    if (Core::settingsData->isAdAgeConfirmed) {
+        HandleShowAd();
+        return;
+    }
+    auto* question = Core::popupManager->Show<DataPrivacyAdConfirmPopup>();
+    question->OnOk([] { Core::settingsData->isAdAgeConfirmed = true; });
+    question->okButton->SignalTap.Connect(this, &OutOfAttemptsPopup::HandleShowAd);
+}
+
+void OutOfAttemptsPopup::HandleShowAd() {
+    // Muted first, because a failure is answered inside the call.
+    Core::audioManager->fxManager->SetMuted(true);
+    Core::audioManager->musicManager->SetMuted(true);
+    Core::adManager->ShowAd({this, [this](AdManager::AdResult result) {
+                                 Core::settingsData->Init();
+                                 if (result == AdManager::AdResult::Finished && !_isClosed && isOnStage())
+                                     GiveRewardForVideoView();
+                             }});
+}
+
+void OutOfAttemptsPopup::GiveRewardForVideoView() {
+    ReportExtraAttempts("video_reward", ++_scratchPage->videoViews);
+    DisconnectButtons(this);
+    Core::popupManager->Show<AlertPopup>("Thanks For Watching", "Here are 5 more attempts!", 80.0f, CanCancel::No)
+        ->okButton->SignalTap.Connect(this, [this] { Close(true); });
+}
+
 void OutOfAttemptsPopup::HandleBuyMoreTap() {
     const int cost = GetGlimCost();
     if (Core::playerData->glim < cost) {
@@ -92,6 +134,7 @@ void OutOfAttemptsPopup::HandleBuyMoreTap() {
 }
 
 void OutOfAttemptsPopup::Close(bool didBuyMore) {
+    _isClosed = true;
     DisconnectButtons(this);
     didBuyMore ? FXPlayer::GotMoreAttempts() : FXPlayer::RescueDone();
     ScratchPage* page = _scratchPage.get();

@@ -17,10 +17,15 @@ private:
     void AddDoneButton(float delay);
     int GetGlimCost() const;
 
+    void HandleMoreFreeTap();
+    void HandleConfirmAge();
+    void HandleShowAd();
+    void GiveRewardForVideoView();
     void HandleBuyMoreTap();
     void Close(bool didBuyMore);
 
     Weak<ScratchPage> _scratchPage;
     /// What either offer grants.
     int _scratchesToBuy;
+    bool _isClosed = false;
 };

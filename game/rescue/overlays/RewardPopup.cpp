@@ -17,6 +17,7 @@
 #include "game/rescue/ScratchPage.h"
 #include "game/rescue/board/TokenAnimal.h"
 #include "game/rescue/board/Tokens.h"
+#include "game/services/scores/LeaderboardManager.h"
 #include "game/ui/bars/AniLevelBars.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
@@ -178,7 +179,7 @@ void RewardPopup::HandleSendToSpaceTap() {
 
 void RewardPopup::FreeAnimal() {
     _animal->Free();
-    // TODO(leaderboards): LeaderboardManager::SubmitFreedAnimals(Core::vivarData->GetVivarFreedCount());
+    LeaderboardManager::SubmitFreedAnimals(Core::vivarData->GetVivarFreedCount());
 }
 
 void RewardPopup::Close(float delay) {

@@ -17,6 +17,7 @@
 #include "game/rescue/road/LiveBus.h"
 #include "game/rescue/road/RoadScenery.h"
 #include "game/rescue/road/Shaker.h"
+#include "game/services/scores/LeaderboardManager.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/widgets/Placing.h"
 #include "platform/FrameClock.h"
@@ -186,7 +187,7 @@ void BusGame::DoGameOver() {
     for (LiveLane& lane : _lanes)
         lane.HandleGameOver(_liveBus->y());
     AddNew<BusGameOverCard>(isFunky());
-    // TODO(leaderboards): SubmitFunkyCarsPassed(_score) if isFunky(), else SubmitCarsPassed(_score).
+    isFunky() ? LeaderboardManager::SubmitFunkyCarsPassed(_score) : LeaderboardManager::SubmitCarsPassed(_score);
     PayOut();
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/economy/Accountant.h"
+#include "game/services/scores/LeaderboardManager.h"
 #include "game/ui/sections/SectionManager.h"
 #include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/PopIn.h"
@@ -39,7 +40,7 @@ void BusGameOverCard::AddButtons([[maybe_unused]] bool isFunky) {
     auto* leaderboard = Place<SimpleButton>(_card, {-38.5f, 8.5f}, "", 56, 24, SimpleButtonColor::Blue, TapOn::Release);
     Place<FSprite>(leaderboard, {0.5f, 1.5f}, "UI/Misc/Leaderboards");
     leaderboard->GuardByProtectedMode();
-    // TODO(leaderboards): its tap opens the chooser for carsPassedLB, or funkyCarsPassedLB if isFunky.
+    leaderboard->SignalTap.Connect(LeaderboardManager::HandleLeaderboardButton);
 }
 
 void BusGameOverCard::AddSleepLabel() {

@@ -27,9 +27,11 @@ bool AdManager::IsRewardedAdReady() const {
 void AdManager::ShowAd(OneShot<void(AdResult)> onAdComplete) {
     if (_onAdComplete)
         return;
+    _hasShownAd = true;
     _onAdComplete = std::move(onAdComplete);
     if (IsRewardedAdReady())
-        platform::VideoAds::Get().Show(PLACEMENT_ID, [](AdResult result) { Core::adManager->HandleShowAdResult(result); });
+        platform::VideoAds::Get().Show(PLACEMENT_ID,
+                                       [](AdResult result) { Core::adManager->HandleShowAdResult(result); });
     else
         HandleShowAdResult(AdResult::Failed);
 }

@@ -15,6 +15,10 @@ public:
     void ShowAd(OneShot<void(AdResult)> onAdComplete);
     void HandleShowAdResult(AdResult result);
 
+    /// Whether a video has been asked for in this run of the game.
+    bool hasShownAd() const { return _hasShownAd; }
+
 private:
     OneShot<void(AdResult)> _onAdComplete;
+    bool _hasShownAd = false;
 };

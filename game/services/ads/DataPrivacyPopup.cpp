@@ -16,7 +16,7 @@ DataPrivacyAdConfirmPopup::DataPrivacyAdConfirmPopup()
 }
 
 DataPrivacyPopup::DataPrivacyPopup() {
-    constexpr Vector2 LINK_SIZE{120, 25};
+    constexpr Vector2 LINK_SIZE{130, 25};
     Setup(Config::POPUP_WIDTH, 160);
     AddTitle("Data Privacy");
     AddText(KJFonts::MEDIUM, "Learn more about how your\ndata is used and stored below.", {0, height / 2 - 38});
@@ -25,7 +25,8 @@ DataPrivacyPopup::DataPrivacyPopup() {
     ownPolicy->SignalTap.Connect([] { platform::UrlOpener::Open(platform::Settings::Get().links.privacyPolicy); });
 
     const std::string serviceName(platform::Analytics::Get().serviceName());
-    SimpleButton* servicePolicy = AddButton(serviceName + " Data Policy", LINK_SIZE, SimpleButtonColor::Purple, {0, -17});
+    SimpleButton* servicePolicy =
+        AddButton(serviceName + " Data Policy", LINK_SIZE, SimpleButtonColor::Purple, {0, -17});
     servicePolicy->SignalTap.Connect(this, &DataPrivacyPopup::LookUpServicePolicy);
 
     SimpleButton* close = AddButton("Close", {62, 30}, SimpleButtonColor::Orange, {0, 22 - height / 2});

@@ -1,7 +1,7 @@
 #pragma once
 
-// Bridges to a phone's native plug-ins. Where there is no native side, as on a desktop, they do nothing. The game itself
-// uses the platform's reminders and share sheet instead.
+// Bridges to a phone's native plug-ins. Where there is no native side, as on a desktop, they do nothing. The game
+// itself uses the platform's reminders and share sheet instead.
 
 #include <cstdint>
 #include <string>

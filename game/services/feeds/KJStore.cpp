@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/services/feeds/StoreFile.h"
+#include "game/services/store/StoreManager.h"
 #include "game/services/sync/QYUtils.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -20,7 +21,7 @@ void HandleStoreFile(std::string_view text) {
     if (!file)
         return;
     file->ApplyTo(*Core::storeData);
-    // TODO(store): StoreManager::UpdateIAPDataFromSaveData();
+    StoreManager::UpdateIAPDataFromSaveData();
 }
 
 } // namespace

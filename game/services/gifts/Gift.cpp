@@ -11,6 +11,7 @@
 #include "game/core/records/StatsData.h"
 #include "game/core/records/VivarData.h"
 #include "game/park/VivarSection.h"
+#include "game/services/scores/LeaderboardManager.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void AddAnimals(AnimalData* animal, int count) {
     if (pen && numAdded < count) {
         for (int i = numAdded; i < count; i++)
             animal->Free();
-        // TODO(leaderboards): LeaderboardManager::SubmitFreedAnimals(Core::vivarData->GetVivarFreedCount());
+        LeaderboardManager::SubmitFreedAnimals(Core::vivarData->GetVivarFreedCount());
     }
     if (VivarSection* park = VivarSection::instance)
         park->Refresh();

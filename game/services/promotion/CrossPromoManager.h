@@ -10,7 +10,7 @@ public:
     /// Asks for a house ad on the way home from a rescue trip.
     void DoCrossPromoCheck() const;
     /// An icon that cannot be read is left out.
-    static void DisplayPipAd(const std::string& adText, const std::string& noButtonText, const std::string& yesButtonText,
-                             const std::string& iconPngPath);
+    static void DisplayPipAd(const std::string& adText, const std::string& noButtonText,
+                             const std::string& yesButtonText, const std::string& iconPngPath);
     void DisplayZigzagLanePromo() const;
 };

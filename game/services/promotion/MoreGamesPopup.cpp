@@ -22,7 +22,8 @@ MoreGamesPopup::MoreGamesPopup() {
     AddTitle("More Games");
     AddGamesButton("Orvane's Games", 24, WithPlatform(links.publisherGames));
     AddGamesButton("Hobnel's Games", -8, links.studioGames);
-    AddButton("Close", {62, 30}, SimpleButtonColor::Orange, {0, 22 - height / 2})->SignalTap.Connect(this, &Popup::Dismiss);
+    AddButton("Close", {62, 30}, SimpleButtonColor::Orange, {0, 22 - height / 2})
+        ->SignalTap.Connect(this, &Popup::Dismiss);
 }
 
 void MoreGamesPopup::AddGamesButton(std::string_view title, float y, const std::string& url) {

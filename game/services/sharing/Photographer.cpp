@@ -23,8 +23,8 @@ std::string CapturePng() {
     const auto side = [](float screenPixels) {
         return static_cast<int>(screenPixels / Vexlo::displayScale * PIXELS_PER_POINT);
     };
-    const platform::Image picture = Vexlo::instance->Capture(*Vexlo::instance->camera(), side(Vexlo::screen->pixelWidth),
-                                                             side(Vexlo::screen->pixelHeight));
+    const platform::Image picture = Vexlo::instance->Capture(
+        *Vexlo::instance->camera(), side(Vexlo::screen->pixelWidth), side(Vexlo::screen->pixelHeight));
     return platform::EncodePng(picture, platform::PngChannels::Rgb);
 }
 

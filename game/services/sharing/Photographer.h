@@ -14,7 +14,8 @@ public:
 
     /// Takes the picture at the end of this frame, without cards and toasts. When it cannot be saved, an alert takes
     /// the place of `doShare`.
-    void TakeScreenshotWithMessage(std::string fileName, std::string message, ShareAction doShare, OneShot<> onComplete);
+    void TakeScreenshotWithMessage(std::string fileName, std::string message, ShareAction doShare,
+                                   OneShot<> onComplete);
     void TakeScreenshot(std::string fileName, ShareAction doShare, OneShot<> onComplete);
     void TakeScreenshotWithHUD(std::string fileName, ShareAction doShare, OneShot<> onComplete);
 

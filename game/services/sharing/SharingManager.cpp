@@ -20,7 +20,8 @@ void SharingManager::ShareScreen(std::string_view screen, std::string message, O
 }
 
 void SharingManager::Share(std::string imgName, std::string message, OneShot<> onComplete) {
-    Core::photographer->TakeScreenshotWithMessage(std::move(imgName), std::move(message), DoShare, std::move(onComplete));
+    Core::photographer->TakeScreenshotWithMessage(std::move(imgName), std::move(message), DoShare,
+                                                  std::move(onComplete));
 }
 
 void SharingManager::DoShare(const std::string& filePath, const std::string& message) {

@@ -49,7 +49,7 @@ private:
         Place<FSprite>(line, {-56, 0}, row.isEarned ? "UI/Misc/StandInMedal" : "UI/Misc/StandInNoMedal");
         Place<DualLabel>(line, {-48, 0.5f}, KJFonts::MEDIUM, row.name)->SetAnchor(0, 0.5f);
         Place<DualLabel>(line, {60, 0.5f}, KJFonts::SMALL, row.value, KJColors::LIGHT_YELLOW)->SetAnchor(1, 0.5f);
-        line->SetAlpha(row.isEarned ? 1 : 0.6f);
+        line->SetAlpha(row.isEarned ? 1 : 0.75f);
     }
 };
 
@@ -106,7 +106,7 @@ void StandInGames::ShowAchievements() {
     for (const Tier& tier : Core::tierManager->tiers) {
         const auto record = _records.find(tier.achievementId);
         if (!tier.achievementId.empty())
-            rows.push_back({tier.name + " Vivar", KJUtils::Commafy(tier.numAnimals) + " animals",
+            rows.push_back({tier.name, KJUtils::Commafy(tier.numAnimals) + " animals",
                             record != _records.end() && record->second >= 100});
     }
     StandIns::layer->Show<RecordsPopup>("Achievements", rows);

@@ -1,6 +1,7 @@
 #include "game/services/standins/StandInPurchases.h"
 
 #include "framework/core/Vexlo.h"
+#include "framework/sprites/FSliceSprite.h"
 #include "game/services/standins/StandInPopup.h"
 #include "game/services/standins/StandIns.h"
 #include "game/services/store/StoreManager.h"
@@ -12,7 +13,7 @@ using platform::Product;
 
 namespace {
 
-using Mode = platform::SettingValues::Purchases;
+using TillMode = platform::SettingValues::Purchases;
 
 constexpr float ANSWER_DELAY = 0.6f;
 
@@ -43,7 +44,7 @@ const Ware* FindWare(const std::string& fullId) {
     return found == std::end(WARES) ? nullptr : found;
 }
 
-Mode ChosenMode() {
+TillMode ChosenTillMode() {
     return platform::Settings::Get().standIns.purchases;
 }
 
@@ -51,7 +52,7 @@ class CheckoutPopup final : public StandInPopup {
 public:
     CheckoutPopup(const Ware& ware, OneShot<> onBuy, OneShot<> onCancel)
         : StandInPopup("Checkout", "No real money is spent.", 146) {
-        AddBorderBox(0, top() - 20, 126, 40);
+        AddBorderBox(0, top() - 20, 126, 40)->SetColor({0.1f, 0.45f, 0.7f});
         Place<FSprite>(contentContainer, {0, top() - 20}, ware.picture);
         AddText(KJFonts::MEDIUM, ware.name, {0, top() - 49});
         AddText(KJFonts::MEDIUM_BOLD, ware.price, {0, top() - 61});
@@ -70,7 +71,8 @@ void StandInPurchases::Initialize(const std::vector<std::string>& productIds, Li
             products.push_back({id, ware->price});
     }
     const auto answer = [this, products] {
-        ChosenMode() == Mode::Off ? _listener->OnInitializeFailed("Purchases are off") : _listener->OnInitialized(products);
+        ChosenTillMode() == TillMode::Off ? _listener->OnInitializeFailed("Purchases are off")
+                                          : _listener->OnInitialized(products);
     };
     Vexlo::instance->StartDelayedCallback({this, answer}, 0);
 }
@@ -78,8 +80,8 @@ void StandInPurchases::Initialize(const std::vector<std::string>& productIds, Li
 void StandInPurchases::InitiatePurchase(const Product& product) {
     const OneShot<> sell{this, [this, product] { _listener->ProcessPurchase(product); }};
     const OneShot<> refuse{this, [this, product] { _listener->OnPurchaseFailed(product, "Cancelled"); }};
-    if (const Ware* ware = FindWare(product.id); ware && ChosenMode() == Mode::Ask)
+    if (const Ware* ware = FindWare(product.id); ware && ChosenTillMode() == TillMode::Ask)
         StandIns::layer->Show<CheckoutPopup>(*ware, sell, refuse);
     else
-        Vexlo::instance->StartDelayedCallback(ChosenMode() == Mode::Succeed ? sell : refuse, ANSWER_DELAY);
+        Vexlo::instance->StartDelayedCallback(ChosenTillMode() == TillMode::Succeed ? sell : refuse, ANSWER_DELAY);
 }

@@ -44,8 +44,8 @@ public:
         AddPicture(content.filePath);
         const float below = top() - PICTURE_HEIGHT - 4;
         WrapWords(AddText(KJFonts::MEDIUM, content.text, {0, below - 18}), TEXT_WIDTH);
-        AddText(KJFonts::SMALL_BOLD, "The picture is saved as", {0, below - 40});
-        AddText(KJFonts::SMALL, BreakPath(content.filePath), {0, below - 45})->SetAnchor(0.5f, 1);
+        AddText(KJFonts::SMALL_BOLD, "The picture is saved as", {0, below - 39});
+        AddText(KJFonts::SMALL, BreakPath(content.filePath), {0, below - 48})->SetAnchor(0.5f, 1);
         AddAnswer("Close", SimpleButtonColor::Orange, 0);
     }
 
@@ -56,7 +56,8 @@ private:
             return;
         picture->SetScale(std::min(PICTURE_HEIGHT / picture->height(), TEXT_WIDTH / picture->width()));
         picture->SetY(top() - 2 - PICTURE_HEIGHT / 2);
-        Place<FSprite>(contentContainer, picture->GetPosition(), "Box")->SetSize(picture->width() + 4, picture->height() + 4);
+        Place<FSprite>(contentContainer, picture->GetPosition(), "Box")
+            ->SetSize(picture->width() + 4, picture->height() + 4);
         contentContainer->AddChild(picture);
     }
 };

@@ -11,18 +11,18 @@
 
 namespace {
 
-using Mode = platform::SettingValues::Ads;
+using VideoMode = platform::SettingValues::Ads;
 
-constexpr float ANSWER_DELAY = 0.3f;
+constexpr float UNSEEN_VIDEO_LENGTH = 0.3f;
 
-Mode ChosenMode() {
+VideoMode ChosenVideoMode() {
     return platform::Settings::Get().standIns.ads;
 }
 
 class VideoPopup final : public StandInPopup {
 public:
     VideoPopup(OneShot<> onFinish, OneShot<> onSkip)
-        : StandInPopup("Video", "Watch to the end for the reward.", 166), _onFinish(std::move(onFinish)) {
+        : StandInPopup("Video", "No real ad is shown.", 166), _onFinish(std::move(onFinish)) {
         Place<FSprite>(contentContainer, {0, top() - 40}, "UI/Misc/StandInStage");
         for (std::size_t i = 0; i < _dancers.size(); i++)
             _dancers[i] = contentContainer->AddNew<FSprite>(TROUPE[i]);
@@ -81,14 +81,15 @@ private:
 } // namespace
 
 bool StandInVideo::IsReady(std::string_view) const {
-    return ChosenMode() != Mode::Off;
+    return ChosenVideoMode() != VideoMode::Off;
 }
 
 void StandInVideo::Show(std::string_view, Reply reply) {
     const OneShot<> finish{this, [reply] { reply(Result::Finished); }};
     const OneShot<> skip{this, [reply] { reply(Result::Skipped); }};
-    if (ChosenMode() == Mode::Ask)
+    if (ChosenVideoMode() == VideoMode::Ask)
         StandIns::layer->Show<VideoPopup>(finish, skip);
     else
-        Vexlo::instance->StartDelayedCallback(ChosenMode() == Mode::Finish ? finish : skip, ANSWER_DELAY);
+        Vexlo::instance->StartDelayedCallback(ChosenVideoMode() == VideoMode::Finish ? finish : skip,
+                                              UNSEEN_VIDEO_LENGTH);
 }

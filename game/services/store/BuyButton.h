@@ -14,7 +14,8 @@ public:
 
     static constexpr Vector2 SIZE{126, 33};
     /// From little to much.
-    static constexpr Icon GLIM_ICONS[] = {{"TinyGlimstack", -2}, {"SmallGlimstack", -2}, {"LargeGlimstack", 0}, {"HugeGlimstack", 0}};
+    static constexpr Icon GLIM_ICONS[] = {
+        {"TinyGlimstack", -2}, {"SmallGlimstack", -2}, {"LargeGlimstack", 0}, {"HugeGlimstack", 0}};
 
     /// The id is without its prefix, and the icon may have no name.
     BuyButton(std::string_view productId, std::string_view title, const SimpleButtonColor& color, Icon icon);

@@ -67,6 +67,7 @@ private:
 GlimFlyer::GlimFlyer(PiggyMiniView* piggyView) : _piggyView(piggyView) {}
 
 void GlimFlyer::CreateGlim(FNode* source, float delay, int animalIndex, int innerIndex) {
-    const float waitTime = delay + 1.2f + static_cast<float>(animalIndex) * 0.3f + static_cast<float>(innerIndex) * 0.08f;
+    const float waitTime =
+        delay + 1.2f + static_cast<float>(animalIndex) * 0.3f + static_cast<float>(innerIndex) * 0.08f;
     AddNew<FlyGlim>(_piggyView, source, waitTime);
 }

@@ -21,7 +21,8 @@ constexpr Color FULL_FLICKER_COLOR{1, 0.7f, 0.7f};
 PiggyMiniView::PiggyMiniView() {
     AddButton();
     AddPig();
-    _fullLabel = Place<DualLabel>(this, {0, -33}, KJFonts::SMALL, "MAXED OUT!", FULL_COLOR, KJColors::TEXT_SHADOW_LIGHT);
+    _fullLabel =
+        Place<DualLabel>(this, {0, -33}, KJFonts::SMALL, "MAXED OUT!", FULL_COLOR, KJColors::TEXT_SHADOW_LIGHT);
     HandleUpdate();
     ListenForUpdate({this, &PiggyMiniView::HandleUpdate});
 }

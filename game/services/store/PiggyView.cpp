@@ -33,7 +33,8 @@ void ExplainRefusal() {
         KJUtils::ShowDisabledForToddler();
         return;
     }
-    auto* alert = Make<AlertPopup>("Piggy Bank is empty", "Go on rescues to fill\nthe piggy with glim!", 90.0f, CanCancel::No);
+    auto* alert =
+        Make<AlertPopup>("Piggy Bank is empty", "Go on rescues to fill\nthe piggy with glim!", 90.0f, CanCancel::No);
     alert->shouldPlayStoreMusic = false;
     Core::topPopupManager->CloseThenShowPopup(alert);
 }
@@ -97,14 +98,17 @@ void PiggyView::AddProgressBar() {
 
 void PiggyView::AddLabels() {
     _levelLabel = Place<MultiDualLabel>(this, {0, -52.5f});
+    _levelLabel->spacing = 1;
     _levelLabel->AddLabel(KJFonts::SMALL, "", QVColor::GetColorFromHex(0xF3BCD7));
     _levelLabel->AddLabel(KJFonts::SMALL, "");
-    _infoLabel = Place<DualLabel>(this, {0, -67}, KJFonts::SMALL, "", QVColor::GetColorFromHex(0xE74790), KJColors::NO_SHADOW);
+    _infoLabel =
+        Place<DualLabel>(this, {0, -67}, KJFonts::SMALL, "", QVColor::GetColorFromHex(0xE74790), KJColors::NO_SHADOW);
 }
 
 void PiggyView::AddBuyButton() {
     const std::string_view id = Core::storeData->piggy_sale ? StoreManager::PiggyBankSaleId : StoreManager::PiggyBankId;
-    _buyButton = Place<BuyButton>(this, {0, -96}, id, "", SimpleButtonColor::Pink, IconFor(StoreManager::GetPiggyGlim()));
+    _buyButton =
+        Place<BuyButton>(this, {0, -96}, id, "", SimpleButtonColor::Pink, IconFor(StoreManager::GetPiggyGlim()));
     _buyButton->canTapWhileDisabled = true;
     _buyButton->SetEnableCheck([] { return !Core::settingsData->toddlerModeOn && StoreManager::GetPiggyGlim() > 0; });
     _buyButton->SignalDisabledTap.Connect(ExplainRefusal);

@@ -22,7 +22,8 @@ struct Shelf {
 constexpr Shelf SHELVES[] = {
     {IAPType::Glim, StoreManager::glimPacks, &StoreData::storeGlimValues, &StoreData::storeGlimSales},
     {IAPType::Coins, StoreManager::coinPacks, &StoreData::storeCoinsValues, &StoreData::storeCoinsSales},
-    {IAPType::SpaceCoins, StoreManager::spaceCoinPacks, &StoreData::storeSpaceCoinsValues, &StoreData::storeSpaceCoinsSales},
+    {IAPType::SpaceCoins, StoreManager::spaceCoinPacks, &StoreData::storeSpaceCoinsValues,
+     &StoreData::storeSpaceCoinsSales},
 };
 
 struct Listing {

@@ -10,6 +10,7 @@
 #include "game/core/records/StoreData.h"
 #include "game/services/store/Purchaser.h"
 #include "game/services/store/StoreManager.h"
+#include "game/services/sync/QYSync.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
@@ -118,7 +119,7 @@ void StoreManager::onPurchaseComplete(const platform::Product& product) {
         KJUtils::ShowStore();
     }
     Core::SaveAllData();
-    // TODO(sync): QYSync::pushToServer()
+    QYSync::pushToServer();
 }
 
 void StoreManager::onPurchaseFailed() {

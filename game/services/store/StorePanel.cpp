@@ -100,8 +100,9 @@ SimpleButton* StorePanel::AddStarterPack() {
                                  KJUtils::Commafy(data.starter_coins) + " " + KJFonts::COIN_CHAR + "\n+ " +
                                  std::to_string(StoreManager::STARTER_CROWNS) + " CROWN HATS!";
     const std::string_view id = data.starter_sale ? StoreManager::StarterPackSaleId : StoreManager::StarterPackId;
-    SimpleButton* button = AddSection(Make<StoreSection>(StoreSection::Look{"StarterPack", 0x8428D3, 1, 60, 31.5f}, contents))
-                               ->CreateButton(id, "BUY STARTER PACK!", SimpleButtonColor::Purple, {});
+    SimpleButton* button =
+        AddSection(Make<StoreSection>(StoreSection::Look{"StarterPack", 0x8428D3, 1, 60, 31.5f}, contents))
+            ->CreateButton(id, "BUY STARTER PACK!", SimpleButtonColor::Purple, {});
     if (data.starter_sale)
         StoreBadge::ShowSale(button);
     return button;

@@ -4,11 +4,11 @@
 #include "game/core/Config.h"
 #include "game/core/Core.h"
 #include "game/events/tutorial/TipsPopup.h"
+#include "game/services/promotion/MoreGamesPopup.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/SimpleButton.h"
-#include "game/services/promotion/MoreGamesPopup.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "game/core/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/SettingsData.h"
+#include "game/services/ads/DataPrivacyPopup.h"
 #include "game/services/sync/CloudSyncPopup.h"
 #include "game/services/sync/QYSync.h"
 #include "game/ui/menus/AdvancedOptionsPopup.h"
@@ -12,7 +13,6 @@
 #include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/SwitchButton.h"
 #include "platform/storage/KeyValueStore.h"
-#include "game/services/ads/DataPrivacyPopup.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "game/core/records/VivarData.h"
 #include "game/core/style/KJFonts.h"
 #include "game/events/quests/QuestManager.h"
+#include "game/services/sharing/SharingManager.h"
 #include "game/ui/bars/TierProgressBar.h"
 #include "game/ui/widgets/DualLabel.h"
 #include "game/ui/widgets/Placing.h"
-#include "game/services/sharing/SharingManager.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +43,8 @@ void StatsPanel::HandleUpdate() {
 }
 
 void StatsPanel::DoShare() {
-    SharingManager::ShareScreen("stats", fmt::format("My Groova Vivar has {} animals and earns {} coins per minute!", Core::vivarData->GetVivarAnimalCount(), CoinsPerMinuteText()));
+    SharingManager::ShareScreen("stats", fmt::format("My Groova Vivar has {} animals and earns {} coins per minute!",
+                                                     Core::vivarData->GetVivarAnimalCount(), CoinsPerMinuteText()));
 }
 
 float StatsPanel::AddTotals(float top) {

@@ -7,12 +7,12 @@
 #include "game/park/VivarSection.h"
 #include "game/park/lots/travel/RegionSelectPanel.h"
 #include "game/park/minimap/Minimap.h"
+#include "game/services/store/StorePanel.h"
 #include "game/ui/menus/CoinStatusPanel.h"
 #include "game/ui/menus/CreditsPanel.h"
 #include "game/ui/menus/MainMenuPanel.h"
 #include "game/ui/menus/OptionsPanel.h"
 #include "game/ui/menus/StatsPanel.h"
-#include "game/services/store/StorePanel.h"
 
 namespace {
 

@@ -1,0 +1,195 @@
+#include "game/core/Config.h"
+#include "game/services/bridges/NativeBridges.h"
+#include "game/services/promotion/CrossPromoManager.h"
+#include "game/services/scores/LeaderboardManager.h"
+#include "game/services/sharing/SharingManager.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/ui/toasts/ToastManager.h"
+#include "platform/desktop/LocalAnalytics.h"
+#include "platform/phone/NativePlugins.h"
+#include "tests/play/PlayTest.h"
+#include "tests/support/SaveBuilder.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PhoneServicesTest : public PlayTest {
+protected:
+    void StartWith80Animals() {
+        SaveBuilder().TutorialsDone().Pens(4, 20).Write();
+        Start();
+        Wait(1);
+    }
+
+    void Choose(std::string_view list) {
+        LeaderboardManager::HandleLeaderboardButton();
+        Press(list);
+    }
+
+    void SignIn() {
+        Choose("Achievements");
+        Expect("You must sign in to\nGoogle Play Games to\naccess achievements.");
+        Press("Sign In");
+        Wait(1);
+    }
+
+    void OpenPanel(PanelType type) {
+        Core::panelManager->ShowPanel(type);
+        Wait(1);
+    }
+
+    platform::Image SharedPicture() { return platform::DecodePng(files.Read("groovavivar.png").bytes).value(); }
+};
+
+TEST_F(PhoneServicesTest, SigningInCatchesUpOnAchievementsAndBestScoresAreKept) {
+    ASSERT_TRUE(files.Write("scores.txt", "\xFF\xFE not\nscores at all"));
+    StartWith80Animals();
+    LeaderboardManager::SubmitCarsPassed(99);
+    EXPECT_THAT(Reported("score", "id"), IsEmpty());
+    SignIn();
+    EXPECT_THAT(Reported("achievement", "id"), ElementsAre("achSmallVivar", "achMediumVivar"));
+    LeaderboardManager::SubmitCarsPassed(31);
+    LeaderboardManager::SubmitCarsPassed(12);
+    Core::vivarData->AddAnimalToVivar(PenOf("sheep")->animalData);
+
+    Restart();
+    Wait(1);
+    SignIn();
+    Choose("High Scores");
+    Expect("Stand-in High Scores");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"31", "81"}));
+    Press("Close");
+    Choose("Achievements");
+    Expect("Supreme");
+    EXPECT_EQ(std::ranges::count(Look().sprites, "UI/Misc/StandInMedal", &drive::Seen::name), 2);
+    Back();
+    ExpectGone("Stand-in Achievements");
+}
+
+TEST_F(PhoneServicesTest, AShareIsAnUprightRgbPictureAtTwoPixelsAPointWithoutTheHud) {
+    machine.pixelWidth = 1080;
+    machine.pixelHeight = 1920;
+    SaveBuilder().TutorialsDone().Pen("sheep", 3).Asleep().Write();
+    Start();
+    Wait(3);
+    const platform::Image withHud = Picture();
+    SharingManager::Share("groovavivar", "Look!");
+    Frames(1);
+    const platform::Image shared = SharedPicture();
+    ASSERT_EQ(std::pair(shared.width, shared.height), std::pair(360, 640));
+    constexpr std::size_t PNG_COLOR_TYPE = 25;
+    EXPECT_EQ(files.Read("groovavivar.png").bytes[PNG_COLOR_TYPE], 2) << "RGB";
+    EXPECT_TRUE(Core::toastManager->isVisible());
+
+    // The share of the points in a band of rows, counted from the top, that are as on the screen.
+    const auto likeness = [&](int fromRow, int toRow) {
+        int alike = 0;
+        for (int i = fromRow * 180; i < toRow * 180; i++)
+            alike += shared.At(i % 180 * 2, i / 180 * 2) == withHud.At(i % 180 * 6 + 1, i / 180 * 6 + 1);
+        return alike / (180.0 * (toRow - fromRow));
+    };
+    EXPECT_GT(likeness(260, 320), 0.9);
+    EXPECT_LT(likeness(0, 30), 0.9);
+}
+
+TEST_F(PhoneServicesTest, TheShareSheetOpensOnlyForAPictureThatWasSaved) {
+    StartWith80Animals();
+    OpenPanel(PanelType::Stats);
+    Press("SHARE");
+    Expect("Stand-in Share Sheet");
+    EXPECT_TRUE(SeesSprite("SharedPicture"));
+    EXPECT_THAT(Reported("share", "message"),
+                ElementsAre(testing::MatchesRegex(
+                    "My Groova Vivar has 80 animals and earns [0-9]+\\.[0-9] coins per minute!")));
+    Press("Close");
+    Wait(1);
+    Press("SHARE");
+    Press("Close");
+    Events();
+
+    files.shouldFail = [](platform::FileStep, std::string_view name) { return name == "groovavivar.png"; };
+    bool hasCompleted = false;
+    SharingManager::Share("groovavivar", "", {Core::instance, [&] { hasCompleted = true; }});
+    Expect("The picture could\nnot be saved.");
+    EXPECT_THAT(Reported("share", "path"), IsEmpty());
+    EXPECT_TRUE(hasCompleted);
+    EXPECT_TRUE(Core::toastManager->isVisible());
+}
+
+TEST_F(PhoneServicesTest, LinksOpenTheAddressesOfTheSettingsAndNothingWithout) {
+    const auto tryAllLinks = [this] {
+        StartWith80Animals();
+        OpenPanel(PanelType::MainMenu);
+        Press("More Games");
+        Press("Orvane's Games");
+        Press("Hobnel's Games");
+        Back();
+        OpenPanel(PanelType::Options);
+        Press("Data Privacy");
+        Press("Stand-in Data Policy");
+        Press("Groova Vivar Data Policy");
+        Press("Close");
+        ExpectGone("Stand-in Data Policy");
+        Core::crossPromoManager->DisplayZigzagLanePromo();
+        Press("Get It!");
+        Quit();
+        return Reported("url", "url");
+    };
+    EXPECT_THAT(tryAllLinks(), IsEmpty());
+    UseSettings(R"([links]
+        publisher_games = "https://a.example/games"
+        studio_games = "https://b.example"
+        analytics_policy = "https://c.example"
+        privacy_policy = "https://d.example"
+        partner_game = "https://e.example")");
+    EXPECT_THAT(tryAllLinks(), ElementsAre("https://a.example/games?platform=Linux", "https://b.example",
+                                           "https://c.example", "https://d.example", "https://e.example"));
+}
+
+TEST_F(PhoneServicesTest, AHouseAdIsWrappedAndDoesWithoutAnUnreadableIcon) {
+    StartWith80Animals();
+    ASSERT_TRUE(files.Write("good.png", platform::EncodePng({8, 8, {255, 0, 0, 255}})));
+    ASSERT_TRUE(files.Write("bad.png", "no picture"));
+    for (const std::string_view icon : {"good.png", "bad.png", "missing.png", "good.png"}) {
+        CrossPromoManager::DisplayPipAd("Try our new game about a very long and winding road", "No", "Yes",
+                                        files.PathOf(icon));
+        Wait(1);
+        EXPECT_THAT(Texts(), testing::Contains(testing::MatchesRegex("Try our new [a-z ]+\n[a-z ]+ road")));
+        EXPECT_EQ(SeesSprite("PipAdIcon"), icon == "good.png");
+        Back();
+        Wait(1);
+    }
+}
+
+TEST_F(PhoneServicesTest, TheAnalyticsLogKeepsTheLatestEventsWithinItsBound) {
+    StartWith80Animals();
+    for (int i = 0; i < 5000; i++)
+        platform::Analytics::Send("Count", {{"number", i}});
+    Quit();
+    const std::string text = files.Read(platform::LocalAnalytics::FILE_NAME).bytes;
+    EXPECT_LE(text.size(), platform::LocalAnalytics::MAX_BYTES);
+    EXPECT_THAT(text, testing::AllOf(testing::StartsWith("name=Count"), testing::EndsWith("number=4999\n")));
+}
+
+TEST_F(PhoneServicesTest, AlarmsAreCancelledInTheOrderInWhichTheyWereSet) {
+    struct Plugins : platform::NativePlugins {
+        void CallStatic(std::string_view, std::string_view method, std::vector<Argument> arguments) override {
+            (method == "FireNotification" ? fired : cancelled).push_back(std::get<std::int32_t>(arguments.back()));
+        }
+        std::string appVersion() const override { return {}; }
+
+        std::vector<int> fired, cancelled;
+    };
+    StartWith80Animals();
+    Plugins plugins;
+    platform::KeyValueStore::Get().SetString("AlarmIds", ",junk");
+    AlarmManager::SendNotification("Title", "First", 5);
+    AlarmManager::SendNotification("Title", "Second", 9);
+    AlarmManager::CancelAllNotifications();
+    EXPECT_THAT(plugins.cancelled, ElementsAre(0, plugins.fired.at(0), plugins.fired.at(1)));
+    EXPECT_EQ(platform::KeyValueStore::Get().GetString("AlarmIds", "unset"), "");
+}
+
+} // namespace
