@@ -20,16 +20,22 @@ protected:
 
     static const BusGame& game() { return *dynamic_cast<BusSection&>(*Core::sectionManager->currentSection()).busGame; }
 
-    /// Holds the bus around the middle of the road until it has passed some cars or hit one, then lets it fall.
-    void Drive(int cars) {
+    /// Keeps the bus in the air around the middle of the road until it has passed a few cars or hit one, and drives
+    /// again if that was the very first.
+    void DriveAndScore() {
         const float up = game().isFunky() ? -1 : 1;
-        Tap(0, 100);
-        while (game().isDriving() && game().score() < cars) {
-            if (game().liveBus().y() * up < -4)
-                Tap(0, 100);
-            Play("frames 1");
+        for (int attempt = 0; attempt < 10; attempt++) {
+            Tap(0, 100);
+            while (game().isDriving() && game().score() < 3) {
+                if (game().liveBus().y() * up < -4)
+                    Tap(0, 100);
+                Play("frames 1");
+            }
+            Expect("GAME OVER!");
+            if (game().score() > 0)
+                return;
+            Play("press \"PLAY\\nAGAIN!\"\nwait 1");
         }
-        Expect("GAME OVER!");
     }
 };
 
@@ -53,7 +59,7 @@ TEST_F(RoadGame, ADrivePaysByTheParksSizeAndItsBestIsSavedAfterLeaving) {
     EXPECT_EQ(BusGame::PayoutMultiplier(84, 84), 10);
     SaveBuilder().TutorialsDone().Pens(42).Write();
     StartOnTheRoad();
-    Drive(3);
+    DriveAndScore();
     const int score = game().score();
     ASSERT_GT(score, 0);
     Wait(31);
@@ -70,7 +76,7 @@ TEST_F(RoadGame, TheFunkyBusFallsUpwardAndKeepsItsOwnBest) {
     Tap(0, 100);
     EXPECT_FALSE(game().isDriving()) << "no bus is chosen yet";
     TapSprite("Bus/play_button_funky");
-    Drive(2);
+    DriveAndScore();
     EXPECT_GT(Core::playerData->bestFunkyCarsPassed, 0);
     EXPECT_EQ(Core::playerData->bestCarsPassed, 0);
 

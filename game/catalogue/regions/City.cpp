@@ -37,6 +37,7 @@ RegionData CityRegion() {
     };
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<AnimalData> CityAnimals() {
     return {
         {

@@ -38,6 +38,7 @@ RegionData DinoRegion() {
     };
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<AnimalData> DinoAnimals() {
     return {
         {

@@ -38,6 +38,7 @@ RegionData FarmRegion() {
     };
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<AnimalData> FarmAnimals() {
     return {
         {

@@ -36,6 +36,7 @@ RegionData IceAgeRegion() {
     };
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<AnimalData> IceAgeAnimals() {
     return {
         {

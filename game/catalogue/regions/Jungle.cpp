@@ -38,6 +38,7 @@ RegionData JungleRegion() {
     };
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<AnimalData> JungleAnimals() {
     return {
         {

@@ -40,6 +40,7 @@ RegionData MarsRegion() {
     };
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<AnimalData> MarsAnimals() {
     return {
         {

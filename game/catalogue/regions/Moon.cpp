@@ -40,6 +40,7 @@ RegionData MoonRegion() {
     };
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<AnimalData> MoonAnimals() {
     return {
         {

@@ -37,6 +37,7 @@ RegionData MountainRegion() {
     };
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<AnimalData> MountainAnimals() {
     return {
         {

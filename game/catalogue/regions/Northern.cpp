@@ -38,6 +38,7 @@ RegionData NorthernRegion() {
     };
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<AnimalData> NorthernAnimals() {
     return {
         {

@@ -38,6 +38,7 @@ RegionData OutbackRegion() {
     };
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<AnimalData> OutbackAnimals() {
     return {
         {

@@ -38,6 +38,7 @@ RegionData PolarRegion() {
     };
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<AnimalData> PolarAnimals() {
     return {
         {

@@ -38,6 +38,7 @@ RegionData SavannaRegion() {
     };
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<AnimalData> SavannaAnimals() {
     return {
         {
