@@ -9,10 +9,13 @@
 #include "game/core/economy/TierManager.h"
 #include "game/events/cards/CardManager.h"
 #include "game/events/cards/ParkCards.h"
+#include "game/events/quests/QuestListPanel.h"
 #include "game/park/VivarSection.h"
 #include "game/park/WhileYouWereAwayPopup.h"
 #include "game/park/crowd/Tipper.h"
+#include "game/park/lots/holdingpen/HoldingPenLot.h"
 #include "game/services/scores/LeaderboardManager.h"
+#include "game/ui/panels/PanelManager.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/toasts/Toast.h"
@@ -45,14 +48,28 @@ void ConnectCards(Bulletin& bulletin) {
     bulletin.SignalPenWoken.Connect(Core::cardManager, &CardManager::DoValidCheck);
 }
 
+void ConnectQuests(Bulletin& bulletin) {
+    bulletin.SignalQuestCompleted.Connect([] {
+        FXPlayer::QuestComplete();
+        const VivarSection* park = VivarSection::instance;
+        if (auto* lot = park ? park->GetLot<HoldingPenLot>(park->holdingPenIndex) : nullptr)
+            lot->Refresh();
+    });
+    bulletin.SignalQuestsChanged.Connect([] {
+        if (auto* list = dynamic_cast<QuestListPanel*>(Core::panelManager->currentPanel())) {
+            list->Refresh();
+            FXPlayer::RefreshQuests();
+        }
+    });
+}
+
 } // namespace
 
 void Core::ListenToBulletin() {
     ConnectToasts(*bulletin);
     ConnectCards(*bulletin);
+    ConnectQuests(*bulletin);
     // TODO(newspaper): in ConnectCards, SignalReviewRose: AddCard(NewspaperCard, true)
-    // TODO(quests): SignalQuestCompleted: refresh the holding pen's lot; SignalQuestsChanged: if the quest list is
-    // open, Refresh() it and FXPlayer::RefreshQuests()
 
     bulletin->SignalAnimalCountChanged.Connect([] { tipper->RecalculateTipWeights(); });
     bulletin->SignalAnimalArrived.Connect(&LeaderboardManager::SubmitTotalAnimals);
@@ -60,7 +77,6 @@ void Core::ListenToBulletin() {
         [](const Tier* tier) { LeaderboardManager::UnlockAchievement(tier->achievementId); });
     bulletin->SignalPenWoken.Connect(&FXPlayer::WakeUpAnimals);
     bulletin->SignalEarnedWhileAway.Connect(&WhileYouWereAwayPopup::Report);
-    bulletin->SignalQuestCompleted.Connect(&FXPlayer::QuestComplete);
     bulletin->SignalTimeTravelAccident.Connect([] {
         auto* alert = Make<AlertPopup>("Oh no!", "A bunch of your animals\ndisappeared in a\ntime travel accident!",
                                        140.0f, CanCancel::No);

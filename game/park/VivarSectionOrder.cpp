@@ -6,12 +6,13 @@
 #include "game/core/records/VivarData.h"
 #include "game/events/quests/QuestManager.h"
 #include "game/park/VivarSection.h"
-#include "game/park/lots/BareLot.h"
 #include "game/park/lots/end/EmptyLot.h"
 #include "game/park/lots/entrance/EntranceLot.h"
 #include "game/park/lots/garden/GardenLotData.h"
 #include "game/park/lots/habitat/PenLotData.h"
+#include "game/park/lots/holdingpen/HoldingPenLot.h"
 #include "game/park/lots/office/AdminLot.h"
+#include "game/park/lots/timemachine/TimeMachineLot.h"
 #include "game/park/lots/travel/HelipadLot.h"
 #include "game/park/lots/travel/LaunchPadLot.h"
 #include "game/park/strip/StripScroller.h"
@@ -23,10 +24,10 @@ void VivarSection::SetupData() {
         _strip.Append<GardenLotData>(region);
 
     if (Core::vivarData->GetNumRegionsReadyForRewind() > 0)
-        timeMachineIndex = _strip.Append<BareLotData<LotKind::TimeMachine>>(); // TODO(time machine): TimeMachineLotData
+        timeMachineIndex = _strip.Append<TimeMachineLotData>();
 
     if (Core::questManager->canQuest) {
-        holdingPenIndex = _strip.Append<BareLotData<LotKind::HoldingPen>>(); // TODO(quests): HoldingPenLotData
+        holdingPenIndex = _strip.Append<HoldingPenLotData>();
 
         launchPadIndex = _strip.Append<LaunchPadLotData>();
     }

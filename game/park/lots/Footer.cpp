@@ -26,6 +26,13 @@ MultiDualLabel* Footer::AddTitle(std::string_view lightText, std::string_view bo
     return title;
 }
 
+MultiDualLabel* Footer::AddBoldFirstTitle(std::string_view boldText, std::string_view lightText) {
+    MultiDualLabel* title = AddTitle("", boldText);
+    title->AddLabel(KJFonts::SMALL, lightText, Color::white, KJColors::TEXT_SHADOW_LIGHT);
+    title->Align(0.5f);
+    return title;
+}
+
 SimpleButton* Footer::AddButton(std::string_view title, const SimpleButtonColor& color, float width, float x,
                                 Callback<> onTap) {
     auto* button = Place<SimpleButton>(this, {x, BUTTON_Y}, title, width, BUTTON_HEIGHT, color, TapOn::Release);

@@ -23,6 +23,8 @@ protected:
 
     /// A centred heading that begins light and ends bold: `AddTitle("THE", " VIVAR OFFICE")`.
     MultiDualLabel* AddTitle(std::string_view lightText, std::string_view boldText);
+    /// One that begins bold and ends light.
+    MultiDualLabel* AddBoldFirstTitle(std::string_view boldText, std::string_view lightText);
     /// A button in the row under the heading. It fires on release, so that a drag can begin on it.
     SimpleButton* AddButton(std::string_view title, const SimpleButtonColor& color, float width, float x,
                             Callback<> onTap);

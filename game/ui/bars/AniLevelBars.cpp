@@ -10,6 +10,7 @@
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/PenData.h"
 #include "game/core/style/KJFonts.h"
+#include "game/core/style/Lighten.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/widgets/MultiDualLabel.h"
 #include "game/ui/widgets/Placing.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr int ANIMALS_PER_LEVEL = 5;
 constexpr int ANIMALS_PER_TROPHY = Config::FREED_ANIMALS_PER_TROPHY;
 constexpr Color YELLOW{1, 0.92f, 0.016f};
-
-Color Lighten(Color color, float amount) {
-    return {color.r + amount, color.g + amount, color.b + amount};
-}
 
 /// The first `numFilled` of `numDashes` dashes that shade from one colour to the other.
 std::vector<DashData> Gradient(Color from, Color to, int numFilled, int numDashes, float lightening = 0) {

@@ -4,6 +4,7 @@
 #include "game/collectibles/dressing/HatConfigPanel.h"
 #include "game/collectibles/dressing/ItemStorePanel.h"
 #include "game/collectibles/toys/ToyConfigPanel.h"
+#include "game/events/quests/QuestListPanel.h"
 #include "game/park/VivarSection.h"
 #include "game/park/lots/travel/RegionSelectPanel.h"
 #include "game/park/minimap/Minimap.h"
@@ -51,7 +52,7 @@ PanelMaker FindPanelMaker(PanelType panelType) {
 
         // TODO(newspaper): PaperSelect
 
-        // TODO(quests): QuestList
+    case PanelType::QuestList: return MakePanel<QuestListPanel>;
 
     default: return nullptr;
     }

@@ -29,7 +29,11 @@ PlotScroller::PlotScroller(float width, std::vector<Ref<Plot>> plots, PlotStyle 
 }
 
 void PlotScroller::CenterOn(const Plot& plot) {
-    _scroller.SetPos(std::clamp(plot.x() + EDGE_PADDING - _width / 2, 0.0f, _scroller.boundsMax()), 0);
+    SetScroll(plot.x() + EDGE_PADDING - _width / 2);
+}
+
+void PlotScroller::SetScroll(float scroll) {
+    _scroller.SetPos(std::clamp(scroll, 0.0f, _scroller.boundsMax()), 0);
     _content->SetX(-_scroller.GetPos());
 }
 

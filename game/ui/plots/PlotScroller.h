@@ -23,6 +23,9 @@ public:
 
     /// Scrolls a tile as near to the middle as the row allows, at once.
     void CenterOn(const Plot& plot);
+    float GetScroll() const { return _scroller.GetPos(); }
+    /// Goes there at once, as far as the row allows.
+    void SetScroll(float scroll);
     /// Puts the frame round a tile. Once there is one, it slides.
     void Frame(const Plot& plot);
 

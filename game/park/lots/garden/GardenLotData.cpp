@@ -1,11 +1,12 @@
 #include "game/park/lots/garden/GardenLotData.h"
 
-#include "game/park/lots/BareLot.h"
+#include "game/park/lots/garden/GardenLot.h"
+#include "game/park/lots/garden/GardenLotFooter.h"
 
 Lot* GardenLotData::CreateLot(int index) {
-    return Make<BareLot>(index); // TODO(gardens): GardenLot
+    return Make<GardenLot>(region, index);
 }
 
 Footer* GardenLotData::CreateFooter() {
-    return Make<Footer>(); // TODO(gardens): GardenLotFooter
+    return Make<GardenLotFooter>(region);
 }

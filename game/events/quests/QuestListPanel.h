@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/panels/Panel.h"
+
+class PlotScroller;
+
+/// The open space requests, under a strip of the animals that wait in the Space Pen.
+class QuestListPanel final : public Panel {
+public:
+    QuestListPanel();
+
+    /// Builds the strip and the rows anew. The strip stays where it was scrolled to.
+    void Refresh();
+    void HandleUpdate() override;
+
+private:
+    void AddHeading();
+    void RefreshHeldAnimals();
+    void RefreshRows();
+
+    Ref<PlotScroller> _holdingPenScroller;
+    Ref<FContainer> _rows;
+};
