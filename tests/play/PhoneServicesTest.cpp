@@ -1,9 +1,9 @@
-#include "game/core/Config.h"
 #include "game/services/bridges/NativeBridges.h"
 #include "game/services/promotion/CrossPromoManager.h"
 #include "game/services/scores/LeaderboardManager.h"
 #include "game/services/sharing/SharingManager.h"
 #include "game/ui/panels/PanelManager.h"
+#include "game/ui/sections/SectionManager.h"
 #include "game/ui/toasts/ToastManager.h"
 #include "platform/desktop/LocalAnalytics.h"
 #include "platform/phone/NativePlugins.h"
@@ -68,6 +68,26 @@ TEST_F(PhoneServicesTest, SigningInCatchesUpOnAchievementsAndBestScoresAreKept) 
     ExpectGone("Stand-in Achievements");
 }
 
+TEST_F(PhoneServicesTest, TheRoadGameLeadsToTheScoresAndReportsOnlyAfterSigningIn) {
+    StartWith80Animals();
+    Core::sectionManager->ShowSection(SectionType::Bus);
+    const auto crash = [this] {
+        Wait(2);
+        Tap(0, 100);
+        Expect("GAME OVER!");
+        Wait(2);
+        return Reported("score", "id");
+    };
+    EXPECT_THAT(crash(), IsEmpty());
+    TapSprite("UI/Misc/Leaderboards");
+    Press("High Scores");
+    Expect("You must sign in to\nGoogle Play Games to\naccess high scores.");
+    Press("Sign In");
+    Wait(1);
+    Press("PLAY\nAGAIN!");
+    EXPECT_THAT(crash(), ElementsAre("carsPassedLB"));
+}
+
 TEST_F(PhoneServicesTest, AShareIsAnUprightRgbPictureAtTwoPixelsAPointWithoutTheHud) {
     machine.pixelWidth = 1080;
     machine.pixelHeight = 1920;
@@ -116,6 +136,15 @@ TEST_F(PhoneServicesTest, TheShareSheetOpensOnlyForAPictureThatWasSaved) {
     EXPECT_THAT(Reported("share", "path"), IsEmpty());
     EXPECT_TRUE(hasCompleted);
     EXPECT_TRUE(Core::toastManager->isVisible());
+}
+
+TEST_F(PhoneServicesTest, ProtectedModeSharesNothing) {
+    SaveBuilder().TutorialsDone().ProtectedMode().Write();
+    Start();
+    SharingManager::ShareScreen("stats", "Look!");
+    Expect("Protected Mode is On");
+    EXPECT_THAT(Reported("analytics", "name"), IsEmpty());
+    EXPECT_FALSE(files.Exists("groovavivar.png"));
 }
 
 TEST_F(PhoneServicesTest, LinksOpenTheAddressesOfTheSettingsAndNothingWithout) {

@@ -1,5 +1,6 @@
 #include "game/services/scores/GPGSSignInPopup.h"
 
+#include "framework/sprites/FSprite.h"
 #include "game/core/Config.h"
 #include "game/services/scores/LeaderboardManager.h"
 #include "game/ui/widgets/Placing.h"

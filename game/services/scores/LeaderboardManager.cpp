@@ -1,5 +1,6 @@
 #include "game/services/scores/LeaderboardManager.h"
 
+#include "framework/sprites/FSprite.h"
 #include "game/core/Core.h"
 #include "game/core/economy/TierManager.h"
 #include "game/services/scores/GPGSSignInPopup.h"

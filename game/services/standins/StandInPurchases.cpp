@@ -2,6 +2,7 @@
 
 #include "framework/core/Vexlo.h"
 #include "framework/sprites/FSliceSprite.h"
+#include "framework/sprites/FSprite.h"
 #include "game/services/standins/StandInPopup.h"
 #include "game/services/standins/StandIns.h"
 #include "game/services/store/StoreManager.h"

@@ -1,5 +1,6 @@
 #include "game/services/standins/StandInShareSheet.h"
 
+#include "framework/sprites/FSprite.h"
 #include "game/services/standins/StandInPopup.h"
 #include "game/services/standins/StandIns.h"
 #include "game/ui/popups/PopupManager.h"

@@ -2,6 +2,7 @@
 
 #include "framework/core/Vexlo.h"
 #include "framework/qv/QVMath.h"
+#include "framework/sprites/FSprite.h"
 #include "game/services/standins/StandInPopup.h"
 #include "game/services/standins/StandIns.h"
 #include "game/ui/popups/PopupManager.h"
