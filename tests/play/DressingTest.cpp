@@ -129,6 +129,32 @@ TEST_F(DressingTest, AStoreTakesPremiumCurrencyWithoutAskingButNotInProtectedMod
     EXPECT_EQ(Core::playerData->decorSet.GetCount(dearest), 1);
 }
 
+TEST_F(DressingTest, TheKeeperExplainsEachScreenOnce) {
+    SaveBuilder save;
+    save.TutorialsDone()
+        .Pen("sheep", 3)
+        .Tutorial("ManageHats", 0)
+        .Tutorial("ManageDecor", 0)
+        .Tutorial("ManageToys", 0)
+        .Write();
+    Start();
+    const std::pair<std::function<void()>, const char*> screens[] = {
+        {[&] { Open("Hats"); }, "This is where you\ncan manage your\nanimals' hats!"},
+        {[&] { Open("Decor"); }, "This is where you\ncan manage your\nhabitat decor!"},
+        {[] { Core::panelManager->ShowPanel(PanelType::ToyConfig); }, "Welcome to the\nBall Shop!"}};
+    for (const auto& [open, greeting] : screens) {
+        open();
+        Expect(greeting);
+        Play("press \"Next!\"\npress \"Next!\"\npress \"Ok!\"\nwait 1");
+        EXPECT_TRUE(Core::panelManager->IsShowing()) << "the screen is still there to be used";
+        Play("back\nwait 1");
+        open();
+        Wait(1);
+        EXPECT_FALSE(Sees(greeting));
+        Play("back\nwait 1");
+    }
+}
+
 struct DropCase {
     const char* what;
     Vector2 from, to;
@@ -171,6 +197,14 @@ TEST_F(DropTest, Hats) {
                      {"an empty chip gives nothing", Chip(0), Animal(2), "S1 | 82"},
                      {"animal to strip", Animal(0), Chip(3), "S1;81 | 81", "SlideOpen"}});
     EXPECT_FALSE(SeesSpriteNear("Hats/small/BackwardsCap", Animal(0)));
+}
+
+TEST_F(DropTest, AHatThatIsNotSoldIsNotLostOnTheStrip) {
+    WriteSheep(SaveBuilder().Coins(0), "s1");
+    Start();
+    Open("Hats");
+    Carry(Animal(0), Chip(0));
+    EXPECT_EQ(Hats(), "s1 | ");
 }
 
 TEST_F(DropTest, Decorations) {

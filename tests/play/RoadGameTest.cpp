@@ -40,11 +40,12 @@ protected:
 };
 
 TEST_F(RoadGame, OneTapEndsWithNothingButAPointOfExperience) {
-    SaveBuilder().TutorialsDone().Write();
+    SaveBuilder().TutorialsDone().Pens(2).Asleep().Write();
     StartOnTheRoad();
     const int xp = Core::playerData->xp;
     Tap(0, 100);
     Expect("GAME OVER!");
+    Expect("2 ANIMALS ASLEEP");
     const float wreckY = game().liveBus().y();
     Play("tap 0 120\nwait 3");
     EXPECT_EQ(game().liveBus().y(), wreckY);

@@ -5,17 +5,18 @@
 #include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
-#include "game/core/economy/Accountant.h"
 #include "game/core/records/StoreData.h"
 #include "game/events/tutorial/Tutor.h"
 #include "game/park/lots/travel/Travel.h"
 #include "game/rescue/ExploreSection.h"
 #include "game/rescue/RegionSkin.h"
 #include "game/rescue/ScratchPage.h"
+#include "game/rescue/SleepingPensLabel.h"
 #include "game/rescue/tabs/TabStrip.h"
 #include "game/services/promotion/CrossPromoManager.h"
 #include "game/services/store/PiggyMiniView.h"
 #include "game/ui/widgets/Placing.h"
+#include "game/ui/widgets/PlateLabel.h"
 #include "game/ui/widgets/PopIn.h"
 #include "game/ui/widgets/SimpleButton.h"
 
@@ -48,11 +49,6 @@ std::string DrawRemark(std::size_t numRescued, std::size_t numOnBoard) {
     }
 }
 
-/// "1 COIN", "2 COINS".
-std::string CountOf(int count, std::string_view noun) {
-    return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "S");
-}
-
 DualLabel* MakeFundsLabel(Travel travel, std::string_view fontName, std::string_view text) {
     return travel == Travel::Space ? Make<DualLabel>(fontName, text, KJColors::SPACECOIN, KJColors::SPACECOIN_SHADOW)
                                    : Make<DualLabel>(fontName, text, KJColors::LIGHT_YELLOW);
@@ -71,7 +67,7 @@ void GameOverPopup::Show(float delay) {
     FXPlayer::RescueGameOver(delay);
     AddResultBox(delay);
     const std::string remark = DrawRemark(page.animalsFound.size(), page.scratchData.animals.size());
-    PopIn(Place<DualLabel>(this, {0, BASE_Y + 50}, KJFonts::MEDIUM_BOLD, remark, _region->theme.whiteTextColor),
+    PopIn(Place<PlateLabel>(this, {0, BASE_Y + 54}, KJFonts::MEDIUM_BOLD, remark, _region->theme.whiteTextColor),
           POP_DURATION, delay + 0.5f);
     AddRescueAgainButton(delay);
     AddBackButton(delay);
@@ -112,8 +108,9 @@ void GameOverPopup::AddAnimalRow(FContainer* box, float delay) {
 
 void GameOverPopup::AddCurrencyFound(FContainer* box, float delay) {
     const int glim = _scratchPage->glimCollected;
+    const int coins = _scratchPage->coinsCollected;
     const std::string text =
-        glim > 0 ? fmt::format("{} GROOVAGLIM", glim) : CountOf(_scratchPage->coinsCollected, "COIN");
+        glim > 0 ? fmt::format("{} GROOVAGLIM", glim) : fmt::format("{} COIN{}", coins, coins == 1 ? "" : "S");
     const Color color = glim > 0 ? Color{0.9f, 0.95f, 1} : _region->theme.whiteTextColor;
     PopIn(Place<DualLabel>(box, {0, 0}, KJFonts::MEDIUM_BOLD, text, color), POP_DURATION, delay + 0.6f, 2);
 }
@@ -147,12 +144,9 @@ void GameOverPopup::AddBackButton(float delay) {
         Core::crossPromoManager->DoCrossPromoCheck();
     });
     PopIn(_backToVivarButton, POP_DURATION, delay + 0.8f);
-
-    _sleepingLabel = Place<DualLabel>(this, {_backToVivarButton->x(), BUTTONS_Y - 25}, KJFonts::SMALL, "",
-                                      Color{1, 0.9f, 0.9f}, KJColors::TEXT_SHADOW_LIGHT);
-    _sleepingLabel->Blink({1, 0.7f, 0.7f});
-    PopIn(_sleepingLabel, POP_DURATION, delay + 0.85f);
-    ListenForUpdate({this, &GameOverPopup::UpdateSleepingLabel});
+    PopIn(Place<SleepingPensLabel>(this, {_backToVivarButton->x(), BUTTONS_Y - 28}, _backToVivarButton,
+                                   SleepingPensLabel::Lines::Two),
+          POP_DURATION, delay + 0.85f);
 }
 
 void GameOverPopup::AddPiggyBank(float delay) {
@@ -166,13 +160,6 @@ void GameOverPopup::AddPiggyBank(float delay) {
         for (int i = 0; i < glimPerAnimal; i++)
             flyer->CreateGlim(_animalNodes[animal], delay, animal, i);
     }
-}
-
-void GameOverPopup::UpdateSleepingLabel() {
-    const int count = Core::accountant->GetSleepingAnimalCount();
-    _sleepingLabel->SetText(count > 0 ? CountOf(count, "ANIMAL") + "\nASLEEP" : "");
-    if (count > 0)
-        _backToVivarButton->SetShouldBlink(true);
 }
 
 void GameOverPopup::HandleRescueAgainTap() {

@@ -2,7 +2,6 @@
 
 #include "framework/scene/FContainer.h"
 
-class DualLabel;
 class RegionData;
 class ScratchPage;
 class SimpleButton;
@@ -22,7 +21,6 @@ private:
     void AddBackButton(float delay);
     void AddPiggyBank(float delay);
 
-    void UpdateSleepingLabel();
     void HandleRescueAgainTap();
 
     Weak<ScratchPage> _scratchPage;
@@ -30,5 +28,4 @@ private:
     /// One for each rescued animal, from left to right.
     std::vector<Ref<FContainer>> _animalNodes;
     Ref<SimpleButton> _backToVivarButton;
-    Ref<DualLabel> _sleepingLabel;
 };

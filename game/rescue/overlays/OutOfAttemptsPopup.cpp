@@ -17,6 +17,7 @@
 #include "game/ui/widgets/DisconnectButtons.h"
 #include "game/ui/widgets/GlimPrice.h"
 #include "game/ui/widgets/Placing.h"
+#include "game/ui/widgets/PlateLabel.h"
 #include "game/ui/widgets/PopIn.h"
 #include "platform/desktop/Analytics.h"
 
@@ -24,9 +25,8 @@
 
 namespace {
 
-constexpr float POP_DURATION = 0.3f;
-constexpr float BASE_Y = -Config::SCRATCH_TAB_HEIGHT / 2;
-constexpr float OFFERS_Y = BASE_Y - 14;
+constexpr float OFFER_POP_TIME = 0.3f;
+constexpr float OFFERS_Y = -Config::SCRATCH_TAB_HEIGHT / 2 - 14;
 
 void ReportExtraAttempts(std::string_view type, int timesThisTrip) {
     if (Config::ANALYTICS_ENABLED)
@@ -41,9 +41,9 @@ OutOfAttemptsPopup::OutOfAttemptsPopup(ScratchPage* scratchPage)
 
 void OutOfAttemptsPopup::Show(float delay) {
     FXPlayer::OpenMoreAttempts(delay);
-    auto* heading = Place<DualLabel>(this, {0, BASE_Y + 26}, KJFonts::MEDIUM_BOLD, "You're out of\nrescue attempts :(",
-                                     _scratchPage->region->theme.whiteTextColor);
-    PopIn(heading, POP_DURATION, delay + 0.2f);
+    auto* heading = Place<PlateLabel>(this, {0, OFFERS_Y + 42}, KJFonts::MEDIUM_BOLD,
+                                      "You're out of\nrescue attempts :(", _scratchPage->region->theme.whiteTextColor);
+    PopIn(heading, OFFER_POP_TIME, delay + 0.2f);
     AddBuyButton(delay + 0.3f);
     AddVideoButton(delay + 0.4f);
     AddDoneButton(delay + 0.5f);
@@ -60,7 +60,7 @@ void OutOfAttemptsPopup::AddVideoButton(float delay) {
         Core::popupManager->Show<AlertPopup>(
             "No Free Offers", "Sorry, no free offers\nat this time. Check\nback later!", 100.0f, CanCancel::No);
     });
-    PopIn(button, POP_DURATION, delay);
+    PopIn(button, OFFER_POP_TIME, delay);
 }
 
 void OutOfAttemptsPopup::AddBuyButton(float delay) {
@@ -69,14 +69,14 @@ void OutOfAttemptsPopup::AddBuyButton(float delay) {
         Place<SimpleButton>(this, {33, OFFERS_Y}, title, 80.0f, 42.0f, SimpleButtonColor::Pink, TapOn::Release);
     button->AddSubLabel(Make<DualLabel>(KJFonts::SMALL_BOLD, GlimPrice(GetGlimCost())), 5, -9.5f);
     button->SignalTap.Connect(this, &OutOfAttemptsPopup::HandleBuyMoreTap);
-    PopIn(button, POP_DURATION, delay);
+    PopIn(button, OFFER_POP_TIME, delay);
 }
 
 void OutOfAttemptsPopup::AddDoneButton(float delay) {
     auto* button = Place<SimpleButton>(this, {0, OFFERS_Y - 42}, "I'm\ndone", 90.0f, 38.0f, SimpleButtonColor::Green,
                                        TapOn::Release);
     button->SignalTap.Connect(this, [this] { Close(false); });
-    PopIn(button, POP_DURATION, delay);
+    PopIn(button, OFFER_POP_TIME, delay);
 }
 
 int OutOfAttemptsPopup::GetGlimCost() const {
@@ -108,11 +108,14 @@ void OutOfAttemptsPopup::HandleShowAd() {
     // Muted first, because a failure is answered inside the call.
     Core::audioManager->fxManager->SetMuted(true);
     Core::audioManager->musicManager->SetMuted(true);
-    Core::adManager->ShowAd({this, [this](AdManager::AdResult result) {
-                                 Core::settingsData->Init();
-                                 if (result == AdManager::AdResult::Finished && !_isClosed && isOnStage())
-                                     GiveRewardForVideoView();
-                             }});
+    Core::adManager->ShowAd(
+        {this, [this](AdManager::AdResult result) { HandleAdComplete(result == AdManager::AdResult::Finished); }});
+}
+
+void OutOfAttemptsPopup::HandleAdComplete(bool wasFinished) {
+    Core::settingsData->Init(); // Brings back whichever of effects and music the player has on.
+    if (wasFinished && !_isClosed && isOnStage())
+        GiveRewardForVideoView();
 }
 
 void OutOfAttemptsPopup::GiveRewardForVideoView() {

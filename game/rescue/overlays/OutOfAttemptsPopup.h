@@ -20,6 +20,7 @@ private:
     void HandleMoreFreeTap();
     void HandleConfirmAge();
     void HandleShowAd();
+    void HandleAdComplete(bool wasFinished);
     void GiveRewardForVideoView();
     void HandleBuyMoreTap();
     void Close(bool didBuyMore);

@@ -31,7 +31,7 @@
 namespace {
 
 constexpr int XP_PER_RESCUE = 5;
-constexpr float POP_DURATION = 0.4f;
+constexpr float REWARD_POP_TIME = 0.4f;
 constexpr Vector2 CENTER{0, -3};
 constexpr Vector2 LEVEL_BAR_POSITION{0, -39};
 constexpr float BUTTON_Y = -73;
@@ -68,19 +68,19 @@ void RewardPopup::AddBackdrop() {
     _rewardPS->particleDef.startColor = {1, 1, 1, 0.5f};
     _rewardPS->particleDef.endColor = {1, 1, 1, 0};
     _rewardPS->SetShader(FShader::Additive);
-    PopIn(_rewardPS, POP_DURATION, 0.3f);
-    PopIn(Place<FSprite>(this, CENTER, RegionSkin(_animal->region, "RewardPopup")), POP_DURATION, 0.3f);
+    PopIn(_rewardPS, REWARD_POP_TIME, 0.3f);
+    PopIn(Place<FSprite>(this, CENTER, RegionSkin(_animal->region, "RewardPopup")), REWARD_POP_TIME, 0.3f);
 }
 
 void RewardPopup::AddTitles() {
     const RegionTheme& theme = _animal->region->theme;
     auto* heading = Place<DualLabel>(this, {0, 63.5f}, KJFonts::MEDIUM_BOLD,
                                      "YOU RESCUED " + ToUpper(_animal->titleArticle), theme.lightTextColor);
-    PopIn(heading, POP_DURATION, 0.5f);
+    PopIn(heading, REWARD_POP_TIME, 0.5f);
     auto* title =
         Place<DualLabel>(this, {0, 50}, KJFonts::MEDIUM_BOLD, ToUpper(_animal->title) + "!", theme.whiteTextColor);
     title->shadowLabel->SetY(-0.5f);
-    PopIn(title, POP_DURATION, 0.6f, _animal->hasLongTitle ? 1.5f : 2);
+    PopIn(title, REWARD_POP_TIME, 0.6f, _animal->hasLongTitle ? 1.5f : 2);
 }
 
 void RewardPopup::SetUpAdd(PenData* pen) {
@@ -126,7 +126,7 @@ void RewardPopup::SetUpReleaseOrHold() {
 
 void RewardPopup::PopInLevelBar(FNode* levelBar, OneShot<> onShown) {
     levelBar->SetPosition(LEVEL_BAR_POSITION);
-    PopIn(levelBar, POP_DURATION, 0.5f).onComplete(std::move(onShown));
+    PopIn(levelBar, REWARD_POP_TIME, 0.5f).onComplete(std::move(onShown));
 }
 
 SimpleButton* RewardPopup::AddReleaseButton(float x) {
@@ -141,7 +141,7 @@ SimpleButton* RewardPopup::AddReleaseButton(float x) {
 
 void RewardPopup::PopInButton(SimpleButton* button, bool didLevelUp) {
     constexpr float TIME_TO_CELEBRATE = 0.9f;
-    PopIn(button, POP_DURATION, 0.7f + (didLevelUp ? TIME_TO_CELEBRATE : 0));
+    PopIn(button, REWARD_POP_TIME, 0.7f + (didLevelUp ? TIME_TO_CELEBRATE : 0));
 }
 
 void RewardPopup::HandleAddTap() {

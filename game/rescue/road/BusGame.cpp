@@ -186,8 +186,11 @@ void BusGame::DoGameOver() {
         FXPlayer::BusFinishWithHighscore();
     for (LiveLane& lane : _lanes)
         lane.HandleGameOver(_liveBus->y());
-    AddNew<BusGameOverCard>(isFunky());
-    isFunky() ? LeaderboardManager::SubmitFunkyCarsPassed(_score) : LeaderboardManager::SubmitCarsPassed(_score);
+    AddNew<BusGameOverCard>();
+    if (isFunky())
+        LeaderboardManager::SubmitFunkyCarsPassed(_score);
+    else
+        LeaderboardManager::SubmitCarsPassed(_score);
     PayOut();
 }
 

@@ -4,20 +4,18 @@
 #include "framework/tween/Tweens.h"
 #include "game/core/Core.h"
 #include "game/core/KJUtils.h"
-#include "game/core/economy/Accountant.h"
+#include "game/rescue/SleepingPensLabel.h"
 #include "game/services/scores/LeaderboardManager.h"
 #include "game/ui/sections/SectionManager.h"
 #include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/PopIn.h"
 #include "game/ui/widgets/SimpleButton.h"
 
-#include <fmt/format.h>
-
-BusGameOverCard::BusGameOverCard(bool isFunky) : _card(AddNew<FContainer>()) {
+BusGameOverCard::BusGameOverCard() : _card(AddNew<FContainer>()) {
     AddSheet();
-    AddButtons(isFunky);
+    AddButtons();
     PopIn(_card, 0.5f, 0.3f);
-    AddSleepLabel();
+    PopIn(Place<SleepingPensLabel>(this, {0, -37}, _returnButton, SleepingPensLabel::Lines::One), 0.3f, 0.4f);
 }
 
 void BusGameOverCard::AddSheet() {
@@ -25,7 +23,7 @@ void BusGameOverCard::AddSheet() {
     Place<DualLabel>(_card, {0, 35}, KJFonts::MEDIUM_BOLD, "GAME OVER!", Color::white, Color::black)->SetScale(2);
 }
 
-void BusGameOverCard::AddButtons([[maybe_unused]] bool isFunky) {
+void BusGameOverCard::AddButtons() {
     auto* restart =
         Place<SimpleButton>(_card, {27.5f, -4.5f}, "PLAY\nAGAIN!", 76, 50, SimpleButtonColor::Green, TapOn::Release);
     restart->SignalTap.Connect([](SimpleButton* tapped) {
@@ -41,21 +39,4 @@ void BusGameOverCard::AddButtons([[maybe_unused]] bool isFunky) {
     Place<FSprite>(leaderboard, {0.5f, 1.5f}, "UI/Misc/Leaderboards");
     leaderboard->GuardByProtectedMode();
     leaderboard->SignalTap.Connect(LeaderboardManager::HandleLeaderboardButton);
-}
-
-void BusGameOverCard::AddSleepLabel() {
-    _sleepLabel =
-        Place<DualLabel>(this, {0, -37}, KJFonts::SMALL, "", Color{1, 0.9f, 0.9f}, KJColors::TEXT_SHADOW_LIGHT);
-    _sleepLabel->Blink({1, 0.7f, 0.7f});
-    PopIn(_sleepLabel, 0.3f, 0.4f);
-    ListenForUpdate({this, &BusGameOverCard::UpdateSleepLabel});
-}
-
-void BusGameOverCard::UpdateSleepLabel() {
-    const int count = Core::accountant->GetSleepingAnimalCount();
-    _sleepLabel->SetAlpha(count > 0 ? 1.0f : 0.0f);
-    if (count > 0) {
-        _sleepLabel->SetText(fmt::format("{} ANIMAL{} ASLEEP", count, count == 1 ? "" : "S"));
-        _returnButton->SetShouldBlink(true);
-    }
 }

@@ -7,7 +7,7 @@
 #include "platform/FrameClock.h"
 
 BusStartScreen::BusStartScreen()
-    : _logo(Place<FSprite>(this, {0, 35}, "Bus/funky_bus_logo_rainbow")),
+    : _logo(Place<FSprite>(this, {0, 39}, "Bus/funky_bus_logo_rainbow")),
       _playButtonContainer(Place<FContainer>(this, {0, -30})) {
     SetScale(0);
     Tweens::To(this, 0.5f).scaleXY(1).backOut().delay(0.3f);

@@ -42,7 +42,7 @@ void ScratchTopBar::SetScratchCount(int scratchCount) {
     _scratchCount = scratchCount;
     _attemptsLive->SetText(std::to_string(scratchCount));
     _attemptsDesc->SetText(scratchCount == 1 ? "ATTEMPT LEFT" : "ATTEMPTS LEFT");
-    _attemptsLive->SetX(_attemptsDesc->x() - _attemptsDesc->textWidth() - 3);
+    _attemptsLive->SetX(_attemptsDesc->x() - _attemptsDesc->textWidth() - 5);
 }
 
 void ScratchTopBar::PulseAttemptsNumber() {

@@ -7,8 +7,8 @@
 #include "game/rescue/ScratchData.h"
 #include "game/rescue/tabs/AnimalScratchTab.h"
 #include "game/rescue/tabs/GlimScratchTab.h"
-#include "game/ui/widgets/DualLabel.h"
 #include "game/ui/widgets/Placing.h"
+#include "game/ui/widgets/PlateLabel.h"
 #include "game/ui/widgets/PopIn.h"
 
 namespace {
@@ -61,8 +61,8 @@ bool TabStrip::HasOpenTabs() const {
 
 void TabStrip::ShowFoundAll() {
     _foundAllLines = Place<FContainer>(this, {0, 4 - Config::SCRATCH_TAB_HEIGHT / 2});
-    FadeIn(_foundAllLines->AddNew<DualLabel>(KJFonts::MEDIUM_BOLD, "You rescued all the animals!"), 0.5f, 0.5f);
-    auto* reminder = Place<DualLabel>(_foundAllLines, {0, -13}, KJFonts::MEDIUM, "(keep exploring for coins!)");
+    FadeIn(_foundAllLines->AddNew<PlateLabel>(KJFonts::MEDIUM_BOLD, "You rescued all the animals!"), 0.5f, 0.5f);
+    auto* reminder = Place<PlateLabel>(_foundAllLines, {0, -15}, KJFonts::MEDIUM, "(keep exploring for coins!)");
     reminder->Blink(KJColors::LIGHT_YELLOW);
     FadeIn(reminder, 0.5f, 0.6f);
 }

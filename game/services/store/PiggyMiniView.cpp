@@ -9,6 +9,7 @@
 #include "game/services/store/PiggyEffects.h"
 #include "game/services/store/StoreManager.h"
 #include "game/ui/widgets/Placing.h"
+#include "game/ui/widgets/PlateLabel.h"
 #include "platform/FrameClock.h"
 
 namespace {
@@ -22,7 +23,7 @@ PiggyMiniView::PiggyMiniView() {
     AddButton();
     AddPig();
     _fullLabel =
-        Place<DualLabel>(this, {0, -33}, KJFonts::SMALL, "MAXED OUT!", FULL_COLOR, KJColors::TEXT_SHADOW_LIGHT);
+        Place<PlateLabel>(this, {0, -35}, KJFonts::SMALL, "MAXED OUT!", FULL_COLOR, KJColors::TEXT_SHADOW_LIGHT);
     HandleUpdate();
     ListenForUpdate({this, &PiggyMiniView::HandleUpdate});
 }
