@@ -55,6 +55,7 @@ void VivarSection::AddLayers() {
     worldContainer->AddChild(visitorArea);
     visitorArea->SetPosition(LOT_X, LOT_Y);
     visitorArea->worldX = LOT_X;
+    visitorArea->debugRectColor = {0, 0, 1};
     visitorArea->bounds.y = 3;
     visitorArea->bounds.height = LOT_VISIBLE_HEIGHT;
 
