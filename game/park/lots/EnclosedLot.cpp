@@ -65,12 +65,23 @@ CollidableEntity* EnclosedLot::AddCollidable(const CollidableData& collidableDat
     return prop;
 }
 
-void EnclosedLot::AddWorkers(WorkerType type, int count, QVRect within, int tries, const SayingPool& sayings) {
-    _workerSayings = &sayings;
-    for (int i = 0; i < tries && std::ssize(_workers) < count; i++) {
-        if (const auto spot = entityArea->FindFreePoint(within, 1))
-            _workers.emplace_back(entityArea->Spawn<WorkerEntity>(entityArea, spot->x, spot->y, type));
+void EnclosedLot::Scatter(int count, const std::function<void(Vector2)>& put) const {
+    constexpr int TRIES = 299;
+    // It reaches past the right edge, as the end lot's ground does.
+    const QVRect ground{10, 10, LOT_WIDTH + 40, LOT_HEIGHT - 20};
+    for (int i = 0; i < TRIES && count > 0; i++) {
+        if (const auto spot = entityArea->FindFreePoint(ground, 1)) {
+            put(*spot);
+            count--;
+        }
     }
+}
+
+void EnclosedLot::AddWorkers(WorkerType type, int count, const SayingPool& sayings) {
+    _workerSayings = &sayings;
+    Scatter(count, [&](Vector2 spot) {
+        _workers.emplace_back(entityArea->Spawn<WorkerEntity>(entityArea, spot.x, spot.y, type));
+    });
 }
 
 bool EnclosedLot::CountDownToBubble(float pace) {

@@ -32,8 +32,10 @@ protected:
 
     /// Puts a prop in the interior.
     CollidableEntity* AddCollidable(const CollidableData& collidableData, float x, float y);
-    /// Hires up to `count` workers, each on a free one of so many random points. Now and then one says a line.
-    void AddWorkers(WorkerType type, int count, QVRect within, int tries, const SayingPool& sayings);
+    /// Calls `put` for so many free random spots of the interior, or for fewer where it is crowded.
+    void Scatter(int count, const std::function<void(Vector2)>& put) const;
+    /// Hires up to `count` workers. Now and then one says a line.
+    void AddWorkers(WorkerType type, int count, const SayingPool& sayings);
 
     /// Counts down one frame, and tells when someone in the interior is due to speak.
     bool CountDownToBubble(float pace = 1);

@@ -17,7 +17,6 @@ constexpr float WALKWAY_END = 5 * TILE_WIDTH;
 constexpr float FENCE_END = WALKWAY_END + TILE_WIDTH;
 /// The ground runs on past the lot, as far as the strip can be pulled.
 constexpr float OVERHANG = 100;
-constexpr int WORKER_TRIES = 299;
 
 } // namespace
 
@@ -32,8 +31,7 @@ EmptyLot::EmptyLot(int index) : EnclosedLot(index) {
     AddVisitors({0, -5, WALKWAY_END - 10, WALKWAY_HEIGHT}, QVRandom::Range(0, 3));
     AddBuildingMaterials();
     AddCones();
-    AddWorkers(WorkerType::Construction, QVRandom::Range(2, 5), {10, 10, LOT_WIDTH + 40, LOT_HEIGHT - 20}, WORKER_TRIES,
-               CONSTRUCTION_WORKER_SAYINGS);
+    AddWorkers(WorkerType::Construction, QVRandom::Range(2, 5), CONSTRUCTION_WORKER_SAYINGS);
     AddCredits();
 }
 

@@ -14,7 +14,6 @@ namespace {
 constexpr float VIEWING_WIDTH = 5 * TILE_WIDTH;
 constexpr int LAYOUT_SEED = 2000;
 constexpr int CONE_TRIES = 99;
-constexpr int WORKER_TRIES = 299;
 
 } // namespace
 
@@ -34,8 +33,7 @@ ConstructionLot::ConstructionLot(PenData* penData, int index) : EnclosedLot(inde
     AddMachines(random);
     AddToiletsAndSign(random);
     AddCones(random);
-    AddWorkers(WorkerType::Construction, QVRandom::Range(7, 15), {10, 10, LOT_WIDTH + 40, LOT_HEIGHT - 20},
-               WORKER_TRIES, CONSTRUCTION_WORKER_SAYINGS);
+    AddWorkers(WorkerType::Construction, QVRandom::Range(7, 15), CONSTRUCTION_WORKER_SAYINGS);
 }
 
 void ConstructionLot::AddMachines(KJRandom& random) {

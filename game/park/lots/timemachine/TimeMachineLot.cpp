@@ -34,7 +34,6 @@ const CollidableData alarmClockCD{.spritePath = AlarmClockFrames().front(),
 constexpr float TARMAC_HEIGHT = 82;
 constexpr float MIN_BOTTOM_GRASS_HEIGHT = 40;
 constexpr int NUM_TINY_BALLS = 25;
-constexpr int SCATTER_TRIES = 299;
 
 // How many ready regions each part takes. Every region between the base and the ball adds a power stage.
 constexpr int REGIONS_FOR_PLATFORM = 2;
@@ -53,10 +52,6 @@ float TarmacY() {
     return WALKWAY_HEIGHT + std::max(MIN_BOTTOM_GRASS_HEIGHT, (floorHeight - TARMAC_HEIGHT) / 2 - 10);
 }
 
-QVRect ScatterRect() {
-    return {10, 10, LOT_WIDTH + 40, LOT_HEIGHT - 20};
-}
-
 } // namespace
 
 TimeMachineLot::TimeMachineLot(int index) : EnclosedLot(index) {
@@ -68,8 +63,7 @@ TimeMachineLot::TimeMachineLot(int index) : EnclosedLot(index) {
         AddTinyGroovaBalls();
     } else {
         AddMachine(Core::vivarData->GetNumRegionsReadyForRewind());
-        AddWorkers(WorkerType::TimeMachine, QVRandom::Range(3, 7), ScatterRect(), SCATTER_TRIES,
-                   TIMEMACHINE_WORKER_SAYINGS);
+        AddWorkers(WorkerType::TimeMachine, QVRandom::Range(3, 7), TIMEMACHINE_WORKER_SAYINGS);
     }
     AddVisitorProp<LampEntity>(5, WALKWAY_HEIGHT);
 }
@@ -135,10 +129,9 @@ void TimeMachineLot::AddTrophy() {
 }
 
 void TimeMachineLot::AddTinyGroovaBalls() {
-    for (int i = 0; i < SCATTER_TRIES && std::ssize(_groovaBalls) < NUM_TINY_BALLS; i++) {
-        if (const auto spot = entityArea->FindFreePoint(ScatterRect(), 1))
-            _groovaBalls.emplace_back(entityArea->Spawn<TinyGroovaBallEntity>(entityArea, spot->x, spot->y));
-    }
+    Scatter(NUM_TINY_BALLS, [this](Vector2 spot) {
+        _groovaBalls.emplace_back(entityArea->Spawn<TinyGroovaBallEntity>(entityArea, spot.x, spot.y));
+    });
 }
 
 void TimeMachineLot::AddLights(float sideY, float frontY, float backY) {

@@ -40,11 +40,9 @@ void TravelLot::SetPad(Vector2 padCenter) {
 }
 
 void TravelLot::AddPeople(WorkerType workerType, const SayingPool& workerSayings) {
-    constexpr int WORKER_TRIES = 299;
     AddVisitorProp<LampEntity>(5, WALKWAY_HEIGHT);
     AddWalkwayVisitors();
-    AddWorkers(workerType, QVRandom::Range(3, 7), {10, 10, LOT_WIDTH + 40, LOT_HEIGHT - 20}, WORKER_TRIES,
-               workerSayings);
+    AddWorkers(workerType, QVRandom::Range(3, 7), workerSayings);
 }
 
 void TravelLot::HandleUpdate() {
