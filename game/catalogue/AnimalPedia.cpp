@@ -1,5 +1,6 @@
 #include "game/catalogue/AnimalPedia.h"
 
+#include "game/catalogue/CatalogueExport.h"
 #include "game/catalogue/regions/AnimalRegions.h"
 #include "game/core/Core.h"
 #include "game/core/records/StatsData.h"
@@ -42,6 +43,8 @@ void AnimalPedia::Setup() {
                               CreateDinos, CreateIceAge, CreateCity, CreateMountain, CreateMoon, CreateMars})
         AddRegion(create());
     timelessRegionOrder = regions;
+    if (SHOULD_LOG_ANIMAL_NAMES_TO_FILE)
+        ExportAllAnimalNames(*this);
 }
 
 void AnimalPedia::AddRegion(RegionTable table) {

@@ -1,4 +1,5 @@
 #include "game/catalogue/AniLevel.h"
+#include "game/catalogue/CatalogueExport.h"
 #include "game/catalogue/Gardener.h"
 #include "game/catalogue/TrophyType.h"
 #include "game/core/economy/TierManager.h"
@@ -133,4 +134,12 @@ TEST_F(CatalogueTest, AGardenIsAwardedOnceForAFullPenOrAFreedAnimalAndThenKept) 
     Core::gardener->Init();
     EXPECT_THAT(Core::gardener->gardenRegions, ElementsAre(Region("Farm"), Region("Savanna")));
     EXPECT_THAT(announced, ElementsAre("Savanna", "Farm", "Farm"));
+}
+
+TEST_F(CatalogueTest, ThePatternExportKeepsEachAnimalInItsColumns) {
+    ExportAllAnimalPatterns(*Core::animalPedia);
+    const std::string table = platform::Files::Get().Read("AnimalPatterns.txt").bytes;
+    EXPECT_THAT(table, testing::StartsWith("Sheep\t\t\t\t\tPig\t\t\tRabbit\t\t"));
+    EXPECT_THAT(table, testing::HasSubstr("\nx\tx\tx\tx\t\tx\tx\t\tx\t\t"));
+    EXPECT_THAT(table, testing::HasSubstr("\n\t\t\t\t\tx\tx\t\tx\t\t"));
 }
