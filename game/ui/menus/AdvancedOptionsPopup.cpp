@@ -44,7 +44,7 @@ void AskToTurnProtectedModeOff() {
 
 AdvancedOptionsPopup::AdvancedOptionsPopup() {
     Setup(Config::POPUP_WIDTH, 160);
-    AddText(KJFonts::MEDIUM_BOLD, "Advanced Options", {0, 69});
+    AddTitle("Advanced Options");
     AddReset();
     AddProtectedMode();
     AddButton("Close", {62, 30}, SimpleButtonColor::Orange, {0, -58})->SignalTap.Connect(this, &Popup::Dismiss);
@@ -59,7 +59,7 @@ void AdvancedOptionsPopup::AddReset() {
 
 void AdvancedOptionsPopup::AddProtectedMode() {
     const bool isOn = Core::settingsData->toddlerModeOn;
-    AddText(KJFonts::MEDIUM_BOLD, "Protected Mode is", {29, -6})->SetAnchor(1, 0.5f);
+    AddText(KJFonts::MEDIUM_BOLD, "Protected Mode is", {28, -6})->SetAnchor(1, 0.5f);
     auto* button = Place<SwitchButton>(contentContainer, {47, -8}, isOn, Vector2{30, 28}, TapOn::Release);
     button->effectManager = Core::popupEffectManager;
     button->SignalTap.Connect(isOn ? AskToTurnProtectedModeOff : TurnProtectedModeOn);

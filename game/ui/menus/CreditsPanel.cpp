@@ -63,7 +63,7 @@ void CreditsPanel::AddLineItem(std::string_view text) {
 void CreditsPanel::AddLinkBtn(std::string_view title, const std::string& link, float x, float buttonWidth,
                               const SimpleButtonColor& color) {
     auto* button = Place<SimpleButton>(contentContainer, {x, _curY - 8}, "", buttonWidth, 23, color, TapOn::Release);
-    button->AddSubLabel(Make<DualLabel>(KJFonts::SMALL, title), 0, 3)->SetX(1);
+    button->AddSubLabel(Make<DualLabel>(KJFonts::SMALL, title), 0, 1.5f)->SetX(1);
     button->GuardByProtectedMode();
     button->SignalTap.Connect(this, [link] { platform::UrlOpener::Open(link); });
 }

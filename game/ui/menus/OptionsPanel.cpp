@@ -41,9 +41,9 @@ OptionsPanel::OptionsPanel() : Panel(PanelType::Options) {
 
 void OptionsPanel::AddAudio() {
     AddBorderBox(-10, 52);
-    Place<DualLabel>(contentContainer, {0, -16}, KJFonts::MEDIUM_BOLD, "Audio");
-    Place<DualLabel>(contentContainer, {-28, -27}, KJFonts::SMALL, "Sounds are");
-    Place<DualLabel>(contentContainer, {28, -27}, KJFonts::SMALL, "Music is");
+    Place<DualLabel>(contentContainer, {0, -17.5f}, KJFonts::MEDIUM_BOLD, "Audio");
+    Place<DualLabel>(contentContainer, {-28, -28}, KJFonts::SMALL, "Sounds are");
+    Place<DualLabel>(contentContainer, {28, -28}, KJFonts::SMALL, "Music is");
     for (SimpleButton* button :
          {AddSwitch({-28, -46}, &SettingsData::sfxOn), AddSwitch({28, -46}, &SettingsData::musicOn)})
         button->SignalTap.Connect([] { Core::settingsData->Init(); });
@@ -74,7 +74,7 @@ void OptionsPanel::AddSmallPrint() {
 }
 
 void OptionsPanel::AddReminder(std::string_view caption, float y, bool SettingsData::*setting) {
-    Place<DualLabel>(contentContainer, {2, y}, KJFonts::SMALL, caption)->SetAnchor(1, 0.5f);
+    Place<DualLabel>(contentContainer, {0, y}, KJFonts::SMALL, caption)->SetAnchor(1, 0.5f);
     SimpleButton* button = AddSwitch({28, y - 2}, setting);
     button->GuardByProtectedMode();
     button->SignalTap.Connect([] { Core::accountant->ScheduleLocalNotifications(); });

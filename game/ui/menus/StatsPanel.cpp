@@ -50,11 +50,11 @@ void StatsPanel::DoShare() {
 float StatsPanel::AddTotals(float top) {
     constexpr float HEIGHT = 46;
     AddBorderBox(top, HEIGHT);
-    AddStat({-39, top - 5}, "ANIMALS", KJUtils::Commafy(Core::vivarData->GetVivarAnimalCount()));
-    AddStat({-4, top - 5}, "FREED", KJUtils::Commafy(Core::vivarData->GetVivarFreedCount()),
+    AddStat({-39, top - 6.5f}, "ANIMALS", KJUtils::Commafy(Core::vivarData->GetVivarAnimalCount()));
+    AddStat({-4, top - 6.5f}, "FREED", KJUtils::Commafy(Core::vivarData->GetVivarFreedCount()),
             KJColors::TEXT_FREED_GREEN);
-    _coinsPerMinLabel = AddStat({35, top - 5}, "COINS/MIN", "", KJColors::TEXT_COIN_YELLOW_LIGHT);
-    _totalCoinsLabel = AddStat({0, top - 27}, "TOTAL COINS EARNED", "", KJColors::TEXT_COIN_YELLOW_LIGHT);
+    _coinsPerMinLabel = AddStat({35, top - 6.5f}, "COINS/MIN", "", KJColors::TEXT_COIN_YELLOW_LIGHT);
+    _totalCoinsLabel = AddStat({0, top - 28}, "TOTAL COINS EARNED", "", KJColors::TEXT_COIN_YELLOW_LIGHT);
     UpdateEarnings();
     return top - HEIGHT - BOX_GAP;
 }
@@ -68,8 +68,8 @@ float StatsPanel::AddLifetime(float top) {
         return top;
 
     const auto addColumn = [&](float x, std::string_view header, const std::string& value, Color color) {
-        AddHeader({x, top - 12}, header)->SetAnchor(0.5f, 0);
-        Place<DualLabel>(contentContainer, {x, top - 21}, KJFonts::MEDIUM_BOLD, value, color);
+        AddHeader({x, top - 14}, header)->SetAnchor(0.5f, 0);
+        Place<DualLabel>(contentContainer, {x, top - 22.5f}, KJFonts::MEDIUM_BOLD, value, color);
     };
     AddBorderBox(top, HEIGHT);
     if (rewinds > 0)
@@ -82,7 +82,7 @@ float StatsPanel::AddLifetime(float top) {
 float StatsPanel::AddTier(float top) {
     constexpr float HEIGHT = 30;
     AddBorderBox(top, HEIGHT);
-    Place<TierProgressBar>(contentContainer, {0, top - 14});
+    Place<TierProgressBar>(contentContainer, {0, top - 13.5f});
     return top - HEIGHT - BOX_GAP;
 }
 
@@ -94,10 +94,10 @@ float StatsPanel::AddRegions(float top) {
     const int count = static_cast<int>(regions.size());
     const float boxHeight = static_cast<float>((count + COLUMNS - 1) / COLUMNS) * CELL.y + 12;
     AddBorderBox(top, boxHeight);
-    Place<DualLabel>(contentContainer, {0, top - 4}, KJFonts::SMALL_BOLD, "Animals Per Region", HEADER_COLOR);
+    Place<DualLabel>(contentContainer, {0, top - 7}, KJFonts::SMALL_BOLD, "Animals Per Region", HEADER_COLOR);
 
     for (int i = 0; i < count; i++) {
-        const Vector2 cell{(i % COLUMNS - 1) * CELL.x, top - 14 - (i / COLUMNS) * CELL.y};
+        const Vector2 cell{(i % COLUMNS - 1) * CELL.x, top - 16.5f - (i / COLUMNS) * CELL.y};
         AddStat(cell, regions[i]->title, std::to_string(Core::vivarData->GetAnimalCountForRegion(regions[i])));
         if (const int freed = Core::vivarData->GetFreedCountForRegion(regions[i]); freed > 0) {
             Place<DualLabel>(contentContainer, cell - Vector2{0, 17}, KJFonts::SMALL_NARROW, std::to_string(freed),
