@@ -1,6 +1,7 @@
 #include "game/catalogue/TrophyType.h"
 #include "game/collectibles/items/Hatter.h"
 #include "game/core/economy/Accountant.h"
+#include "game/events/cards/ParkCards.h"
 #include "game/events/tutorial/Tutor.h"
 #include "game/events/tutorial/TutorialPopup.h"
 #include "game/park/VivarSection.h"
@@ -13,7 +14,14 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::StartsWith;
+
+void FreeEveryKind() {
+    for (const AnimalData* animal : Core::animalPedia->allAnimals)
+        Core::statsData->statAccounts.Set("freeAni_" + animal->slug, Config::MAX_FREED_ANIMALS);
+}
 
 class KeeperTest : public PlayTest {
 protected:
@@ -62,11 +70,7 @@ TEST_F(KeeperTest, TheIntroReturnsUntilItsOkAndTwoCopiesOfTheBalloonPayOnce) {
 TEST_F(KeeperTest, AFinishedParkHearsOneStepAtEachStartInOrder) {
     clock.SetUtcTicks(*platform::ParseUtcTime("2031-12-24T12:00:00Z"));
     SaveBuilder save;
-    save.Tutorial("Intro").Glim(0).Pens(84, 25).Asleep().Edit([] {
-        for (const AnimalData* animal : Core::animalPedia->allAnimals)
-            Core::statsData->statAccounts.Set("freeAni_" + animal->slug, Config::MAX_FREED_ANIMALS);
-    });
-    save.Write();
+    save.Tutorial("Intro").Glim(0).Pens(84, 25).Asleep().Edit(FreeEveryKind).Write();
     for (const char* start :
          {"Animals in your vivar", "Now that you know", "Great work", "Did you know", "To help get"})
         EXPECT_THAT(ReturnToPark(), StartsWith(start));
@@ -85,6 +89,71 @@ TEST_F(KeeperTest, AFinishedParkHearsOneStepAtEachStartInOrder) {
     EXPECT_THAT(Listen(), Contains("This is the LAUNCH PAD!"));
     park->GoToLot(park->timeMachineIndex, true);
     EXPECT_THAT(Listen(), Contains("This is the TIME MACHINE!"));
+}
+
+TEST_F(KeeperTest, TheOtherWordingsFollowThePark) {
+    SaveBuilder()
+        .TutorialsDone()
+        .Tutorial("SecondRegion", 0)
+        .Tutorial("TimeMachineUnlock", 0)
+        .Region("Farm", 25)
+        .Write();
+    Start();
+    EXPECT_THAT(Listen(), ElementsAre("Great work, you now\nhave 150 animals!", EndsWith("now available!"),
+                                      EndsWith("the OutHopper."), EndsWith("Have fun!")));
+    EXPECT_EQ(Core::playerData->coins, 1500);
+    Tutor::HandleVivarSectionStart();
+    EXPECT_THAT(Listen(), Contains(EndsWith("left of the Helipad.")));
+
+    Quit();
+    SaveBuilder save;
+    save.TutorialsDone().Tutorial("AllDiamondComplete", 0).Rewinds(12).Pens(84, 25).Edit(FreeEveryKind).Write();
+    Start();
+    EXPECT_THAT(Listen(), Contains("Thanks for playing\nGroova Vivar!!"));
+}
+
+TEST_F(KeeperTest, TheFirstGardenCardExplainsAndLaterOnesNameTheirRegion) {
+    SaveBuilder().TutorialsDone().Tutorial("GardenCardIntro", 0).Pens(84).Write();
+    Start();
+    Wait(1);
+    for (const RegionData* region : Core::animalPedia->regions)
+        region->animalDatas[0]->Free();
+    for (const RegionData* region : Core::animalPedia->regions) {
+        Wait(0.5);
+        TapSprite("UI/Cards/Card_Trophy");
+        if (region->index == 0)
+            EXPECT_THAT(Listen(), ElementsAre(EndsWith("FREEDOM GARDEN!"), EndsWith("the office.")));
+        else
+            EXPECT_THAT(Listen(), ElementsAre(HasSubstr(region->title + " garden!")));
+    }
+    EXPECT_FALSE(SeesSprite("UI/Cards/Card_Trophy"));
+}
+
+TEST_F(KeeperTest, EveryTierHasASpeechThatFits) {
+    SaveBuilder().TutorialsDone().Write();
+    Start();
+    for (const Tier& tier : Core::tierManager->tiers) {
+        Make<TierCard>(nullptr, &tier)->DoAction();
+        EXPECT_EQ(Listen().size(), tier.region && tier.region->HasBeenUnlocked() ? 1u : 2u) << tier.name;
+    }
+}
+
+TEST_F(KeeperTest, ASpeechThatAnswersItselfWaitsForItsTurnAndAnswersOnce) {
+    SaveBuilder().TutorialsDone().Write();
+    Start();
+    TutorialPopup::Say({"First"});
+    TutorialPopup* unread = TutorialPopup::Say({"Second", "Third"});
+    TutorialPopup::Say({"Last"});
+    static int numAnswers;
+    numAnswers = 0;
+    unread->shouldAnswerItself = true;
+    unread->OnOk([] { numAnswers++; });
+
+    EXPECT_THAT(Listen(), ElementsAre("First"));
+    EXPECT_EQ(numAnswers, 0);
+    Wait(2);
+    EXPECT_THAT(Listen(), ElementsAre("Last"));
+    EXPECT_EQ(numAnswers, 1);
 }
 
 TEST_F(KeeperTest, OutsideDecemberTheHatsComeWithoutAWord) {

@@ -5,10 +5,12 @@
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/SettingsData.h"
 #include "game/ui/effects/EffectManager.h"
+#include "game/ui/effects/FlyCoin.h"
 #include "game/ui/panels/Panel.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
+#include "game/ui/sections/SectionManager.h"
 #include "platform/storage/KeyValueStore.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/SaveBuilder.h"
@@ -93,6 +95,35 @@ TEST_F(Shell, ABurstPaysItsWholeCoinsOnceEvenAcrossAPauseOrAQuit) {
     Play("frames 1");
     Quit();
     EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "1300");
+}
+
+TEST_F(Shell, ACoinThatStartsAtItsGoalLands) {
+    StartPark();
+    const auto burst = std::make_shared<FlyCoin::Burst>(FlyCoin::Burst{.source = "test"});
+    const Ref<FlyCoin> coin = Core::popupEffectManager->AddNew<FlyCoin>(Vector2{}, burst);
+    Play("frames 2");
+    EXPECT_EQ(coin->GetPosition(), Vector2{});
+    EXPECT_EQ(Core::playerData->coins, 1);
+}
+
+TEST_F(Shell, ASectionSwitchTakesItsLatestDataAndCanBeCalledOff) {
+    StartPark();
+    SectionManager& sections = *Core::sectionManager;
+    const Weak<Section> park = sections.currentSection();
+    sections.ShowSection(SectionType::Bus);
+    Wait(0.2);
+    sections.ShowSection(SectionType::Vivar);
+    Wait(1);
+    EXPECT_EQ(sections.currentSection(), park.get());
+
+    Press("MENU");
+    Core::panelManager->ShowPanel(PanelType::Cloud);
+    EXPECT_EQ(Core::panelManager->currentPanelType(), PanelType::MainMenu);
+    for (const char* region : {"Farm", "Polar"})
+        sections.ShowSection(SectionType::Explore, Core::animalPedia->GetRegionWithSlug(region));
+    Wait(2);
+    EXPECT_TRUE(SeesSprite("Explore/Polar/ChipFront"));
+    EXPECT_FALSE(Core::panelManager->IsShowing());
 }
 
 TEST_F(Shell, TheSoundSwitchIsRemembered) {

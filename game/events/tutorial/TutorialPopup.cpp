@@ -8,6 +8,7 @@
 #include "game/events/tutorial/Vov.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/Placing.h"
+#include "game/ui/widgets/PopIn.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ float OffScreenX() {
     return -Config::HALF_WIDTH - 100;
 }
 
-void PopIn(FNode* button, float duration, float delay) {
-    Tweens::Kill(button);
-    button->SetScale(0);
-    Tweens::To(button, duration).scaleXY(1).backOut().delay(delay);
-}
-
 TweenConfig<FNode> ShrinkAway(FNode* node) {
     Tweens::Kill(node);
     return Tweens::To(node, 0.2f).scaleXY(0.1f).alpha(0);
@@ -30,7 +25,8 @@ TweenConfig<FNode> ShrinkAway(FNode* node) {
 
 } // namespace
 
-TutorialPopup::TutorialPopup(float sheetHeight, Pages pages) : messages(std::move(pages)) {
+TutorialPopup::TutorialPopup(float sheetHeight, Pages pages)
+    : messages(std::move(pages)), shouldAnswerItself(!Config::SHOULD_SHOW_TUTORIALS) {
     belongsToPark = true;
     Setup(146, sheetHeight);
     contentContainer->SetY(5);
@@ -67,13 +63,12 @@ SimpleButton* TutorialPopup::AddAnswer(std::string_view title, const SimpleButto
 
 void TutorialPopup::Show(float delay) {
     Tweens::To(_vov, 0.6f).x(-Config::HALF_WIDTH).expoOut().delay(delay + 0.2f);
-    contentContainer->SetAlpha(0);
     contentContainer->SetScale(0.8f);
     Tweens::To(contentContainer, 0.4f).scaleXY(1).backOut().delay(delay + 0.2f);
-    Tweens::To(contentContainer, 0.2f).alpha(1).delay(delay + 0.2f);
+    FadeIn(contentContainer, 0.2f, delay + 0.2f);
     PopIn(_nextButton, 0.4f, delay + 0.3f);
     ShowNextMessage();
-    if (!Config::SHOULD_SHOW_TUTORIALS)
+    if (shouldAnswerItself)
         Vexlo::instance->StartDelayedCallback({this, &TutorialPopup::AnswerUnread}, delay + 0.1f);
 }
 
@@ -84,14 +79,16 @@ void TutorialPopup::ShowNextMessage() {
     _vov->Say(page, 0.5f);
     _messageLabel->SetText(page);
     Tweens::Kill(_messageLabel);
-    _messageLabel->SetAlpha(0);
-    Tweens::To(_messageLabel, 0.5f).alpha(1).delay(0.1f);
+    FadeIn(_messageLabel, 0.5f, 0.1f);
 
     const bool isLast = _numPagesShown == messages.size();
     okButton->SetIsVisible(isLast);
     _nextButton->SetIsVisible(!isLast);
-    if (isLast || _numPagesShown > 1)
-        PopIn(isLast ? okButton : _nextButton, 0.3f, 0.4f);
+    if (isLast || _numPagesShown > 1) {
+        SimpleButton* answer = isLast ? okButton : _nextButton;
+        Tweens::Kill(answer);
+        PopIn(answer, 0.3f, 0.4f);
+    }
 }
 
 void TutorialPopup::AnswerUnread() {

@@ -26,6 +26,8 @@ public:
 
     const Pages messages;
     Ref<SimpleButton> okButton;
+    /// Gives its own "Ok!" a moment after it comes up. The configuration can ask that of every speech.
+    bool shouldAnswerItself;
 
 private:
     SimpleButton* AddAnswer(std::string_view title, const SimpleButtonColor& color);

@@ -34,5 +34,5 @@ void BusScoreboard::CelebrateRecord() {
     _bestRow->labels().front()->mainLabel->SetColor({1, 1, 0.9f, 0.9f});
     _bestRow->labels().back()->mainLabel->SetColor({1, 1, 1, 0.9f});
     for (DualLabel* label : {_scoreRow->labels().back(), _bestRow->labels().front(), _bestRow->labels().back()})
-        label->Blink(YELLOW);
+        label->Blink(YELLOW, 0.2f);
 }

@@ -37,14 +37,14 @@ std::string Spell(int number) {
     return ToUpper(KJUtils::GetNameForInt(number));
 }
 
-void PopIn(FNode* node, float duration) {
+void SwellIn(FNode* node, float duration) {
     node->SetScale(0.5f);
     Tweens::To(node, duration).scaleXY(1).backOut();
 }
 
 DualLabel* PopInLine(FContainer* bar, float y, std::string_view text) {
     auto* label = Place<DualLabel>(bar, {0, y}, KJFonts::SMALL, text);
-    PopIn(label, 0.4f);
+    SwellIn(label, 0.4f);
     return label;
 }
 
@@ -112,7 +112,7 @@ void AniSingleLevelBar::ShowLevelGains() {
     row->AddLabel(KJFonts::SMALL_NARROW, fmt::format("+{:.1f} COINS/MIN", _penData->GetNextLevelAddCoins(_penCount)),
                   KJColors::TEXT_COIN_YELLOW);
     row->Align(0.5f);
-    PopIn(row, 0.5f);
+    SwellIn(row, 0.5f);
 }
 
 AniFreedomLevelBar::AniFreedomLevelBar(const AnimalData* animal, int freedCount, LevelBarMode mode)

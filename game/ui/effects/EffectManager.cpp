@@ -12,6 +12,7 @@
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/CurrencyLabels.h"
 #include "game/ui/widgets/Placing.h"
+#include "game/ui/widgets/SimpleButton.h"
 
 namespace {
 
@@ -121,6 +122,10 @@ FNode* EffectManager::ShowButtonHighlight(const FNode* node, Vector2 offset, flo
         .alpha(0)
         .removeWhenComplete();
     return flash;
+}
+
+FNode* EffectManager::ShowButtonHighlight(const SimpleButton* button) {
+    return ShowButtonHighlight(button, {}, button->width(), button->height(), Color::white);
 }
 
 void EffectManager::DoCoinBurst(Vector2 start, int count, std::string_view source) {

@@ -8,6 +8,7 @@
 
 class FParticleSystem;
 struct FParticleDefinition;
+class SimpleButton;
 
 /// A layer of short-lived effects: particles, tap flashes and flying coins. The game's three layers share one space;
 /// convert a position into it with `OtherToLocal`.
@@ -26,6 +27,8 @@ public:
     /// Flashes a rectangle around `offset` in `node`, and returns the flash.
     FNode* ShowButtonHighlight(const FNode* node, Vector2 offset, float width, float height, Color color,
                                bool shouldPlaySound = true);
+    /// A white flash over the whole button.
+    FNode* ShowButtonHighlight(const SimpleButton* button);
 
     /// Sends coins to their readout, each credited under `source` as it lands. A negative count is premium currency.
     /// Larger amounts fly in tens, hundreds or thousands, and the remainder is dropped.

@@ -73,6 +73,10 @@ void PanelManager::CloseOpenPanels() {
     CloseCurrentPanel();
     Core::popupManager->ToggleVisible(true);
     _blocker->Hide();
+    ClearHistory();
+}
+
+void PanelManager::ClearHistory() {
     _previousPanelTypes.clear();
     Core::navBar->UpdateStatus();
 }

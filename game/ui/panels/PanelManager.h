@@ -16,6 +16,7 @@ public:
     void CloseOpenPanels();
     /// Opens the previous panel. No history is kept at present, so it closes the open one.
     void GoBack();
+    void ClearHistory();
 
     Panel* currentPanel() const { return _currentPanel; }
     /// `None` while no panel is open.

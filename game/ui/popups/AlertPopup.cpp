@@ -33,7 +33,7 @@ SimpleButton* AlertPopup::AddAnswer(std::string_view title, const SimpleButtonCo
 StoreAlertPopup::StoreAlertPopup(std::string_view title, std::string_view message, float sheetHeight,
                                  CanCancel canCancel)
     : AlertPopup(title, message, sheetHeight, canCancel) {
-    needsCoinsLabel = needsGlimLabel = true;
+    SetNeedsLabels(true, true);
     popupBGElementName = "UI/Store/StorePopupBG";
     Setup(Config::POPUP_WIDTH, sheetHeight);
 }

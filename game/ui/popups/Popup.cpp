@@ -45,6 +45,12 @@ void Popup::Dismiss() {
         manager->DismissWhere([this](const Popup& popup) { return &popup == this; });
 }
 
+Popup* Popup::SetNeedsLabels(bool needsCoins, bool needsGlim) {
+    needsCoinsLabel = needsCoins;
+    needsGlimLabel = needsGlim;
+    return this;
+}
+
 FSliceSprite* Popup::AddBorderBox(float x, float y, float boxWidth, float boxHeight) {
     return Place<PopupBorderBox>(contentContainer, {x, y}, boxWidth, boxHeight);
 }

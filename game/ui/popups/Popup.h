@@ -33,6 +33,8 @@ public:
     /// From the moment its layer lets go of it, while the pop-out still plays.
     bool isClosed() const { return _isClosed; }
 
+    Popup* SetNeedsLabels(bool needsCoins, bool needsGlim);
+
     /// A darker frame around a block of content.
     FSliceSprite* AddBorderBox(float x, float y, float boxWidth, float boxHeight);
     /// A centred text in the popups' brown.

@@ -32,10 +32,9 @@ void DualLabel::SetAnchor(float anchorX, float anchorY) {
     mainLabel->SetAnchor(anchorX, anchorY);
 }
 
-void DualLabel::Blink(Color blinkColor) {
-    constexpr float BLINK_RATE = 0.3f;
+void DualLabel::Blink(Color blinkColor, float blinkRate) {
     ListenForUpdate({this, [=, this, normalColor = mainLabel->color()] {
-                         const float phase = std::fmod(platform::FrameClock::Get().time(), BLINK_RATE);
-                         mainLabel->SetColor(phase < BLINK_RATE / 2 ? normalColor : blinkColor);
+                         const float phase = std::fmod(platform::FrameClock::Get().time(), blinkRate);
+                         mainLabel->SetColor(phase < blinkRate / 2 ? normalColor : blinkColor);
                      }});
 }

@@ -21,8 +21,8 @@ public:
     float textHeight() const;
     void SetAnchor(float anchorX, float anchorY);
 
-    /// From now on the text alternates between its colour and this one.
-    void Blink(Color blinkColor);
+    /// From now on the text alternates between its colour and this one, showing each once in `blinkRate` seconds.
+    void Blink(Color blinkColor, float blinkRate = 0.3f);
 
     const Ref<FLabel> shadowLabel;
     const Ref<FLabel> mainLabel;
