@@ -298,6 +298,35 @@ TEST_F(RescueTripTest, AQuestableAnimalIsHeldOrReleasedAsThePlayerChooses) {
     EXPECT_EQ(Sheep()->GetFreedCount(), 1);
 }
 
+TEST_F(RescueTripTest, TheKeeperExplainsAPatternAndTheFirstLevel) {
+    Veteran().Tutorial("Animalpedia", 0).Tutorial("LevelUpAnimal", 0).Pen("sheep", 4).Write();
+    PlayKnownBoard();
+    TapSprite("Explore/Farm/TabBG");
+    Expect("These buttons will help\nyou remember the\nanimal patterns.");
+    Press("Ok!");
+    Expect("Sheep Pattern");
+    Play("wait 1\nback\nwait 1");
+
+    Uncover(Sheep());
+    Expect("LEVEL UP!");
+    Expect("Your Sheep habitat\njust leveled up!");
+}
+
+TEST_F(RescueTripTest, AChosenReleaseCanEarnATrophyAndItsParty) {
+    Veteran().Pens(40, 25).Asleep().Freed("sheep", 19).Write();
+    PlayKnownBoard();
+    Uncover(Sheep());
+    Expect("ONE UNTIL SILVER TROPHY!");
+    Press("RELEASE");
+    Expect("GOT SILVER TROPHY!");
+    Expect("You got a silver\nsheep trophy!");
+    Press("Next!");
+    Press("Ok!");
+    Wait(1);
+    EXPECT_GT(Core::playerData->groovaTimer.ticksLeft, 0);
+    EXPECT_EQ(Sheep()->GetFreedCount(), 20);
+}
+
 TEST_F(RescueTripTest, APageThatWasLeftDoesNothingMore) {
     Veteran().Write();
     const auto leaveAndExpectSheep = [this](int count) {

@@ -40,8 +40,10 @@ protected:
 };
 
 TEST_F(RoadGame, OneTapEndsWithNothingButAPointOfExperience) {
-    SaveBuilder().TutorialsDone().Pens(2).Asleep().Write();
+    SaveBuilder().TutorialsDone().Tutorial("FirstBus", 0).Pens(2).Asleep().Write();
     StartOnTheRoad();
+    Play("press \"Next!\"\npress \"Next!\"\npress \"Ok!\"\nwait 1");
+    EXPECT_TRUE(SeesSprite("Bus/finger")) << "answering the keeper does not start the drive";
     const int xp = Core::playerData->xp;
     Tap(0, 100);
     Expect("GAME OVER!");
