@@ -10,6 +10,7 @@
 #include "game/core/records/PlayerData.h"
 #include "game/core/save/DataManager.h"
 #include "game/events/cards/InfoManager.h"
+#include "game/events/incidents/IncidentManager.h"
 #include "game/events/quests/QuestManager.h"
 #include "game/events/tutorial/Tutor.h"
 #include "game/park/crowd/Tipper.h"
@@ -73,7 +74,7 @@ void Core::CreateAudio() {
 void Core::CreateManagers() {
     _parts.Add(tipper);
     _parts.Add(tutor);
-    // TODO(incidents): _parts.Add(incidentManager);
+    _parts.Add(incidentManager);
     _parts.Add(infoManager);
     _parts.Add(partyManager)->Init();
 }
@@ -144,7 +145,7 @@ void Core::DoActualTimeRewind() {
 void Core::Refresh() {
     RefreshLayers();
     state->Refresh();
-    // TODO(managers): incidentManager->Clear()
+    incidentManager->Clear();
     partyManager->Init();
     tipper->RecalculateTipWeights();
 }

@@ -10,6 +10,7 @@
 #include "game/events/cards/CardManager.h"
 #include "game/events/cards/ParkCards.h"
 #include "game/events/quests/QuestListPanel.h"
+#include "game/events/newspaper/NewspaperCard.h"
 #include "game/park/VivarSection.h"
 #include "game/park/WhileYouWereAwayPopup.h"
 #include "game/park/crowd/Tipper.h"
@@ -44,6 +45,9 @@ void ConnectCards(Bulletin& bulletin) {
     });
     bulletin.SignalGardenAdded.Connect(
         [](RegionData* region) { Core::cardManager->AddCard(Make<GardenTrophyCard>(region), false); });
+    bulletin.SignalReviewRose.Connect([](RegionData* region, const ReviewScore* oldScore, const ReviewScore* newScore) {
+        Core::cardManager->AddCard(Make<NewspaperCard>(region, oldScore, newScore), true);
+    });
     bulletin.SignalGroovaStarted.Connect(Core::cardManager, &CardManager::DoValidCheck);
     bulletin.SignalPenWoken.Connect(Core::cardManager, &CardManager::DoValidCheck);
 }
@@ -69,7 +73,6 @@ void Core::ListenToBulletin() {
     ConnectToasts(*bulletin);
     ConnectCards(*bulletin);
     ConnectQuests(*bulletin);
-    // TODO(newspaper): in ConnectCards, SignalReviewRose: AddCard(NewspaperCard, true)
 
     bulletin->SignalAnimalCountChanged.Connect([] { tipper->RecalculateTipWeights(); });
     bulletin->SignalAnimalArrived.Connect(&LeaderboardManager::SubmitTotalAnimals);

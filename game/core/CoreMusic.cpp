@@ -1,11 +1,14 @@
 // What the choice of music is told about the screen.
 
 #include "framework/qv/QVListExtensions.h"
+#include "game/catalogue/AnimalData.h"
 #include "game/catalogue/RegionData.h"
 #include "game/core/Core.h"
 #include "game/core/audio/MusicPlayer.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/SettingsData.h"
+#include "game/events/incidents/IncidentManager.h"
+#include "game/events/incidents/MissingAnimalIncident.h"
 #include "game/rescue/ExploreSection.h"
 #include "game/rescue/road/BusGame.h"
 #include "game/rescue/road/BusSection.h"
@@ -28,9 +31,11 @@ bool IsStoreOpen() {
 void Core::UpdateMusic() {
     MusicScene scene{.isPartyOn = accountant->IsGroova(), .isMusicOn = settingsData->musicOn};
     scene.isStoreOpen = IsStoreOpen();
-    if (sectionManager->currentSectionType() == SectionType::Vivar)
+    if (sectionManager->currentSectionType() == SectionType::Vivar) {
         scene.section = MusicScene::Section::Park;
-    // TODO(incidents): in the park, regionSong = &startPen->animalData->region->song of a running MissingAnimalIncident
+        if (const auto* search = incidentManager->GetCurrent<MissingAnimalIncident>())
+            scene.regionSong = &search->startPen->animalData->region->song;
+    }
     if (const ExploreSection* trip = ExploreSection::instance.get()) {
         scene.section = MusicScene::Section::RescueTrip;
         scene.regionSong = &trip->currentRegion->song;

@@ -5,6 +5,7 @@
 #include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/events/cards/InfoManager.h"
+#include "game/events/incidents/IncidentManager.h"
 #include "game/events/tutorial/Tutor.h"
 #include "game/park/lots/Lot.h"
 #include "game/park/lots/habitat/PenLotData.h"
@@ -159,7 +160,7 @@ void VivarSection::HandleUpdate() {
     UpdateVivarMode(PEN_MODE_TRANSITION_DURATION);
 
     Core::infoManager->Update();
-    // TODO(incidents): Core::incidentManager->Update();
+    Core::incidentManager->Update();
 
     _spring.Follow(worldContainer->x(), platform::Input::Get().tiltX);
     NoticeArrival();

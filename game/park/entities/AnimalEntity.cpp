@@ -6,7 +6,11 @@
 #include "framework/sprites/FSprite.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/collectibles/items/ItemData.h"
+#include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
+#include "game/events/incidents/IncidentManager.h"
+#include "game/events/incidents/LostHatIncident.h"
+#include "game/events/incidents/MissingAnimalIncident.h"
 #include "game/park/entities/Cadence.h"
 #include "game/park/entities/EntityArea.h"
 #include "game/park/entities/ParkView.h"
@@ -119,8 +123,10 @@ std::optional<Vector2> AnimalEntity::WatchFinger() {
 void AnimalEntity::HandleSpecialTap() {
     if (std::exchange(_hasBeenSpecialTapped, true))
         return;
-    // TODO(incidents): if _isMissing, HandleRescue(this, _hidingPen) of a current MissingAnimalIncident; else
-    // HandleHatFound(this) of a current LostHatIncident
+    if (auto* search = Core::incidentManager->GetCurrent<MissingAnimalIncident>(); search && _isMissing)
+        search->HandleRescue(this, _hidingPen);
+    else if (auto* lostHat = Core::incidentManager->GetCurrent<LostHatIncident>(); lostHat && _isWearingLostHat)
+        lostHat->HandleHatFound(this);
 }
 
 std::optional<Vector2> AnimalEntity::WatchBall() {

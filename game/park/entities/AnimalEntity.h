@@ -20,6 +20,7 @@ public:
     /// Marks it as a stray that hides in this pen.
     void MarkMissing(PenData* hidingPen);
     void MarkLostHat() { _isWearingLostHat = true; }
+    void UnmarkLostHat() { _isWearingLostHat = false; }
     bool isMissing() const { return _isMissing; }
     bool isWearingLostHat() const { return _isWearingLostHat; }
     bool hasBeenSpecialTapped() const { return _hasBeenSpecialTapped; }

@@ -5,6 +5,7 @@
 #include "game/collectibles/dressing/ItemStorePanel.h"
 #include "game/collectibles/toys/ToyConfigPanel.h"
 #include "game/events/quests/QuestListPanel.h"
+#include "game/events/newspaper/PaperSelectPanel.h"
 #include "game/park/VivarSection.h"
 #include "game/park/lots/travel/RegionSelectPanel.h"
 #include "game/park/minimap/Minimap.h"
@@ -38,6 +39,7 @@ PanelMaker FindPanelMaker(PanelType panelType) {
     case PanelType::SpaceRegionSelect: return MakePanel<RegionSelectPanel, Travel::Space>;
     case PanelType::Stats: return MakePanel<StatsPanel>;
     case PanelType::CoinStatus: return MakePanel<CoinStatusPanel>;
+    case PanelType::PaperSelect: return MakePanel<PaperSelectPanel>;
 
     case PanelType::Minimap: return VivarSection::instance ? MakeMinimap : nullptr;
 
@@ -50,7 +52,6 @@ PanelMaker FindPanelMaker(PanelType panelType) {
     case PanelType::ToyConfig:
         return ToyConfigPanel::CanOpen() ? MakePanel<ToyConfigPanel> : nullptr;
 
-        // TODO(newspaper): PaperSelect
 
     case PanelType::QuestList: return MakePanel<QuestListPanel>;
 

@@ -1,5 +1,7 @@
 #include "game/park/lots/habitat/PenLotData.h"
 
+#include "game/core/Core.h"
+#include "game/events/incidents/IncidentManager.h"
 #include "game/park/lots/habitat/ConstructionLot.h"
 #include "game/park/lots/habitat/PenLot.h"
 #include "game/park/lots/habitat/PenLotFooter.h"
@@ -7,10 +9,8 @@
 Lot* PenLotData::CreateLot(int index) {
     if (penData->IsBuilding())
         return Make<ConstructionLot>(penData, index);
-    // TODO(incidents): pass a PenMishap. MissingAnimalIncident: missingCount = endPens.size() in its startPen, and
-    // elsewhere one stray of the start pen's kind for each time this pen is in endPens. LostHatIncident: lostHat =
-    // hatData in its targetPen.
-    return Make<PenLot>(penData, index);
+    const Incident* incident = Core::incidentManager->currentIncident;
+    return Make<PenLot>(penData, index, incident ? incident->GetMishap(penData) : PenMishap{});
 }
 
 Footer* PenLotData::CreateFooter() {
