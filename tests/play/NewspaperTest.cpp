@@ -3,7 +3,7 @@
 #include "game/events/newspaper/PaperReviewPopup.h"
 #include "game/events/newspaper/PaperSelectPopup.h"
 #include "game/events/newspaper/ReviewScore.h"
-#include "game/ui/panels/PanelManager.h"
+#include "game/park/VivarSection.h"
 #include "game/ui/popups/PopupManager.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/SaveBuilder.h"
@@ -15,7 +15,9 @@ using namespace testing;
 class NewspaperTest : public PlayTest {
 protected:
     void OpenList() {
-        Core::panelManager->ShowPanel(PanelType::PaperSelect);
+        VivarSection::instance->GoToLot(VivarSection::instance->adminIndex, true);
+        Wait(1);
+        Press("VIVAR\nREVIEWS");
         Wait(1);
     }
 
@@ -103,7 +105,7 @@ TEST_F(NewspaperTest, AReviewIsSharedUnlessInProtectedMode) {
     OpenList();
     Press("The Farm Times");
     Press("Share");
-    Expect("Share");
+    Press("Close");
     EXPECT_THAT(Reported("share", "message"), ElementsAre("Check out this review of my Farm animals in Groova Vivar!"));
 
     Core::settingsData->toddlerModeOn = true;

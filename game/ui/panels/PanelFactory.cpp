@@ -4,8 +4,8 @@
 #include "game/collectibles/dressing/HatConfigPanel.h"
 #include "game/collectibles/dressing/ItemStorePanel.h"
 #include "game/collectibles/toys/ToyConfigPanel.h"
-#include "game/events/quests/QuestListPanel.h"
 #include "game/events/newspaper/PaperSelectPanel.h"
+#include "game/events/quests/QuestListPanel.h"
 #include "game/park/VivarSection.h"
 #include "game/park/lots/travel/RegionSelectPanel.h"
 #include "game/park/minimap/Minimap.h"
@@ -49,9 +49,7 @@ PanelMaker FindPanelMaker(PanelType panelType) {
         return ItemConfigPanel::CanDress(DecorConfigPanel::penData) ? MakePanel<DecorConfigPanel> : nullptr;
     case PanelType::HatStore: return MakePanel<HatStorePanel>;
     case PanelType::DecorStore: return MakePanel<DecorStorePanel>;
-    case PanelType::ToyConfig:
-        return ToyConfigPanel::CanOpen() ? MakePanel<ToyConfigPanel> : nullptr;
-
+    case PanelType::ToyConfig: return ToyConfigPanel::CanOpen() ? MakePanel<ToyConfigPanel> : nullptr;
 
     case PanelType::QuestList: return MakePanel<QuestListPanel>;
 
