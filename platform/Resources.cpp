@@ -1,7 +1,6 @@
 #include "platform/Resources.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -16,13 +15,16 @@ std::filesystem::path FindAssetFolder() {
 
 Resources::Resources() : _root(FindAssetFolder()) {}
 
+// In one piece of the file's size: a track of music is megabytes, and a growing buffer would take twice that.
 std::optional<std::string> Resources::Read(std::string_view path) const {
-    const std::ifstream file(_root / path, std::ios::binary);
+    std::ifstream file(_root / path, std::ios::binary | std::ios::ate);
     if (!file)
         return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
+    file.seekg(0);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace platform

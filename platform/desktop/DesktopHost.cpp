@@ -20,6 +20,8 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Settings.h"
 
+#include <malloc.h>
+
 namespace platform {
 namespace {
 
@@ -40,6 +42,13 @@ struct DesktopServices {
     Window window{"Groova Vivar"};
     Display display{window.pictureWidth(), window.pictureHeight()};
 };
+
+/// A track of music is read whole and then let go. By default the allocator would raise its threshold to that size and
+/// keep every later buffer of a megabyte in the heap, where freeing it gives no memory back.
+void KeepLargeBuffersOutOfTheHeap() {
+    constexpr int LARGE_BUFFER = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER);
+}
 
 void Run(const DesktopOptions& options, const AppFactory& makeApp) {
     const Settings settings(LoadSettings(options.settingsFile));
@@ -63,6 +72,7 @@ void Run(const DesktopOptions& options, const AppFactory& makeApp) {
 } // namespace
 
 int RunOnDesktop(int argc, char** argv, const AppFactory& makeApp) {
+    KeepLargeBuffersOutOfTheHeap();
     try {
         if (const auto options = ParseDesktopOptions(argc, argv))
             Run(*options, makeApp);

@@ -1,0 +1,110 @@
+#include "bench/Measure.h"
+#include "framework/core/Vexlo.h"
+#include "game/core/Core.h"
+#include "game/park/VivarSection.h"
+#include "game/ui/sections/SectionManager.h"
+#include "platform/Log.h"
+#include "tests/support/SaveBuilder.h"
+#include "tools/drive/Driver.h"
+
+#include <ctime>
+
+namespace {
+
+/// No frame of play may take more of a core than this, before rasterising.
+constexpr double MAX_FRAME_CPU_US = 8000;
+constexpr int ROUNDS = 4;
+
+/// The processor time of this thread, which is the game's: the keyring, the reminders and the disk have their own.
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+/// Each frame's processor time, whatever the frame held.
+class FrameMeter {
+public:
+    explicit FrameMeter(drive::Driver& game) : _game(game) {}
+
+    void Frames(int count, const std::function<void()>& before = {}) {
+        for (int frame = 0; frame < count; frame++) {
+            const double start = ThreadCpuMicroseconds();
+            if (frame == 0 && before)
+                before();
+            _game.Frames(1);
+            benchmark::DoNotOptimize(Vexlo::instance->scene());
+            Record(ThreadCpuMicroseconds() - start);
+        }
+    }
+
+    /// The save that a pause writes, and the first frame after it.
+    void PauseAndResume() {
+        const double start = ThreadCpuMicroseconds();
+        _game.Pause();
+        _game.Resume();
+        _game.Frames(1);
+        Record(ThreadCpuMicroseconds() - start);
+    }
+
+    double worst() const { return _worst; }
+    int frames() const { return _frames; }
+
+private:
+    void Record(double microseconds) {
+        _worst = std::max(_worst, microseconds);
+        _frames++;
+    }
+
+    drive::Driver& _game;
+    double _worst = 0;
+    int _frames = 0;
+};
+
+void ShowSection(SectionType type, SectionData data = {}) {
+    Core::sectionManager->ShowSection(type, std::move(data));
+}
+
+/// A full park played through everything that makes a frame heavy: jumps from end to end, autosaves, pauses, and the
+/// switches to a rescue trip, to the road game and back, each of which builds a whole section.
+void WorstFrame(benchmark::State& state) {
+    for ([[maybe_unused]] auto once : state) {
+        platform::LogCapture log;
+        TemporaryFolder folder;
+        drive::Driver game(folder.path());
+        SaveBuilder()
+            .TutorialsDone()
+            .Party(8h)
+            .Pens(84, Config::MAX_ANIMALS_PER_PEN)
+            .EditPen([](PenData& pen) {
+                pen.hatSet.ParseString("S12;c13");
+                pen.decorSet.ParseString("S;T;u;F");
+            })
+            .Write();
+        game.Start();
+        // The first frame builds the park at start-up, which the start's own figure covers.
+        const double start = ThreadCpuMicroseconds();
+        game.Frames(1);
+        state.counters["firstFrameCpuUs"] = ThreadCpuMicroseconds() - start;
+        FrameMeter meter(game);
+        meter.Frames(120);
+        RegionData* farm = Core::animalPedia->GetRegionWithSlug("Farm");
+        for (int round = 0; round < ROUNDS; round++) {
+            const VivarSection& park = *VivarSection::instance;
+            for (const int lot : {park.adminIndex, park.endIndex, park.entranceIndex + 1, park.endIndex - 1})
+                meter.Frames(30, [lot] { VivarSection::instance->GoToLot(lot, true); });
+            meter.Frames(1, [] { Core::SaveAllData(); });
+            meter.PauseAndResume();
+            meter.Frames(120, [farm] { ShowSection(SectionType::Explore, farm); });
+            meter.Frames(120, [] { ShowSection(SectionType::Vivar); });
+            meter.Frames(120, [] { ShowSection(SectionType::Bus); });
+            meter.Frames(120, [] { ShowSection(SectionType::Vivar); });
+        }
+        state.counters["frames"] = meter.frames();
+        bench::ReportLimit(state, "worstFrameCpuUs", meter.worst(), MAX_FRAME_CPU_US);
+    }
+}
+
+} // namespace
+
+BENCHMARK(WorstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
