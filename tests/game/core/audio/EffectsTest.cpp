@@ -1,3 +1,4 @@
+#include "framework/qv/QVRandom.h"
 #include "game/catalogue/AircraftData.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/CoinType.h"
@@ -89,6 +90,34 @@ TEST_F(Effects, MuteCoversEveryKindOfSource) {
     EXPECT_GT(Pass(4), 0.05f) << "the crowd loops";
     crowd = nullptr;
     EXPECT_LT(Pass(0.1f), SILENCE);
+}
+
+// Replays and the driver depend on it: a cue's random pitch or clip is drawn even when nothing is heard.
+TEST_F(Effects, CuesDrawTheSameRandomNumbersWhetherHeardOrNot) {
+    const auto nextNumberAfterCues = [] {
+        QVRandom::Seed(5);
+        FXPlayer::MooBubble_Visitor();
+        FXPlayer::BusFlap();
+        FXPlayer::PlayAnimalSleepSound(1, 0);
+        return QVRandom::Int();
+    };
+    for (const char* clip : {"VisitorTalk1", "VisitorTalk2", "VisitorTalk3"})
+        tones.files[fmt::format("Audio/FX/InVivar/{}.wav", clip)] = std::nullopt;
+    tones.files["Audio/FX/Bus/BusFlap.wav"] = tones.files["Audio/FX/Animals/sleep.wav"] = std::nullopt;
+    const int withoutClips = nextNumberAfterCues();
+    EXPECT_THAT(Started(), IsEmpty());
+
+    tones.files.clear();
+    const int heard = nextNumberAfterCues();
+    EXPECT_EQ(Started().size(), 3u);
+    EXPECT_EQ(withoutClips, heard);
+    QVRandom::Seed(5);
+    EXPECT_NE(QVRandom::Int(), heard) << "the cues draw";
+
+    fx.SetMuted(true);
+    EXPECT_EQ(nextNumberAfterCues(), heard) << "muted";
+    manager.reset();
+    EXPECT_EQ(nextNumberAfterCues(), heard) << "without a manager";
 }
 
 TEST_F(Effects, AMissingClipIsTriedAgainAndAFoundOneIsKept) {
