@@ -125,8 +125,11 @@ TEST_F(HabitatTest, ADoubleTapHurriesOnceWhicheverFrameTheEconomyRunsOn) {
         EXPECT_THAT(Texts(), IsSupersetOf({"(BUILDING)"s, "UNTIL READY"s, GlimPrice(6)}));
         const int xp = Core::playerData->xp;
         const drive::Seen hurry = Label("HURRY!");
+        Events();
         Tap(hurry);
         Tap(hurry);
+        EXPECT_THAT(Reported("sound", "path"), Contains("Audio/FX/UI/ButtonTap").Times(1))
+            << "a paid button took a tap";
         EXPECT_FALSE(Hurrying::Buy(*PenOf("fox")));
         Expect("(AWAKE)");
         Frames(1);
