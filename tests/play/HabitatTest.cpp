@@ -99,6 +99,18 @@ TEST_F(HabitatTest, SleepingSheepWakeOnceAndTellOfThemselves) {
     ExpectGone("Sheep Info");
 }
 
+TEST_F(HabitatTest, TheBarShowsTheHerdAsItWasWhenTheBarWasBuilt) {
+    SaveBuilder().TutorialsDone().Pen("pig", 4).Write();
+    StartAt("pig");
+    EXPECT_THAT(Texts(), IsSupersetOf({"×4", "LEVEL 1"}));
+    Core::vivarData->AddAnimalToVivar(Core::animalPedia->GetAnimalWithSlug("pig"));
+    Wait(1);
+    EXPECT_THAT(Texts(), AllOf(IsSupersetOf({"×4", "LEVEL 1"}), Not(Contains("×5"))));
+    park()->Refresh();
+    Frames(1);
+    EXPECT_THAT(Texts(), AllOf(IsSupersetOf({"×5", "LEVEL 2"}), Not(Contains("×4"))));
+}
+
 TEST_F(HabitatTest, ABonusIsPaidOnceAndAPenThatFallsAsleepUnseenCanBeWokenAgain) {
     SaveBuilder().TutorialsDone().Pen("sheep").Asleep().EditPen([](PenData& pen) { pen.wakeUpBonus = 1; }).Write();
     StartAt("sheep");
@@ -125,8 +137,11 @@ TEST_F(HabitatTest, ADoubleTapHurriesOnceWhicheverFrameTheEconomyRunsOn) {
         EXPECT_THAT(Texts(), IsSupersetOf({"(BUILDING)"s, "UNTIL READY"s, GlimPrice(6)}));
         const int xp = Core::playerData->xp;
         const drive::Seen hurry = Label("HURRY!");
+        Events();
         Tap(hurry);
         Tap(hurry);
+        EXPECT_THAT(Reported("sound", "path"), Contains("Audio/FX/UI/ButtonTap").Times(1))
+            << "a paid button took a tap";
         EXPECT_FALSE(Hurrying::Buy(*PenOf("fox")));
         Expect("(AWAKE)");
         Frames(1);

@@ -157,9 +157,15 @@ TEST_F(ParkStrip, OfTwoSleepingPensEquallyNearTheRightOneWins) {
 TEST_F(ParkStrip, ARefreshKeepsTheIndexAsFarAsTheStripReaches) {
     OpenWithPens(6);
     JumpTo(4);
-    Core::vivarData->penDatas.erase(Core::vivarData->penDatas.begin());
+    auto& pens = Core::vivarData->penDatas;
+    const Ref<PenData> first = pens.front();
+    pens.erase(pens.begin());
     park().Refresh();
     EXPECT_EQ(park().activeLotIndex(), 4);
+    pens.insert(pens.begin(), first);
+    park().Refresh();
+    EXPECT_EQ(park().activeLotIndex(), 4);
+    EXPECT_EQ(park().scrollX(), LotLeft(4));
 
     JumpTo(park().endIndex);
     Core::vivarData->penDatas.resize(1);
