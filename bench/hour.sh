@@ -1,6 +1,7 @@
 #!/bin/bash
-# hour.sh [MINUTES]: plays an hour (by default) of random input through vivar-drive on a new park, and prints the
-# driver's resident memory after every five minutes of play, so that growth shows. Builds what it needs in build/release.
+# hour.sh [MINUTES]: plays an hour (by default) on a new park through vivar-drive, and prints the driver's resident
+# memory after every five minutes, so that growth shows. Each five minutes begin with some hundred random taps, drags,
+# pauses and clock jumps, and the park runs on its own for the rest. Builds what it needs in build/release.
 set -eu
 cd "$(dirname "$0")/.."
 minutes=${1:-60}
@@ -28,11 +29,12 @@ stat() {
 
 printf '%8s %8s %12s\n' minutes objects "memory, MB"
 for ((target = 5 * 3600; target <= minutes * 3600; target += 5 * 3600)); do
+    ask "monkey 300"
+    # The driver keeps what the game reports until it is asked for it.
+    ask events
     stat frame
-    while [ "$value" -lt "$target" ]; do
-        ask "monkey 500"
-        stat frame
-    done
+    [ "$value" -ge "$target" ] || ask "wait $(((target - value) / 60))"
+    stat frame
     frames=$value
     stat objects
     printf '%8d %8d %12s\n' $((frames / 3600)) "$value" "$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")"
