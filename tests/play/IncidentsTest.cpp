@@ -294,6 +294,12 @@ TEST_F(IncidentsTest, AHatIsReturnedLateAndInProtectedMode) {
     EXPECT_EQ(Core::statsData->GetCoinStat("LostHat"), lost->rewardCoins);
     EXPECT_EQ(lost->targetPen->hatSet.GetTotalCount(), 0);
     EXPECT_EQ(current(), next);
+
+    // A late answer with nothing running still starts a fresh wait.
+    next->End();
+    Core::playerData->incidentTimer.ticksLeft = Ticks(1h).count();
+    lost->End();
+    EXPECT_THAT(wait(), IsAFreshWait());
 }
 
 } // namespace

@@ -39,6 +39,8 @@ TEST_F(NewspaperTest, WithoutAnimalsThereIsNoReviewInEitherList) {
 
     Core::popupManager->Show<PaperSelectPopup>();
     Wait(1);
+    // The last row stays clear of the buttons in the corners, with room for both buttons' edges.
+    EXPECT_GT(Label(Core::animalPedia->regions.back()->newspaperTitle).y, Label("Close").y + 20);
     Press("The Farm Times");
     Press("Ok!");
     Press("Close");

@@ -18,9 +18,9 @@
 namespace {
 
 constexpr float WIDEST_ROW = 150;
-constexpr float ROW_HEIGHT = 27;
-/// Neighbours share an edge.
-constexpr float ROW_STEP = ROW_HEIGHT - 1;
+constexpr float PANEL_ROW_HEIGHT = 27;
+/// Twelve rows of the panel's height would reach past a popup's sheet and under its corner buttons.
+constexpr float POPUP_ROW_HEIGHT = 22;
 
 bool IsDiamondRegion(const RegionData* region) {
     return std::ranges::all_of(region->animalDatas, [region](const AnimalData* animal) {
@@ -31,13 +31,14 @@ bool IsDiamondRegion(const RegionData* region) {
 
 } // namespace
 
-PaperList::PaperList(float sheetWidth, Opens opens) : _opens(opens) {
+PaperList::PaperList(float sheetWidth, Opens opens)
+    : _opens(opens), _rowHeight(opens == Opens::InPlaceOfPopup ? POPUP_ROW_HEIGHT : PANEL_ROW_HEIGHT) {
     for (const RegionData* region : Core::animalPedia->regions)
         AddRow(region, std::min(WIDEST_ROW, sheetWidth - 14));
 }
 
 float PaperList::height() const {
-    return ROW_STEP * static_cast<float>(Core::animalPedia->regions.size() - 1) + ROW_HEIGHT;
+    return rowStep() * static_cast<float>(Core::animalPedia->regions.size() - 1) + _rowHeight;
 }
 
 void PaperList::Share(OneShot<> onComplete) {
@@ -46,8 +47,8 @@ void PaperList::Share(OneShot<> onComplete) {
 
 void PaperList::AddRow(const RegionData* region, float rowWidth) {
     const ReviewScore* score = Core::paperboy->GetReviewScoreForRegion(region);
-    auto* row = Place<SimpleButton>(this, {0, -ROW_HEIGHT / 2 - ROW_STEP * static_cast<float>(region->index)},
-                                    region->newspaperTitle, rowWidth, ROW_HEIGHT, region->theme.simpleButtonColor,
+    auto* row = Place<SimpleButton>(this, {0, -_rowHeight / 2 - rowStep() * static_cast<float>(region->index)},
+                                    region->newspaperTitle, rowWidth, _rowHeight, region->theme.simpleButtonColor,
                                     TapOn::Release);
     row->effectManager = Core::popupEffectManager;
     row->canTapWhileDisabled = true;

@@ -23,6 +23,9 @@ private:
     void AddRow(const RegionData* region, float rowWidth);
     void ShowNoReviewYet(const RegionData* region);
     void Open(Popup* popup) const;
+    /// Neighbours share an edge.
+    float rowStep() const { return _rowHeight - 1; }
 
     Opens _opens;
+    float _rowHeight;
 };

@@ -4,11 +4,21 @@
 #include "game/events/newspaper/PaperList.h"
 #include "game/ui/widgets/Placing.h"
 
+namespace {
+
+constexpr float TITLE_ROOM = 24;
+constexpr float BOTTOM_MARGIN = 7;
+
+} // namespace
+
 PaperSelectPopup::PaperSelectPopup() {
     needsCoinsLabel = true;
-    Setup(Config::POPUP_WIDTH + 10, 214);
+    const float sheetWidth = Config::POPUP_WIDTH + 10;
+    const Ref<PaperList> list = Make<PaperList>(sheetWidth, PaperList::Opens::InPlaceOfPopup);
+    Setup(sheetWidth, TITLE_ROOM + list->height() + BOTTOM_MARGIN);
     AddTitle(PaperList::TITLE);
-    Place<PaperList>(contentContainer, {0, height / 2 - 24}, width, PaperList::Opens::InPlaceOfPopup);
+    contentContainer->AddChild(list);
+    list->SetPosition(0, height / 2 - TITLE_ROOM);
     AddShareButton();
     AddCornerButton("Close", SimpleButtonColor::Orange, Corner::Left)->SignalTap.Connect(this, &Popup::Dismiss);
 }
