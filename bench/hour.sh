@@ -33,7 +33,7 @@ for ((target = 5 * 3600; target <= minutes * 3600; target += 5 * 3600)); do
     # The driver keeps what the game reports until it is asked for it.
     ask events
     stat frame
-    [ "$value" -ge "$target" ] || ask "wait $(((target - value) / 60))"
+    [ "$value" -ge "$target" ] || ask "wait $(awk -v frames=$((target - value)) 'BEGIN { print frames / 60 }')"
     stat frame
     frames=$value
     stat objects
