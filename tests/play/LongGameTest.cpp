@@ -98,19 +98,27 @@ TEST_F(LongGameTest, AGardenShowsEarnedTrophiesAndTheWayToTheOthers) {
 }
 
 TEST_F(LongGameTest, AGardensShareButtonFollowsProtectedMode) {
-    SaveBuilder().TutorialsDone().Pen("pig", 25).Write();
+    // The bar is built with the mode on, so the button must wake when it goes off and sleep again when it comes back.
+    SaveBuilder().TutorialsDone().Pen("pig", 25).ProtectedMode().Write();
     Start();
     GoTo(FIRST_GARDEN);
-    Core::settingsData->toddlerModeOn = true;
-    Press("SHARE");
-    Expect("Protected Mode is On");
-    Press("Ok!");
-    Wait(1);
-    EXPECT_THAT(Reported("share", "message"), IsEmpty());
-
-    Core::settingsData->toddlerModeOn = false;
-    Press("SHARE");
-    EXPECT_THAT(Reported("share", "message"), ElementsAre(HasSubstr("Check out my Farm trophies in Groova Vivar!")));
+    for (const bool isProtected : {true, false, true}) {
+        SCOPED_TRACE(isProtected);
+        Core::settingsData->toddlerModeOn = isProtected;
+        Press("SHARE");
+        if (isProtected) {
+            Expect("Protected Mode is On");
+            Press("Ok!");
+            Wait(1);
+            EXPECT_THAT(Reported("share", "message"), IsEmpty());
+        } else {
+            EXPECT_THAT(Reported("share", "message"),
+                        ElementsAre(HasSubstr("Check out my Farm trophies in Groova Vivar!")));
+            EXPECT_FALSE(Sees("Protected Mode is On"));
+            Press("Close");
+            Wait(1);
+        }
+    }
 }
 
 TEST_F(LongGameTest, SendingARequestPaysAndTakesItsAnimalsFromTheOthers) {
