@@ -219,13 +219,15 @@ TEST_F(LongGameTest, ARewindNeedsTwoConfirmationsAndEmptiesThePark) {
             press "Cancel"
             wait 12)");
     EXPECT_EQ(Core::statsData->numTimeRewinds, 0);
+    EXPECT_THAT(Core::vivarData->penDatas, SizeIs(10 * PENS_PER_REGION));
+    EXPECT_EQ(park()->activeLotIndex(), park()->timeMachineIndex);
 
     Play(R"(press "TIME\nREWIND"
             press "REWIND!"
             expect "Confirm Rewind"
             wait 1
             press "REWIND!"
-            expect "Next!" 20)");
+            expect "Hi, I'm Vov.\n\nWelcome to YOUR vivar!" 20)");
     EXPECT_EQ(Core::statsData->numTimeRewinds, 1);
     EXPECT_THAT(Core::vivarData->penDatas, IsEmpty());
     EXPECT_EQ(park()->timeMachineIndex, -1);
