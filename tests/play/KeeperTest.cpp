@@ -91,6 +91,22 @@ TEST_F(KeeperTest, AFinishedParkHearsOneStepAtEachStartInOrder) {
     EXPECT_THAT(Listen(), Contains("This is the TIME MACHINE!"));
 }
 
+TEST_F(KeeperTest, SkippingLeavesOnlyTheTimeMachineAndResettingStartsAgain) {
+    SaveBuilder().Tutorial("Intro").Glim(0).Pens(84, 25).Asleep().Edit(FreeEveryKind).Write();
+    Start();
+    Tutor::SkipAllTutorials();
+    EXPECT_THAT(ReturnToPark(), StartsWith("Wow! Something exciting"));
+    EXPECT_EQ(ReturnToPark(), "");
+    VivarSection* park = VivarSection::instance;
+    park->GoToLot(park->launchPadIndex, true);
+    EXPECT_THAT(Listen(), testing::IsEmpty());
+    park->GoToLot(park->timeMachineIndex, true);
+    EXPECT_THAT(Listen(), Contains("This is the TIME MACHINE!"));
+
+    Tutor::ResetAllTutorialProgress();
+    EXPECT_THAT(ReturnToPark(), StartsWith("Hi, I'm Vov."));
+}
+
 TEST_F(KeeperTest, TheOtherWordingsFollowThePark) {
     SaveBuilder()
         .TutorialsDone()

@@ -98,19 +98,27 @@ TEST_F(LongGameTest, AGardenShowsEarnedTrophiesAndTheWayToTheOthers) {
 }
 
 TEST_F(LongGameTest, AGardensShareButtonFollowsProtectedMode) {
-    SaveBuilder().TutorialsDone().Pen("pig", 25).Write();
+    // The bar is built with the mode on, so the button must wake when it goes off and sleep again when it comes back.
+    SaveBuilder().TutorialsDone().Pen("pig", 25).ProtectedMode().Write();
     Start();
     GoTo(FIRST_GARDEN);
-    Core::settingsData->toddlerModeOn = true;
-    Press("SHARE");
-    Expect("Protected Mode is On");
-    Press("Ok!");
-    Wait(1);
-    EXPECT_THAT(Reported("share", "message"), IsEmpty());
-
-    Core::settingsData->toddlerModeOn = false;
-    Press("SHARE");
-    EXPECT_THAT(Reported("share", "message"), ElementsAre(HasSubstr("Check out my Farm trophies in Groova Vivar!")));
+    for (const bool isProtected : {true, false, true}) {
+        SCOPED_TRACE(isProtected);
+        Core::settingsData->toddlerModeOn = isProtected;
+        Press("SHARE");
+        if (isProtected) {
+            Expect("Protected Mode is On");
+            Press("Ok!");
+            Wait(1);
+            EXPECT_THAT(Reported("share", "message"), IsEmpty());
+        } else {
+            EXPECT_THAT(Reported("share", "message"),
+                        ElementsAre(HasSubstr("Check out my Farm trophies in Groova Vivar!")));
+            EXPECT_FALSE(Sees("Protected Mode is On"));
+            Press("Close");
+            Wait(1);
+        }
+    }
 }
 
 TEST_F(LongGameTest, SendingARequestPaysAndTakesItsAnimalsFromTheOthers) {
@@ -211,13 +219,15 @@ TEST_F(LongGameTest, ARewindNeedsTwoConfirmationsAndEmptiesThePark) {
             press "Cancel"
             wait 12)");
     EXPECT_EQ(Core::statsData->numTimeRewinds, 0);
+    EXPECT_THAT(Core::vivarData->penDatas, SizeIs(10 * PENS_PER_REGION));
+    EXPECT_EQ(park()->activeLotIndex(), park()->timeMachineIndex);
 
     Play(R"(press "TIME\nREWIND"
             press "REWIND!"
             expect "Confirm Rewind"
             wait 1
             press "REWIND!"
-            expect "Next!" 20)");
+            expect "Hi, I'm Vov.\n\nWelcome to YOUR vivar!" 20)");
     EXPECT_EQ(Core::statsData->numTimeRewinds, 1);
     EXPECT_THAT(Core::vivarData->penDatas, IsEmpty());
     EXPECT_EQ(park()->timeMachineIndex, -1);

@@ -88,15 +88,22 @@ TEST_F(RoadGame, TheFunkyBusFallsUpwardAndKeepsItsOwnBest) {
 }
 
 TEST_F(RoadGame, PlayingAgainDuringTheShakeLeavesNothingBehind) {
+    constexpr int ROUNDS = 20;
     SaveBuilder().TutorialsDone().Write();
     StartOnTheRoad();
-    for (int round = 0; round < 20; round++) {
+    std::vector<std::size_t> liveObjects;
+    for (int round = 0; round < ROUNDS; round++) {
         const Weak<Section> section = Core::sectionManager->currentSection();
         Play("tap 0 100\nexpect \"PLAY\\nAGAIN!\"\nframes 6\ntap \"PLAY\\nAGAIN!\"");
         ASSERT_GT(section->scale(), 1);
         Wait(1);
         ASSERT_FALSE(section);
+        liveObjects.push_back(stats().objects);
     }
+    // A few cars more or less are on the road at any moment, but a leak would add up from round to round.
+    const auto half = liveObjects.begin() + ROUNDS / 2;
+    EXPECT_LE(*std::max_element(half, liveObjects.end()), *std::max_element(liveObjects.begin(), half))
+        << testing::PrintToString(liveObjects);
 }
 
 } // namespace
