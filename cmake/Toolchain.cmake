@@ -22,6 +22,8 @@ if(VIVAR_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    add_library(vivar_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+    link_libraries(vivar_sanitizer_defaults)
 endif()
 
 find_program(CCACHE ccache)

@@ -94,6 +94,31 @@ TEST_F(Scene, ListenersRunExactlyWhileTheirNodeIsOnAStage) {
     EXPECT_THROW(holder->GetChildAt(0), std::out_of_range);
 }
 
+TEST_F(Scene, AHiddenNodeKeepsItsDepthListenersAndFacets) {
+    auto* holder = Vexlo::stage->AddNew<FContainer>();
+    auto* hidden = holder->AddNew<FSprite>(AddElement("a", 2, 2));
+    Vexlo::stage->AddNew<FSprite>(Vexlo::whiteElement)->SetX(10);
+    int updates = 0;
+    hidden->ListenForUpdate({hidden, [&] { updates++; }});
+    RunFrames();
+    const int depth = hidden->depth();
+    const std::size_t drawCalls = vexlo->scene().drawCalls.size();
+
+    holder->SetIsVisible(false);
+    RunFrames();
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(hidden->depth(), depth);
+    EXPECT_EQ(vexlo->scene().drawCalls.size(), drawCalls);
+    const std::vector<Vector2> points = DrawnPoints();
+    ASSERT_EQ(points.size(), 8u);
+    ExpectNear(points[0], points[2]);
+    ExpectNear(points[4], {2, 8});
+
+    holder->SetIsVisible(true);
+    RunFrames();
+    ExpectNear(DrawnPoints()[0], {-1, 1});
+}
+
 TEST_F(Scene, AYSortIsStableAndSurvivesBeingRemovedInTheSameRaise) {
     auto* remover = Vexlo::stage->AddNew<FNode>();
     const Ref<FSortYContainer> sorted = Make<FSortYContainer>();

@@ -1,4 +1,5 @@
 #include "framework/sprites/FSprite.h"
+#include "framework/tween/QVEase.h"
 #include "framework/tween/QVTweenChain.h"
 #include "framework/tween/QVTweenable.h"
 #include "tests/support/VexloTest.h"
@@ -77,6 +78,41 @@ TEST_F(TweensTest, ADelayedActionRunsOnceUnlessItsTimerIsKilled) {
     EXPECT_EQ(runs, 0);
     RunFrames(60);
     EXPECT_EQ(runs, 1);
+}
+
+TEST(QVEase, CurvesKeepTheirShapesAndTheExponentialsMissTheirEnds) {
+    using namespace QVEase;
+    const struct {
+        const char* name;
+        Function ease;
+        float t, value;
+    } cases[] = {
+        {"Linear", Linear, 0.25f, 0.25f},
+        {"QuadIn", QuadIn, 0.25f, 0.0625f},
+        {"QuadOut", QuadOut, 0.25f, 0.4375f},
+        {"QuadInOut", QuadInOut, 0.25f, 0.125f},
+        {"QuadInOut", QuadInOut, 0.75f, 0.875f},
+        {"CubeOut", CubeOut, 0.5f, 0.875f},
+        {"BackIn", BackIn, 0.25f, -0.0641366f},
+        {"BackIn", BackIn, 1, 1},
+        {"BackOut", BackOut, 0.75f, 1.0641366f},
+        {"BackInOut", BackInOut, 0.25f, -0.0438488f},
+        {"ExpoIn", ExpoIn, 0, 0x1p-10f},
+        {"ExpoIn", ExpoIn, 0.5f, 0.03125f},
+        {"ExpoOut", ExpoOut, 0.5f, 0.96875f},
+        {"ExpoOut", ExpoOut, 1, 1 - 0x1p-10f},
+        {"ExpoInOut", ExpoInOut, 0.25f, 0.015625f},
+        {"ExpoInOut", ExpoInOut, 0.75f, 0.984375f},
+        {"SineIn", SineIn, 0.5f, 0.2928932f},
+        {"ElasticOut", ElasticOut, 0, 0},
+        {"ElasticOut", ElasticOut, 1, 1 + 0x1p-11f},
+    };
+    for (const auto& [name, ease, t, value] : cases)
+        EXPECT_NEAR(ease(t), value, 1e-6f) << name << "(" << t << ")";
+
+    EXPECT_FLOAT_EQ((QVEaseStandard<QuadIn>(1, 10, 20, 2)), 15);
+    EXPECT_FLOAT_EQ(UpDown(1.25f, QuadIn), 0.25f);
+    EXPECT_FLOAT_EQ(UpDown(0.75f, Linear), 0.5f);
 }
 
 } // namespace
