@@ -1,5 +1,7 @@
 #include "platform/desktop/Window.h"
 
+#include "platform/Image.h"
+#include "platform/Resources.h"
 #include "platform/desktop/Letterbox.h"
 
 #include <SDL.h>
@@ -20,6 +22,19 @@ void RequireDisplay() {
         throw std::runtime_error("There is no display to open a window on");
 }
 
+/// The game's icon, where the desktop shows one. Without the picture the window has the desktop's default.
+void SetIcon(SDL_Window* window) {
+    const auto file = Resources::Get().Read("Images/AppIcon.png");
+    auto icon = file ? DecodePng(*file) : std::nullopt;
+    if (!icon)
+        return;
+    const SdlPtr<SDL_Surface> surface =
+        Own(SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                               icon->width * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32),
+            "make the icon");
+    SDL_SetWindowIcon(window, surface.get());
+}
+
 } // namespace
 
 Window::Window(const char* title) {
@@ -27,6 +42,7 @@ Window::Window(const char* title) {
     _window = Own(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PHONE_WIDTH, PHONE_HEIGHT,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                   "open a window");
+    SetIcon(_window.get());
     _renderer = Own(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "start a renderer");
     FitToDisplay();
     SDL_ShowWindow(_window.get());
