@@ -1,7 +1,5 @@
 #include "platform/Resources.h"
 
-#include <fstream>
-
 namespace platform {
 namespace {
 
@@ -11,20 +9,58 @@ std::filesystem::path FindAssetFolder() {
     return std::filesystem::is_directory(installed) ? installed : prefix / "assets";
 }
 
+class FinishedRead final : public ResourceRead {
+public:
+    explicit FinishedRead(std::optional<std::string> bytes) : _bytes(std::move(bytes)) {}
+
+    bool Step(std::size_t) override { return true; }
+    std::optional<std::string> Finish() override { return std::move(_bytes); }
+
+private:
+    std::optional<std::string> _bytes;
+};
+
+/// Into one piece of the file's size: a track of music is megabytes, and a growing buffer would take twice that.
+class FileRead final : public ResourceRead {
+public:
+    explicit FileRead(const std::filesystem::path& file) : _file(file, std::ios::binary | std::ios::ate) {
+        if (_file)
+            _bytes.resize(static_cast<std::size_t>(_file.tellg()));
+        _file.seekg(0);
+    }
+
+    bool Step(std::size_t bytes) override {
+        if (!_file || _done == _bytes.size())
+            return true;
+        const std::size_t count = std::min(bytes, _bytes.size() - _done);
+        if (_file.read(_bytes.data() + _done, static_cast<std::streamsize>(count)))
+            _done += count;
+        return !_file || _done == _bytes.size();
+    }
+
+    std::optional<std::string> Finish() override {
+        Step(_bytes.size());
+        if (!_file || _done != _bytes.size())
+            return std::nullopt;
+        return std::move(_bytes);
+    }
+
+private:
+    std::ifstream _file;
+    std::string _bytes;
+    std::size_t _done = 0;
+};
+
 } // namespace
+
+std::unique_ptr<ResourceRead> ResourceRead::Done(std::optional<std::string> bytes) {
+    return std::make_unique<FinishedRead>(std::move(bytes));
+}
 
 Resources::Resources() : _root(FindAssetFolder()) {}
 
-// In one piece of the file's size: a track of music is megabytes, and a growing buffer would take twice that.
-std::optional<std::string> Resources::Read(std::string_view path) const {
-    std::ifstream file(_root / path, std::ios::binary | std::ios::ate);
-    if (!file)
-        return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
-    file.seekg(0);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        return std::nullopt;
-    return bytes;
+std::unique_ptr<ResourceRead> Resources::Open(std::string_view path) const {
+    return std::make_unique<FileRead>(_root / path);
 }
 
 } // namespace platform

@@ -3,11 +3,27 @@
 #include "platform/Service.h"
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+/// One file of the assets, read a piece at a time, so that a large one need not hold up a frame.
+class ResourceRead {
+public:
+    /// A read that is over before it starts: it gives these bytes, or nothing.
+    static std::unique_ptr<ResourceRead> Done(std::optional<std::string> bytes);
+
+    virtual ~ResourceRead() = default;
+
+    /// Reads up to so many more bytes. True once nothing is left to read, also after a failure.
+    virtual bool Step(std::size_t bytes) = 0;
+    /// Reads what is left, and gives the whole file, or nothing when there is none or it could not be read.
+    virtual std::optional<std::string> Finish() = 0;
+};
 
 /// The compiled assets that ship with the game.
 class Resources : public Service<Resources> {
@@ -17,8 +33,10 @@ public:
     explicit Resources(std::filesystem::path root) : _root(std::move(root)) {}
     virtual ~Resources() = default;
 
+    /// Begins to read a file such as "Audio/Music/HappyDay.wav".
+    virtual std::unique_ptr<ResourceRead> Open(std::string_view path) const;
     /// The bytes of a file such as "Atlases/MainAtlas.json", or nothing when there is none.
-    virtual std::optional<std::string> Read(std::string_view path) const;
+    std::optional<std::string> Read(std::string_view path) const { return Open(path)->Finish(); }
 
     const std::filesystem::path& root() const { return _root; }
 

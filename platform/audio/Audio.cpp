@@ -10,6 +10,10 @@ namespace platform {
 
 AudioClipPtr Audio::LoadClip(std::string path) {
     const auto file = Resources::Get().Read(path + ".wav");
+    return MakeClip(std::move(path), file);
+}
+
+AudioClipPtr Audio::MakeClip(std::string path, const std::optional<std::string>& file) {
     const auto wav = file ? Wav::Parse(*file) : std::nullopt;
     return wav ? CreateClip(std::move(path), *wav) : nullptr;
 }

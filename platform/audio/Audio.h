@@ -3,6 +3,7 @@
 #include "platform/Service.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -60,6 +61,8 @@ public:
 
     /// Loads the resource `path` + ".wav". Null when it is missing or damaged.
     AudioClipPtr LoadClip(std::string path);
+    /// The same, from a file that has been read already, or nothing when it could not be.
+    AudioClipPtr MakeClip(std::string path, const std::optional<std::string>& file);
 
     virtual std::unique_ptr<AudioChannel> CreateChannel() = 0;
 

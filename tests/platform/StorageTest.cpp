@@ -1,10 +1,13 @@
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/host/WallClock.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Settings.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -119,6 +122,29 @@ TEST(WallClock, ParsesTimesAndStepsWithoutDrift) {
     EXPECT_EQ(clock.utcTicks(), WallClock::TICKS_PER_SECOND);
     clock.Advance(-1e30);
     EXPECT_EQ(clock.utcTicks(), 0);
+}
+
+TEST(Resources, AreReadInPiecesOrWholeAndTellWhatIsMissing) {
+    TemporaryFolder folder;
+    const std::string bytes = "RIFF" + std::string(1000, 'x') + "end";
+    std::ofstream(folder.path() / "clip.wav", std::ios::binary) << bytes;
+    const Resources resources(folder.path());
+
+    const auto read = resources.Open("clip.wav");
+    int steps = 1;
+    while (!read->Step(300))
+        steps++;
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(read->Finish(), bytes);
+
+    const auto started = resources.Open("clip.wav");
+    started->Step(10);
+    EXPECT_EQ(started->Finish(), bytes);
+    EXPECT_EQ(resources.Read("clip.wav"), bytes);
+
+    EXPECT_TRUE(resources.Open("missing.wav")->Step(300));
+    EXPECT_EQ(resources.Open("missing.wav")->Finish(), std::nullopt);
+    EXPECT_EQ(resources.Read("missing.wav"), std::nullopt);
 }
 
 } // namespace

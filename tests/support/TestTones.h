@@ -15,10 +15,10 @@ public:
 
     explicit TestTones(float seconds) : Resources(""), tone(ToneFile(seconds)) {}
 
-    std::optional<std::string> Read(std::string_view path) const override {
+    std::unique_ptr<platform::ResourceRead> Open(std::string_view path) const override {
         reads.emplace_back(path);
         const auto special = files.find(std::string(path));
-        return special == files.end() ? tone : special->second;
+        return platform::ResourceRead::Done(special == files.end() ? tone : special->second);
     }
 
     const std::string tone;

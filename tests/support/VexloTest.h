@@ -39,9 +39,9 @@ private:
 /// The compiled assets, with a test's own files in front of them.
 class TestResources final : public platform::Resources {
 public:
-    std::optional<std::string> Read(std::string_view path) const override {
+    std::unique_ptr<platform::ResourceRead> Open(std::string_view path) const override {
         const auto file = files.find(path);
-        return file == files.end() ? Resources::Read(path) : file->second;
+        return file == files.end() ? Resources::Open(path) : platform::ResourceRead::Done(file->second);
     }
 
     std::map<std::string, std::string, std::less<>> files;

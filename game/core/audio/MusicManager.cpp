@@ -5,6 +5,12 @@
 namespace {
 
 constexpr char MUSIC_FOLDER[] = "Audio/Music/";
+/// A fade-out of 0.3 s reads 36 MB at this pace, and no track is a third of that.
+constexpr std::size_t BYTES_READ_A_FRAME = 2 << 20;
+
+std::string ClipPathOf(const MusicSong& song) {
+    return MUSIC_FOLDER + song.resourcePath;
+}
 
 } // namespace
 
@@ -12,10 +18,17 @@ void MusicManager::PlaySong(const MusicSong* song, MusicFades fades) {
     _nextSong = song;
     _fades = fades;
     _isFadingOut = true;
-    if (_currentSong)
-        _audioSource->FadeTo(0, _fades.out, {this, &MusicManager::PlayNextSong});
-    else
-        PlayNextSong();
+    _trackRead.reset();
+    if (!_currentSong)
+        return PlayNextSong();
+    _audioSource->FadeTo(0, _fades.out, {this, &MusicManager::PlayNextSong});
+    if (song && std::ranges::find(_clips, ClipPathOf(*song), &platform::AudioClip::path) == _clips.end())
+        _trackRead = {ClipPathOf(*song), platform::Resources::Get().Open(ClipPathOf(*song) + ".wav")};
+}
+
+void MusicManager::ReadAhead() {
+    if (_trackRead)
+        _trackRead->read->Step(BYTES_READ_A_FRAME);
 }
 
 void MusicManager::Pause() {
@@ -40,7 +53,7 @@ void MusicManager::PlayNextSong() {
     _songPauseTime = 0;
     _currentSong = std::exchange(_nextSong, nullptr);
     _audioSource->StopFading();
-    _audioSource->SetClip(_currentSong ? LoadAudioClip(_currentSong->resourcePath) : nullptr);
+    _audioSource->SetClip(_currentSong ? LoadAudioClip(ClipPathOf(*_currentSong)) : nullptr);
     if (!_audioSource->clip())
         _currentSong = nullptr;
     else if (!_isPaused)
@@ -54,13 +67,15 @@ void MusicManager::FadeIn() {
     _audioSource->FadeTo(_currentSong->volume, _fades.in);
 }
 
-platform::AudioClipPtr MusicManager::LoadAudioClip(const std::string& resourcePath) {
-    const std::string path = MUSIC_FOLDER + resourcePath;
+platform::AudioClipPtr MusicManager::LoadAudioClip(const std::string& path) {
     if (const auto cached = std::ranges::find(_clips, path, &platform::AudioClip::path); cached != _clips.end()) {
         std::rotate(cached, cached + 1, _clips.end());
         return _clips.back();
     }
-    auto clip = platform::Audio::Get().LoadClip(path);
+    auto& audio = platform::Audio::Get();
+    auto clip = _trackRead && _trackRead->path == path ? audio.MakeClip(path, _trackRead->read->Finish())
+                                                       : audio.LoadClip(path);
+    _trackRead.reset();
     if (clip)
         _clips.push_back(clip);
     if (_clips.size() > NUM_CLIPS_TO_CACHE)

@@ -2,6 +2,7 @@
 
 #include "game/core/audio/MusicSong.h"
 #include "game/core/audio/SoundSource.h"
+#include "platform/Resources.h"
 
 #include <vector>
 
@@ -30,14 +31,24 @@ public:
 
     const SoundSource& audioSource() const { return *_audioSource; }
 
+    /// Reads on at the next track while the old one fades out. Called once a frame.
+    void ReadAhead();
+
 private:
+    /// A track's file, a piece each frame: read in one, eight megabytes would hold up the frame that plays it.
+    struct TrackRead {
+        std::string path;
+        std::unique_ptr<platform::ResourceRead> read;
+    };
+
     void PlayNextSong();
     void FadeIn();
-    platform::AudioClipPtr LoadAudioClip(const std::string& resourcePath);
+    platform::AudioClipPtr LoadAudioClip(const std::string& path);
 
     Ref<SoundSource> _audioSource = Make<SoundSource>(SoundSource::Kind::Music);
     /// The least recently used comes first.
     std::vector<platform::AudioClipPtr> _clips;
+    std::optional<TrackRead> _trackRead;
     const MusicSong* _currentSong = nullptr;
     const MusicSong* _nextSong = nullptr;
     MusicFades _fades;

@@ -33,6 +33,7 @@ MusicPlayer::Choice MusicPlayer::Choose(const MusicScene& scene, const MusicSong
 }
 
 void MusicPlayer::Update(const MusicScene& scene) {
+    manager->ReadAhead();
     const Choice choice = Choose(scene, currentSong);
     if (choice.song == currentSong)
         return;

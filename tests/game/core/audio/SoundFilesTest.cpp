@@ -35,11 +35,11 @@ constexpr void (*PLAIN_CUES[])() = {
 
 /// The compiled assets, and what was looked for in them in vain.
 struct WatchedResources final : platform::Resources {
-    std::optional<std::string> Read(std::string_view path) const override {
-        auto file = Resources::Read(path);
+    std::unique_ptr<platform::ResourceRead> Open(std::string_view path) const override {
+        auto file = Resources::Open(path)->Finish();
         if (!file)
             missing.emplace(path);
-        return file;
+        return platform::ResourceRead::Done(std::move(file));
     }
 
     mutable std::set<std::string> missing;
