@@ -1,13 +1,11 @@
 #include "bench/Measure.h"
+#include "bench/Parks.h"
 #include "framework/core/Vexlo.h"
 #include "game/core/Core.h"
 #include "game/park/VivarSection.h"
 #include "game/ui/sections/SectionManager.h"
 #include "platform/Log.h"
-#include "tests/support/SaveBuilder.h"
 #include "tools/drive/Driver.h"
-
-#include <ctime>
 
 namespace {
 
@@ -72,15 +70,7 @@ void WorstFrame(benchmark::State& state) {
         platform::LogCapture log;
         TemporaryFolder folder;
         drive::Driver game(folder.path());
-        SaveBuilder()
-            .TutorialsDone()
-            .Party(8h)
-            .Pens(84, Config::MAX_ANIMALS_PER_PEN)
-            .EditPen([](PenData& pen) {
-                pen.hatSet.ParseString("S12;c13");
-                pen.decorSet.ParseString("S;T;u;F");
-            })
-            .Write();
+        bench::WriteFullPark(84);
         game.Start();
         // The first frame builds the park at start-up, which the start's own figure covers.
         const double start = ThreadCpuMicroseconds();

@@ -1,9 +1,9 @@
 #include "bench/Measure.h"
+#include "bench/Parks.h"
 #include "framework/core/Vexlo.h"
 #include "game/park/VivarSection.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
-#include "tests/support/SaveBuilder.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -24,15 +24,7 @@ FrameTimes PlayHeaviestScene(int numPens) {
     platform::LogCapture log;
     TemporaryFolder folder;
     drive::Driver game(folder.path());
-    SaveBuilder()
-        .TutorialsDone()
-        .Party(8h)
-        .Pens(numPens, Config::MAX_ANIMALS_PER_PEN)
-        .EditPen([](PenData& pen) {
-            pen.hatSet.ParseString("S12;c13");
-            pen.decorSet.ParseString("S;T;u;F");
-        })
-        .Write();
+    bench::WriteFullPark(numPens);
     game.Start();
     game.Wait(2);
 
