@@ -1,0 +1,264 @@
+#include "game/catalogue/AnimalPedia.h"
+#include "tests/support/VexloTest.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+/// `prefix` followed by each of `from` to `to`, then `suffix`.
+Names Counted(const std::string& prefix, int from, int to, const std::string& suffix = "") {
+    Names names;
+    for (int i = from; i <= to; i++)
+        names.push_back(fmt::format("{}{}{}", prefix, i, suffix));
+    return names;
+}
+
+Names Prefixed(const std::string& prefix, const Names& tails) {
+    Names names;
+    for (const std::string& tail : tails)
+        names.push_back(prefix + tail);
+    return names;
+}
+
+Names Joined(std::initializer_list<Names> parts) {
+    Names names;
+    for (const Names& part : parts)
+        names.insert(names.end(), part.begin(), part.end());
+    return names;
+}
+
+const Names REGIONS = {"Farm",     "Polar",  "Jungle", "Savanna", "Northern", "Outback",
+                       "Mountain", "IceAge", "Dino",   "City",    "Moon",     "Mars"};
+
+const Names HATS = {"BackwardsCap", "BaseballHat", "BavarianHat", "Beret",        "BowlerHat",      "CenturionHelmet",
+                    "ChefHat",      "Crown",       "DerbyHat",    "Fez",          "FirefighterHat", "FootballHelmet",
+                    "GradCap",      "Halo",        "Hardhat",     "JesterHat",    "PirateHat",      "PoliceHat",
+                    "SantaHat",     "SpaceHelmet", "StripedHat",  "SunHat",       "Sunglasses",     "TenGallonHat",
+                    "TopHat",       "TrafficCone", "VRHMD",       "VikingHelmet", "Visor",          "WinterHat",
+                    "WitchHat"};
+
+const Names DECORATIONS = {"shrub",
+                           "tree",
+                           "modern_couch",
+                           "fancy_chair",
+                           "campfire",
+                           "chaise_lounge",
+                           "statue",
+                           "ship_in_a_bottle",
+                           "large_fountain_00",
+                           "lighthouse",
+                           "jackolantern",
+                           "rock",
+                           "flowers_pink",
+                           "flowers_purple",
+                           "flowers_red",
+                           "oasis",
+                           "goldvase",
+                           "thedress_00",
+                           "xmastree",
+                           "beachumbrella",
+                           "sunflower",
+                           "fountain_00",
+                           "gift",
+                           "swimmingpool",
+                           "painting",
+                           "birthdaycake",
+                           "fishtank_00",
+                           "nightlight",
+                           "golf_00",
+                           "lavalamp"};
+
+/// The frames and lights that a decoration in a pen steps through, beyond its own picture.
+Names DecorationFrames() {
+    return Joined({{"campfire_00", "lavalamp_00", "thedress_01", "nightlight_light"},
+                   Counted("campfire_L0", 0, 3),
+                   Counted("lavalamp_L0", 0, 6),
+                   Counted("large_fountain_0", 1, 2),
+                   Counted("fountain_0", 1, 2),
+                   Counted("fishtank_0", 1, 3),
+                   Counted("golf_0", 1, 4),
+                   Counted("lighthouse_L0", 0, 7),
+                   Counted("xmastree_L0", 0, 4),
+                   Counted("jackolantern_light_0", 0, 2),
+                   Counted("birthdaycake_light_0", 0, 3)});
+}
+
+const Names SKINS = {"SimpleButton",  "ChipBG", "ChipFront", "ChipFrontHighlight",
+                     "OuterGridLine", "TabBG",  "TopBarBG",  "RewardPopup",
+                     "GameOverBox",   "PlotBG", "HatChipBG"};
+
+const Names GROUND = {"empty", "pathTB", "pathLR", "pathTL", "pathTR", "pathBL", "pathBR"};
+
+const Names VEHICLES = {
+    "Region/Helipad/balloon/balloon",       "Region/Helipad/blimp/blimp",       "Region/Helipad/dualrotor/dualrotor",
+    "Region/Helipad/fiftyseven/fiftyseven", "Region/Helipad/gondola/gondola",   "Region/Helipad/largechopper/large",
+    "Region/Helipad/smallchopper/small",    "Region/Helipad/timeboni/timeboni", "Region/Helipad/ultralight/ultralight",
+    "Region/Helipad/warper/warper",         "Region/LaunchPad/mars/rocket",     "Region/LaunchPad/moon/rocket"};
+
+Names VehicleShadows() {
+    Names names;
+    for (const std::string& vehicle : VEHICLES)
+        names.push_back(vehicle.substr(0, vehicle.rfind('/') + 1) +
+                        (vehicle.starts_with("Region/LaunchPad") ? "rocket_shadow" : "shadow"));
+    return names;
+}
+
+const Names ENTRANCE = {"arch/G",
+                        "arch/R0",
+                        "arch/O0",
+                        "arch/O1",
+                        "arch/V0",
+                        "arch/A0",
+                        "arch/V1",
+                        "arch/I",
+                        "arch/V2",
+                        "arch/A1",
+                        "arch/R1",
+                        "arch/arch",
+                        "arch/arch_shadow",
+                        "arch/sign_off",
+                        "building",
+                        "top_garden",
+                        "topiaries/elephant",
+                        "fountain/fountain_0",
+                        "fountain/fountain_1",
+                        "fountain/fountain_2",
+                        "objects/benchB",
+                        "objects/benchL",
+                        "objects/benchR",
+                        "objects/benchT",
+                        "objects/garbage",
+                        "objects/tree",
+                        "objects/lamppost",
+                        "objects/lamp_light_off",
+                        "objects/lamp_light_on"};
+
+const Names GRADES = {"Bronze", "Silver", "Gold", "Diamond"};
+
+class AtlasContentsTest : public VexloTest {
+protected:
+    AtlasContentsTest() {
+        mainAtlas = Vexlo::atlasManager->LoadAtlas("Atlases/MainAtlas");
+        trophyAtlas = Vexlo::atlasManager->LoadAtlas("Atlases/TrophyAtlas");
+        pedia.Setup();
+    }
+
+    /// Every small and big figure, awake and asleep, with the variations and frames that some animals add.
+    Names Animals() const {
+        Names names;
+        for (const char* folder : {"animals", "animals_sleep", "animals_big", "animals_big_sleep"})
+            for (const AnimalData* animal : pedia.allAnimals)
+                names.push_back(fmt::format("Region/{}/{}/{}", animal->region->slug, folder, animal->slug));
+        const auto variations = [&](const char* slug, int count, bool asleepToo, const char* separator = "_") {
+            const std::string region = pedia.GetAnimalWithSlug(slug)->region->slug;
+            for (int i = 1; i <= count; i++) {
+                names.push_back(fmt::format("Region/{}/animals/{}{}{}", region, slug, separator, i));
+                if (asleepToo)
+                    names.push_back(fmt::format("Region/{}/animals_sleep/{}{}{}", region, slug, separator, i));
+            }
+        };
+        variations("snowyowl", 3, true);
+        variations("fuzzlet", 2, true);
+        variations("rock", 2, true);
+        variations("sewerturtle", 3, false);
+        variations("phoenix", 2, false, "");
+        variations("marsmallow", 3, false);
+        return names;
+    }
+
+    /// Every statue and every stand, in the trophy atlas.
+    Names Trophies() const {
+        Names names;
+        for (const std::string& grade : GRADES)
+            for (const AnimalData* animal : pedia.allAnimals)
+                names.push_back(grade + "/" + animal->slug);
+        for (const std::string& grade : Joined({GRADES, {"Pedestal"}}))
+            for (const char* stand : {"TrophyStand", "TrophyStand_Pen", "TrophyStand_PenLights"})
+                names.push_back(grade + "/" + stand);
+        return names;
+    }
+
+    Names RegionArt() const {
+        Names names;
+        for (const std::string& region : REGIONS) {
+            for (const std::string& tile : GROUND)
+                names.push_back(fmt::format("Region/{}/bg/{}", region, tile));
+            for (const std::string& skin : SKINS)
+                names.push_back(fmt::format("Explore/{}/{}", region, skin));
+        }
+        return names;
+    }
+
+    Names Scenery() const {
+        Names names;
+        for (const RegionData* region : pedia.regions)
+            for (const CollidableData& scenery : region->theme.collidables)
+                names.push_back(scenery.spritePath);
+        return names;
+    }
+
+    FAtlas* mainAtlas = nullptr;
+    FAtlas* trophyAtlas = nullptr;
+    AnimalPedia pedia;
+};
+
+} // namespace
+
+TEST_F(AtlasContentsTest, EveryPictureIsInItsAtlas) {
+    const Names frontPages = {"farm",     "polar",  "jungle", "savanna", "northern", "outback",
+                              "mountain", "iceage", "dino",   "city",    "moon",     "mars"};
+    const Names workers = Joined(
+        {Prefixed("Region/Construction/workers/", Joined({Counted("", 1, 10), Counted("", 12, 19)})),
+         Counted("Region/Helipad/workers/AirportPeopleM", 0, 7), Counted("Region/Helipad/workers/AirportPeopleF", 0, 7),
+         Counted("Region/LaunchPad/workers/SpacePeopleM", 0, 5),
+         Counted("Region/LaunchPad/workers/SpacePeopleF", 0, 5)});
+    const Names props =
+        Joined({Prefixed("Walls/", {"concrete", "fence", "wallL", "wallR", "wallT", "comboWall"}),
+                Prefixed("Region/Entrance/", ENTRANCE),
+                {"Region/LaunchPad/moon_sign", "Region/HoldingPen/skyway", "Region/Groova/effects/GroovaLightA"},
+                Counted("Region/Groova/groova_ball_tiny/ball", 0, 2),
+                Prefixed("Collectibles/", {"TipCoin1", "TipCoin5", "TipCoin10", "TipCoin25", "TipCoin100",
+                                           "TipCoin1000", "TipCoinGlim1", "TipCoinShadow", "Glim1"}),
+                Prefixed("Extra/", {"animal_shadow", "animal_shadow_big", "ExclamationMark", "MysteryAnimalBig"})});
+    const Names toys = Prefixed("Toys/", Joined({{"BasketBall", "Baseball", "SoccerBall", "BeachBall", "DiamondBall",
+                                                  "BallOverlay", "ToyStand"},
+                                                 Counted("Disc_", 0, 3),
+                                                 Counted("Football_", 0, 4),
+                                                 Counted("Drone_", 0, 3)}));
+
+    const struct {
+        const char* family;
+        Names names;
+        std::size_t count;
+        FAtlas* atlas;
+    } families[] = {
+        {"animals", Animals(), 358, mainAtlas},
+        {"visitors", Joined({Counted("People/PeopleM", 0, 63), Counted("People/PeopleF", 0, 63)}), 128, mainAtlas},
+        {"workers", workers, 46, mainAtlas},
+        {"keeper", Prefixed("Vivarkeeper/", {"vov", "vov_groova", "eyes", "eyes_blink", "mouth", "mouth_open"}), 6,
+         mainAtlas},
+        {"hats", Prefixed("Hats/small/", HATS), 31, mainAtlas},
+        {"decorations", Prefixed("Decor/", Joined({DECORATIONS, DecorationFrames()})), 76, mainAtlas},
+        {"toys", toys, 20, mainAtlas},
+        {"trophies", Trophies(), 351, trophyAtlas},
+        {"garden", Prefixed("Garden/", {"Tree", "DirtPile", "Cone", "Fence", "TrophyShadow"}), 5, trophyAtlas},
+        {"props", props, 6 + 29 + 6 + 9 + 4, mainAtlas},
+        {"tiles and skins", RegionArt(), 84 + 132, mainAtlas},
+        {"scenery", Joined({Scenery(), {"Region/IceAge/colls/icewall"}}), 47 + 1, mainAtlas},
+        {"front pages", Prefixed("Newspapers/", frontPages), 12, mainAtlas},
+        {"vehicles",
+         Joined({VEHICLES, VehicleShadows(),
+                 Prefixed("Region/Helipad/blades/", {"top_blades", "top_blades_big", "tail_blades"})}),
+         12 + 12 + 3, mainAtlas},
+    };
+    for (const auto& [family, names, count, atlas] : families) {
+        SCOPED_TRACE(family);
+        EXPECT_EQ(std::set(names.begin(), names.end()).size(), count);
+        for (const std::string& name : names) {
+            ASSERT_TRUE(Vexlo::atlasManager->DoesContainElementWithName(name)) << name;
+            EXPECT_EQ(Vexlo::atlasManager->GetElementWithName(name)->atlas, atlas) << name;
+        }
+    }
+}
