@@ -1,7 +1,9 @@
 #include "game/catalogue/AnimalPedia.h"
+#include "platform/Image.h"
 #include "tests/support/VexloTest.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -260,5 +262,64 @@ TEST_F(AtlasContentsTest, EveryPictureIsInItsAtlas) {
             ASSERT_TRUE(Vexlo::atlasManager->DoesContainElementWithName(name)) << name;
             EXPECT_EQ(Vexlo::atlasManager->GetElementWithName(name)->atlas, atlas) << name;
         }
+    }
+}
+
+namespace {
+
+/// The opaque pixels of a frame, standing on the middle of its bottom edge as the park stands a figure.
+struct Outline {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> isFilled;
+
+    bool At(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height && isFilled[y * width + x]; }
+
+    /// How much of the two shapes is shared, from 0 for none to 1 for the same shape.
+    friend float Overlap(const Outline& a, const Outline& b) {
+        const int width = std::max(a.width, b.width), height = std::max(a.height, b.height);
+        int both = 0, either = 0;
+        for (int y = 0; y < height; y++) {
+            for (int x = 0; x < width; x++) {
+                const bool inA = a.At(x - (width - a.width) / 2, y - (height - a.height));
+                const bool inB = b.At(x - (width - b.width) / 2, y - (height - b.height));
+                both += inA && inB;
+                either += inA || inB;
+            }
+        }
+        return static_cast<float>(both) / static_cast<float>(either);
+    }
+};
+
+std::map<std::string, Outline> ReadOutlines(const platform::Resources& resources, const std::string& folder) {
+    const platform::Image texture = *platform::DecodePng(*resources.Read("Atlases/MainAtlas.png"));
+    const nlohmann::json table = nlohmann::json::parse(*resources.Read("Atlases/MainAtlas.json"));
+    std::map<std::string, Outline> outlines;
+    for (const auto& [name, entry] : table["frames"].items()) {
+        if (!name.starts_with("Region/") || name.find("/" + folder + "/") == std::string::npos)
+            continue;
+        const nlohmann::json& box = entry["frame"];
+        Outline outline{box["w"], box["h"], {}};
+        for (int y = 0; y < outline.height; y++)
+            for (int x = 0; x < outline.width; x++)
+                outline.isFilled.push_back(texture.At(int(box["x"]) + x, int(box["y"]) + y).a > 0);
+        const std::size_t slug = name.rfind('/') + 1;
+        outlines[name.substr(slug, name.rfind('.') - slug)] = std::move(outline);
+    }
+    return outlines;
+}
+
+} // namespace
+
+TEST_F(AtlasContentsTest, NoTwoBigFiguresShareAnOutline) {
+    // Lying figures are all low and round, so they may share more of their shape than standing ones. A figure copied
+    // from another and recoloured, or changed in a few pixels, shares nearly all of it.
+    const std::pair<const char*, float> poses[] = {{"animals_big", 0.9f}, {"animals_big_sleep", 0.95f}};
+    for (const auto& [folder, mostShared] : poses) {
+        const std::map<std::string, Outline> outlines = ReadOutlines(resources, folder);
+        ASSERT_EQ(outlines.size(), pedia.allAnimals.size());
+        for (auto a = outlines.begin(); a != outlines.end(); ++a)
+            for (auto b = std::next(a); b != outlines.end(); ++b)
+                EXPECT_LT(Overlap(a->second, b->second), mostShared) << folder << ": " << a->first << ", " << b->first;
     }
 }
