@@ -291,22 +291,48 @@ struct Outline {
     }
 };
 
-std::map<std::string, Outline> ReadOutlines(const platform::Resources& resources, const std::string& folder) {
+/// The frames of the main atlas whose names pass `isWanted`, by their names.
+std::map<std::string, platform::Image> ReadFrames(const platform::Resources& resources,
+                                                  const std::function<bool(std::string_view)>& isWanted) {
     const platform::Image texture = *platform::DecodePng(*resources.Read("Atlases/MainAtlas.png"));
     const nlohmann::json table = nlohmann::json::parse(*resources.Read("Atlases/MainAtlas.json"));
-    std::map<std::string, Outline> outlines;
-    for (const auto& [name, entry] : table["frames"].items()) {
-        if (!name.starts_with("Region/") || name.find("/" + folder + "/") == std::string::npos)
+    std::map<std::string, platform::Image> frames;
+    for (const auto& [file, entry] : table["frames"].items()) {
+        const std::string name = file.substr(0, file.rfind('.'));
+        if (!isWanted(name))
             continue;
         const nlohmann::json& box = entry["frame"];
-        Outline outline{box["w"], box["h"], {}};
-        for (int y = 0; y < outline.height; y++)
-            for (int x = 0; x < outline.width; x++)
-                outline.isFilled.push_back(texture.At(int(box["x"]) + x, int(box["y"]) + y).a > 0);
-        const std::size_t slug = name.rfind('/') + 1;
-        outlines[name.substr(slug, name.rfind('.') - slug)] = std::move(outline);
+        platform::Image frame(box["w"], box["h"]);
+        for (int y = 0; y < frame.height; y++)
+            for (int x = 0; x < frame.width; x++)
+                frame.At(x, y) = texture.At(int(box["x"]) + x, int(box["y"]) + y);
+        frames[name] = std::move(frame);
+    }
+    return frames;
+}
+
+/// The big figures of one pose, by animal.
+std::map<std::string, Outline> ReadOutlines(const platform::Resources& resources, const std::string& folder) {
+    std::map<std::string, Outline> outlines;
+    const auto isFigure = [&](std::string_view name) {
+        return name.starts_with("Region/") && name.find("/" + folder + "/") != name.npos;
+    };
+    for (const auto& [name, frame] : ReadFrames(resources, isFigure)) {
+        Outline& outline = outlines[name.substr(name.rfind('/') + 1)] = {frame.width, frame.height, {}};
+        for (const platform::Rgba pixel : frame.pixels)
+            outline.isFilled.push_back(pixel.a > 0);
     }
     return outlines;
+}
+
+/// How many pixels tell two frames apart; a frame of another size differs in all of its own.
+std::size_t Differences(const platform::Image& a, const platform::Image& b) {
+    if (a.width != b.width || a.height != b.height)
+        return std::max(a.pixels.size(), b.pixels.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); i++)
+        count += a.pixels[i] != b.pixels[i];
+    return count;
 }
 
 } // namespace
@@ -322,4 +348,15 @@ TEST_F(AtlasContentsTest, NoTwoBigFiguresShareAnOutline) {
             for (auto b = std::next(a); b != outlines.end(); ++b)
                 EXPECT_LT(Overlap(a->second, b->second), mostShared) << folder << ": " << a->first << ", " << b->first;
     }
+}
+
+TEST_F(AtlasContentsTest, NoTwoVisitorsLookAlike) {
+    // Another shirt or hair colour changes a dozen pixels or more; a copy that was forgotten changes none.
+    constexpr std::size_t FEWEST_DIFFERENCES = 12;
+    const std::map<std::string, platform::Image> visitors =
+        ReadFrames(resources, [](std::string_view name) { return name.starts_with("People/People"); });
+    ASSERT_EQ(visitors.size(), 128u);
+    for (auto a = visitors.begin(); a != visitors.end(); ++a)
+        for (auto b = std::next(a); b != visitors.end(); ++b)
+            EXPECT_GE(Differences(a->second, b->second), FEWEST_DIFFERENCES) << a->first << ", " << b->first;
 }
