@@ -360,3 +360,39 @@ TEST_F(AtlasContentsTest, NoTwoVisitorsLookAlike) {
         for (auto b = std::next(a); b != visitors.end(); ++b)
             EXPECT_GE(Differences(a->second, b->second), FEWEST_DIFFERENCES) << a->first << ", " << b->first;
 }
+
+TEST_F(AtlasContentsTest, PicturesThatTakeTurnsShareTheirFrame) {
+    const auto phoenix = "Region/Jungle/animals/phoenix", marsmallow = "Region/Mars/animals/marsmallow";
+    const Names stands = {"TrophyStand_Pen", "TrophyStand_PenLights"};
+    std::vector<Names> groups = {
+        {phoenix, phoenix + std::string("1"), phoenix + std::string("2")},
+        Joined({{marsmallow}, Counted(marsmallow + std::string("_"), 1, 3)}),
+        Prefixed("Decor/", Joined({{"campfire_00"}, Counted("campfire_L0", 0, 3)})),
+        Prefixed("Decor/", Joined({{"lavalamp_00"}, Counted("lavalamp_L0", 0, 6)})),
+        Prefixed("Decor/", Joined({{"lighthouse"}, Counted("lighthouse_L0", 0, 7)})),
+        Prefixed("Decor/", Joined({{"jackolantern"}, Counted("jackolantern_light_0", 0, 2)})),
+        Prefixed("Decor/", Joined({{"xmastree"}, Counted("xmastree_L0", 0, 4)})),
+        Prefixed("Decor/", Joined({{"birthdaycake"}, Counted("birthdaycake_light_0", 0, 3)})),
+        Prefixed("Decor/", {"nightlight", "nightlight_light"}),
+        Prefixed("Decor/", {"thedress_00", "thedress_01"}),
+        Counted("Decor/large_fountain_0", 0, 2),
+        Counted("Decor/fountain_0", 0, 2),
+        Counted("Decor/fishtank_0", 0, 3),
+        Counted("Decor/golf_0", 0, 4),
+        Prefixed("Region/Entrance/arch/", {"sign_off", "G", "R0", "O0", "O1", "V0", "A0", "V1", "I", "V2", "A1", "R1"}),
+        Counted("Region/Entrance/fountain/fountain_", 0, 2),
+        Prefixed("Region/Entrance/objects/", {"lamp_light_off", "lamp_light_on"}),
+        Counted("Region/Groova/groova_ball/ball", 0, 2),
+        Counted("Region/Groova/groova_ball_tiny/ball", 0, 2),
+        Counted("Toys/Disc_", 0, 3),
+        Counted("Toys/Football_", 0, 4),
+        Counted("Toys/Drone_", 0, 3),
+    };
+    for (const std::string& grade : Joined({GRADES, {"Pedestal"}}))
+        groups.push_back(Prefixed(grade + "/", stands));
+    for (const Names& group : groups) {
+        const Vector2 size = Vexlo::atlasManager->GetElementWithName(group[0])->sourceSize;
+        for (const std::string& name : group)
+            EXPECT_EQ(Vexlo::atlasManager->GetElementWithName(name)->sourceSize, size) << name << " and " << group[0];
+    }
+}
