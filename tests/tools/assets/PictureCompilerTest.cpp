@@ -170,6 +170,8 @@ TEST_F(PictureCompilerTest, BadSourcesFailAtTheirLine) {
         {"template t\nuse t\nend\nuse t", "3: error: a template or file uses itself"},
         {"include gone.inc", "2: error: there is no file"},
         {"sprite Region/Farm/animals_big/pig = _dot", "2: error: pig lacks the figure 'Region/Farm/animals/pig'"},
+        {"sprite Region/Farm/animals_big/pig = _dot\nsprite a = Region/Farm/animals/pig | mirror",
+         "2: error: pig lacks the figure 'Region/Farm/animals/pig'"},
         {Sheep("hat -3 6", ""), "4: error: 'Region/Farm/animals_sleep/sheep' has no hat anchor"},
         {Sheep("hat -3.25 6", "hat -3 4"), "3: error: a hat anchor is a multiple of 0.5"},
         {Sheep("hat 0 6", "hat 0 4"), "3: error: the hat anchor is out of bounds"},
