@@ -143,9 +143,10 @@ TEST_F(PictureCompilerTest, HatAnchorsAreTabledAndPlaceTheHatsCentre) {
         Load(Sheep("hat -1.5 4.5", "hat 0.5 3.5") + "sprite Region/Farm/animals/sheep_1 = _dot\nsprite Cap = _dot");
     EXPECT_EQ(json::parse(CompilePictures(library).at("Data/HatAnchors.json")),
               R"({"sheep":{"awake":[-1.5,4.5],"asleep":[0.5,3.5]}})"_json);
+    // Awake, the variation in the same place, then asleep.
     const Image worn = CollectHatExhibits(library, {"sheep"}, {"Cap"}).at(0).picture;
     const Image halved = Generate(worn.width / 2, worn.height / 2, [&](int x, int y) { return worn.At(2 * x, 2 * y); });
-    EXPECT_EQ(Spell(halved), "W......../.......W./........./RRRR...../RRRR.RRRR");
+    EXPECT_EQ(Spell(halved), "W....W....../...........W/............/RRRR......../RRRR...W.RRR");
 }
 
 TEST_F(PictureCompilerTest, BadSourcesFailAtTheirLine) {

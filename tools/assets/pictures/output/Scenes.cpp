@@ -53,11 +53,10 @@ void DrawRow(Image& scene, const Library& library, const std::string& pattern, i
     }
 }
 
-Image DrawInHat(const Library& library, const std::string& figure, const Image& hatPicture) {
+Image DrawInHat(const Library& library, const std::string& figure, const HatAnchor& anchor, const Image& hatPicture) {
     constexpr int SCALE = HAT_EXHIBIT_SCALE;
     const Image animal = Enlarge(library.Picture(figure), SCALE);
     const Image hat = Enlarge(hatPicture, SCALE);
-    const HatAnchor& anchor = *library.sprites().at(figure).hat;
     const int margin = std::max(hat.width, hat.height) + 12 * SCALE;
     Image scene = Pad(animal, {margin, margin, margin, margin});
     Draw(scene, hat, scene.width / 2 + static_cast<int>(anchor.x * SCALE) - hat.width / 2,
@@ -70,6 +69,20 @@ Image SideBySide(const Image& left, const Image& right) {
     Image both = Pad(left, {.top = std::max(right.height - left.height, 0), .right = x - left.width + right.width});
     Draw(both, right, x, both.height - right.height);
     return both;
+}
+
+/// An animal's figure in one pose, then its variations and frames, which wear the hat where the figure does.
+std::vector<std::string> FiguresOf(const Library& library, const Animal& animal, const char* folder) {
+    const std::string figure = animal.Figure(folder);
+    std::vector<std::string> figures{figure};
+    for (const Match& match : library.Find(figure + "*")) {
+        std::string_view suffix = std::string_view(match.name).substr(figure.size());
+        if (suffix.starts_with('_'))
+            suffix.remove_prefix(1);
+        if (!suffix.empty() && std::ranges::all_of(suffix, [](char c) { return c >= '0' && c <= '9'; }))
+            figures.push_back(match.name);
+    }
+    return figures;
 }
 
 } // namespace
@@ -100,10 +113,14 @@ std::vector<Exhibit> CollectHatExhibits(const Library& library, const std::vecto
         for (const Exhibit& hat : hats) {
             if (isOneAnimal || &hat == &hats.front())
                 exhibits.push_back({isOneAnimal ? hat.label : animal.slug, {}});
-            for (const std::string& figure : {animal.Figure("animals"), animal.Figure("animals_sleep")}) {
-                if (!library.Contains(figure) || !library.sprites().at(figure).hat)
+            for (const char* folder : {"animals", "animals_sleep"}) {
+                if (!library.Contains(animal.Figure(folder)) || !library.sprites().at(animal.Figure(folder)).hat)
                     continue;
-                exhibits.back().picture = SideBySide(exhibits.back().picture, DrawInHat(library, figure, hat.picture));
+                const HatAnchor& anchor = *library.sprites().at(animal.Figure(folder)).hat;
+                for (const std::string& figure : FiguresOf(library, animal, folder)) {
+                    exhibits.back().picture =
+                        SideBySide(exhibits.back().picture, DrawInHat(library, figure, anchor, hat.picture));
+                }
             }
         }
     }
