@@ -9,11 +9,11 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-/// `prefix` followed by each of `from` to `to`, then `suffix`.
-Names Counted(const std::string& prefix, int from, int to, const std::string& suffix = "") {
+/// `prefix` followed by each of `from` to `to`.
+Names Counted(const std::string& prefix, int from, int to) {
     Names names;
     for (int i = from; i <= to; i++)
-        names.push_back(fmt::format("{}{}{}", prefix, i, suffix));
+        names.push_back(fmt::format("{}{}", prefix, i));
     return names;
 }
 
