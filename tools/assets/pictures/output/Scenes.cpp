@@ -71,6 +71,32 @@ Image SideBySide(const Image& left, const Image& right) {
     return both;
 }
 
+/// Every way two path pieces meet: each piece that leaves by its right beside each that enters from the left, and
+/// each that leaves by its bottom above each that enters from the top, apart from one another on the region's ground.
+Image DrawPathJoins(const Library& library, const std::string& folder) {
+    constexpr const char* RIGHT_ENDS[] = {"pathLR", "pathTR", "pathBR"};
+    constexpr const char* LEFT_ENDS[] = {"pathLR", "pathTL", "pathBL"};
+    constexpr const char* BOTTOM_ENDS[] = {"pathTB", "pathBL", "pathBR"};
+    constexpr const char* TOP_ENDS[] = {"pathTB", "pathTL", "pathTR"};
+    constexpr int COLUMNS = 9, ROWS = 14, VERTICAL_TOP = 6;
+    Image scene = Tile(library.Picture(folder + "empty"), COLUMNS * TILE_WIDTH, ROWS * TILE_HEIGHT);
+    const auto put = [&](const char* piece, int column, int row) {
+        Image tile = library.Picture(folder + piece);
+        for (Rgba& pixel : tile.pixels)
+            pixel = Multiply(pixel, PATH_TINT);
+        Draw(scene, tile, column * TILE_WIDTH, row * TILE_HEIGHT);
+    };
+    for (int i = 0; i < 3; i++) {
+        for (int j = 0; j < 3; j++) {
+            put(RIGHT_ENDS[i], 3 * j, 2 * i);
+            put(LEFT_ENDS[j], 3 * j + 1, 2 * i);
+            put(BOTTOM_ENDS[i], 3 * j, VERTICAL_TOP + 3 * i);
+            put(TOP_ENDS[j], 3 * j, VERTICAL_TOP + 3 * i + 1);
+        }
+    }
+    return scene;
+}
+
 /// An animal's figure in one pose, then its variations and frames, which wear the hat where the figure does.
 std::vector<std::string> FiguresOf(const Library& library, const Animal& animal, const char* folder) {
     const std::string figure = animal.Figure(folder);
@@ -152,6 +178,14 @@ std::map<std::string, Image> DrawAllSheets(const Library& library) {
     }
     const std::vector<std::string> tellingHats(std::begin(TELLING_HATS), std::end(TELLING_HATS));
     sheets["Hats-on-everyone"] = DrawSheet(library, CollectHatExhibits(library, {}, tellingHats), {.scale = 2});
+    std::vector<Exhibit> joins;
+    for (const Match& match : library.Find("Region/*/bg/empty"))
+        joins.push_back({match.captures[0], DrawPathJoins(library, "Region/" + match.captures[0] + "/bg/")});
+    sheets["Ground-joins"] = DrawSheet(library, joins, {.scale = 3});
+    std::vector<Exhibit> walls;
+    for (const Exhibit& wall : CollectExhibits(library, {"Walls/*", "Region/*/colls/*wall"}))
+        walls.push_back({wall.label, Tile(wall.picture, 3 * wall.picture.width, 3 * wall.picture.height)});
+    sheets["Walls-repeated"] = DrawSheet(library, walls, {.scale = 4});
     sheets["Hats-on-sheep"] =
         DrawSheet(library, CollectHatExhibits(library, {"sheep"}, {"Hats/small/*"}), {.scale = 4});
     return sheets;
