@@ -81,6 +81,8 @@ Image DrawPathJoins(const Library& library, const std::string& folder) {
     constexpr int COLUMNS = 9, ROWS = 14, VERTICAL_TOP = 6;
     Image scene = Tile(library.Picture(folder + "empty"), COLUMNS * TILE_WIDTH, ROWS * TILE_HEIGHT);
     const auto put = [&](const char* piece, int column, int row) {
+        if (!library.Contains(folder + piece))
+            return;
         Image tile = library.Picture(folder + piece);
         for (Rgba& pixel : tile.pixels)
             pixel = Multiply(pixel, PATH_TINT);
