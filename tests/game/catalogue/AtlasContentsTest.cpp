@@ -396,3 +396,37 @@ TEST_F(AtlasContentsTest, PicturesThatTakeTurnsShareTheirFrame) {
             EXPECT_EQ(Vexlo::atlasManager->GetElementWithName(name)->sourceSize, size) << name << " and " << group[0];
     }
 }
+
+TEST_F(AtlasContentsTest, EveryHatSitsOnItsWearersHead) {
+    // An anchor places the hat's centre, and each hat's frame is padded so that its centre is where it meets the head.
+    // Ears, antlers and flames rise up to 3 above the head on either side of it.
+    constexpr float MOST_SUNKEN = -3, MOST_RAISED = 0;
+    const nlohmann::json anchors = nlohmann::json::parse(*resources.Read("Data/HatAnchors.json"));
+    const auto isSmallFigure = [](std::string_view name) {
+        return name.starts_with("Region/") &&
+               (name.find("/animals/") != name.npos || name.find("/animals_sleep/") != name.npos);
+    };
+    std::size_t count = 0;
+    for (const auto& [name, figure] : ReadFrames(resources, isSmallFigure)) {
+        std::string slug = name.substr(name.rfind('/') + 1);
+        while (std::isdigit(static_cast<unsigned char>(slug.back())))
+            slug.pop_back();
+        if (slug.back() == '_')
+            slug.pop_back();
+        const nlohmann::json& anchor = anchors.at(slug).at(name.find("_sleep/") == name.npos ? "awake" : "asleep");
+        // The height of the figure's top in the columns on either side of the hat's centre.
+        const float centreX = figure.width / 2.0f + anchor[0].get<float>();
+        int top = 0;
+        for (const int x : {static_cast<int>(std::floor(centreX - 0.5f)), static_cast<int>(std::floor(centreX))})
+            for (int y = 0; y < figure.height; y++)
+                if (x >= 0 && x < figure.width && figure.At(x, y).a > 0) {
+                    top = std::max(top, figure.height - y);
+                    break;
+                }
+        const float lift = anchor[1].get<float>() - static_cast<float>(top);
+        EXPECT_TRUE(lift >= MOST_SUNKEN && lift <= MOST_RAISED)
+            << name << " wears its hat " << lift << " above its top";
+        count++;
+    }
+    EXPECT_EQ(count, 84u * 2 + 22);
+}
