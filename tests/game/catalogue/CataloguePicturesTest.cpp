@@ -36,8 +36,19 @@ TEST_F(CataloguePicturesTest, EveryAnimalHasItsFiguresAndAPlaceForAHat) {
         EXPECT_GT(animal->smallHatSleepPos.y, 0);
         EXPECT_GE(animal->smallHatPos.y, animal->smallHatSleepPos.y);
     }
-    EXPECT_EQ(pedia.GetAnimalWithSlug("giraffe")->smallHatPos, (Vector2{-3, 11}));
-    EXPECT_EQ(pedia.GetAnimalWithSlug("giraffe")->smallHatSleepPos, (Vector2{2, 3}));
+    // The figures are drawn to fit these: the sleeping giraffe's head lies on the right, the rock stays as tall.
+    const std::tuple<const char*, Vector2, Vector2> fixed[] = {
+        {"sheep", {-3.5f, 6}, {-3.5f, 4}},      {"pig", {-3.5f, 6}, {-3.5f, 4}},
+        {"kangaroo", {-5, 9}, {-5, 6}},         {"giraffe", {-3, 11}, {2, 3}},
+        {"sasquatch", {-2.5f, 11}, {-4.5f, 3}}, {"stegosaurus", {-5.5f, 4}, {-5.5f, 3}},
+        {"trex", {-5.5f, 11}, {-5.5f, 9}},      {"sewerturtle", {-5, 7}, {-0.5f, 5}},
+        {"rock", {-0.5f, 8}, {1.5f, 8}},        {"martian", {-0.5f, 12}, {-1, 6}},
+        {"marsten", {-5, 8}, {-4, 5}},
+    };
+    for (const auto& [slug, awake, asleep] : fixed) {
+        EXPECT_EQ(pedia.GetAnimalWithSlug(slug)->smallHatPos, awake) << slug;
+        EXPECT_EQ(pedia.GetAnimalWithSlug(slug)->smallHatSleepPos, asleep) << slug;
+    }
 }
 
 TEST_F(CataloguePicturesTest, EveryItemHasItsPictures) {

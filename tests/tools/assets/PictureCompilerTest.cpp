@@ -143,9 +143,10 @@ TEST_F(PictureCompilerTest, HatAnchorsAreTabledAndPlaceTheHatsCentre) {
         Load(Sheep("hat -1.5 4.5", "hat 0.5 3.5") + "sprite Region/Farm/animals/sheep_1 = _dot\nsprite Cap = _dot");
     EXPECT_EQ(json::parse(CompilePictures(library).at("Data/HatAnchors.json")),
               R"({"sheep":{"awake":[-1.5,4.5],"asleep":[0.5,3.5]}})"_json);
+    // Awake, the variation in the same place, then asleep.
     const Image worn = CollectHatExhibits(library, {"sheep"}, {"Cap"}).at(0).picture;
     const Image halved = Generate(worn.width / 2, worn.height / 2, [&](int x, int y) { return worn.At(2 * x, 2 * y); });
-    EXPECT_EQ(Spell(halved), "W......../.......W./........./RRRR...../RRRR.RRRR");
+    EXPECT_EQ(Spell(halved), "W....W....../...........W/............/RRRR......../RRRR...W.RRR");
 }
 
 TEST_F(PictureCompilerTest, BadSourcesFailAtTheirLine) {
@@ -170,6 +171,8 @@ TEST_F(PictureCompilerTest, BadSourcesFailAtTheirLine) {
         {"template t\nuse t\nend\nuse t", "3: error: a template or file uses itself"},
         {"include gone.inc", "2: error: there is no file"},
         {"sprite Region/Farm/animals_big/pig = _dot", "2: error: pig lacks the figure 'Region/Farm/animals/pig'"},
+        {"sprite Region/Farm/animals_big/pig = _dot\nsprite a = Region/Farm/animals/pig | mirror",
+         "2: error: pig lacks the figure 'Region/Farm/animals/pig'"},
         {Sheep("hat -3 6", ""), "4: error: 'Region/Farm/animals_sleep/sheep' has no hat anchor"},
         {Sheep("hat -3.25 6", "hat -3 4"), "3: error: a hat anchor is a multiple of 0.5"},
         {Sheep("hat 0 6", "hat 0 4"), "3: error: the hat anchor is out of bounds"},

@@ -14,6 +14,8 @@ constexpr const char* ATLASES[] = {"MainAtlas", "TrophyAtlas"};
 
 OutputFiles CompilePictures(const Library& library) {
     OutputFiles files;
+    // First, so that an animal that lacks a figure is told of at its own line, not at a sprite that uses the figure.
+    files["Data/HatAnchors.json"] = MakeHatAnchorTable(library);
     for (const auto& [name, sprite] : library.sprites()) {
         const Image& picture = library.Picture(name);
         if (sprite.atlas.empty()) {
@@ -29,7 +31,6 @@ OutputFiles CompilePictures(const Library& library) {
     }
     for (const auto& [name, font] : library.fonts())
         files["Atlases/Fonts/" + name + ".txt"] = font.Compile().description;
-    files["Data/HatAnchors.json"] = MakeHatAnchorTable(library);
     return files;
 }
 

@@ -53,11 +53,10 @@ void DrawRow(Image& scene, const Library& library, const std::string& pattern, i
     }
 }
 
-Image DrawInHat(const Library& library, const std::string& figure, const Image& hatPicture) {
+Image DrawInHat(const Library& library, const std::string& figure, const HatAnchor& anchor, const Image& hatPicture) {
     constexpr int SCALE = HAT_EXHIBIT_SCALE;
     const Image animal = Enlarge(library.Picture(figure), SCALE);
     const Image hat = Enlarge(hatPicture, SCALE);
-    const HatAnchor& anchor = *library.sprites().at(figure).hat;
     const int margin = std::max(hat.width, hat.height) + 12 * SCALE;
     Image scene = Pad(animal, {margin, margin, margin, margin});
     Draw(scene, hat, scene.width / 2 + static_cast<int>(anchor.x * SCALE) - hat.width / 2,
@@ -70,6 +69,48 @@ Image SideBySide(const Image& left, const Image& right) {
     Image both = Pad(left, {.top = std::max(right.height - left.height, 0), .right = x - left.width + right.width});
     Draw(both, right, x, both.height - right.height);
     return both;
+}
+
+/// Every way two path pieces meet: each piece that leaves by its right beside each that enters from the left, and
+/// each that leaves by its bottom above each that enters from the top, apart from one another on the region's ground.
+Image DrawPathJoins(const Library& library, const std::string& folder) {
+    constexpr const char* RIGHT_ENDS[] = {"pathLR", "pathTR", "pathBR"};
+    constexpr const char* LEFT_ENDS[] = {"pathLR", "pathTL", "pathBL"};
+    constexpr const char* BOTTOM_ENDS[] = {"pathTB", "pathBL", "pathBR"};
+    constexpr const char* TOP_ENDS[] = {"pathTB", "pathTL", "pathTR"};
+    constexpr int COLUMNS = 9, ROWS = 14, VERTICAL_TOP = 6;
+    Image scene = Tile(library.Picture(folder + "empty"), COLUMNS * TILE_WIDTH, ROWS * TILE_HEIGHT);
+    const auto put = [&](const char* piece, int column, int row) {
+        if (!library.Contains(folder + piece))
+            return;
+        Image tile = library.Picture(folder + piece);
+        for (Rgba& pixel : tile.pixels)
+            pixel = Multiply(pixel, PATH_TINT);
+        Draw(scene, tile, column * TILE_WIDTH, row * TILE_HEIGHT);
+    };
+    for (int i = 0; i < 3; i++) {
+        for (int j = 0; j < 3; j++) {
+            put(RIGHT_ENDS[i], 3 * j, 2 * i);
+            put(LEFT_ENDS[j], 3 * j + 1, 2 * i);
+            put(BOTTOM_ENDS[i], 3 * j, VERTICAL_TOP + 3 * i);
+            put(TOP_ENDS[j], 3 * j, VERTICAL_TOP + 3 * i + 1);
+        }
+    }
+    return scene;
+}
+
+/// An animal's figure in one pose, then its variations and frames, which wear the hat where the figure does.
+std::vector<std::string> FiguresOf(const Library& library, const Animal& animal, const char* folder) {
+    const std::string figure = animal.Figure(folder);
+    std::vector<std::string> figures{figure};
+    for (const Match& match : library.Find(figure + "*")) {
+        std::string_view suffix = std::string_view(match.name).substr(figure.size());
+        if (suffix.starts_with('_'))
+            suffix.remove_prefix(1);
+        if (!suffix.empty() && std::ranges::all_of(suffix, [](char c) { return c >= '0' && c <= '9'; }))
+            figures.push_back(match.name);
+    }
+    return figures;
 }
 
 } // namespace
@@ -100,10 +141,14 @@ std::vector<Exhibit> CollectHatExhibits(const Library& library, const std::vecto
         for (const Exhibit& hat : hats) {
             if (isOneAnimal || &hat == &hats.front())
                 exhibits.push_back({isOneAnimal ? hat.label : animal.slug, {}});
-            for (const std::string& figure : {animal.Figure("animals"), animal.Figure("animals_sleep")}) {
-                if (!library.Contains(figure) || !library.sprites().at(figure).hat)
+            for (const char* folder : {"animals", "animals_sleep"}) {
+                if (!library.Contains(animal.Figure(folder)) || !library.sprites().at(animal.Figure(folder)).hat)
                     continue;
-                exhibits.back().picture = SideBySide(exhibits.back().picture, DrawInHat(library, figure, hat.picture));
+                const HatAnchor& anchor = *library.sprites().at(animal.Figure(folder)).hat;
+                for (const std::string& figure : FiguresOf(library, animal, folder)) {
+                    exhibits.back().picture =
+                        SideBySide(exhibits.back().picture, DrawInHat(library, figure, anchor, hat.picture));
+                }
             }
         }
     }
@@ -135,6 +180,14 @@ std::map<std::string, Image> DrawAllSheets(const Library& library) {
     }
     const std::vector<std::string> tellingHats(std::begin(TELLING_HATS), std::end(TELLING_HATS));
     sheets["Hats-on-everyone"] = DrawSheet(library, CollectHatExhibits(library, {}, tellingHats), {.scale = 2});
+    std::vector<Exhibit> joins;
+    for (const Match& match : library.Find("Region/*/bg/empty"))
+        joins.push_back({match.captures[0], DrawPathJoins(library, "Region/" + match.captures[0] + "/bg/")});
+    sheets["Ground-joins"] = DrawSheet(library, joins, {.scale = 3});
+    std::vector<Exhibit> walls;
+    for (const Exhibit& wall : CollectExhibits(library, {"Walls/*", "Region/*/colls/*wall"}))
+        walls.push_back({wall.label, Tile(wall.picture, 3 * wall.picture.width, 3 * wall.picture.height)});
+    sheets["Walls-repeated"] = DrawSheet(library, walls, {.scale = 4});
     sheets["Hats-on-sheep"] =
         DrawSheet(library, CollectHatExhibits(library, {"sheep"}, {"Hats/small/*"}), {.scale = 4});
     return sheets;
