@@ -48,6 +48,29 @@ protected:
     std::string confirmed;
 };
 
+TEST_F(Shell, AnEmptyFolderStartsTheParkAndItsQuitWritesBothFiles) {
+    Start();
+    Wait(1);
+    const drive::Seen rate = Label("0.0");
+    const drive::Seen caption = Label("COINS/MIN");
+    EXPECT_TRUE(Sees("MENU") && Sees("MAP"));
+    EXPECT_NEAR(rate.x, caption.x, 1);
+    EXPECT_GT(rate.y, caption.y);
+
+    Back();
+    Wait(0.5);
+    EXPECT_FALSE(Sees("Quit game?")) << "The keeper's greeting keeps the back key";
+    for (const char* answer : {"Next!", "Next!", "Ok!"})
+        Press(answer);
+    Wait(1);
+    Back();
+    Expect("Quit game?");
+    Press("Ok!");
+    EXPECT_FALSE(isRunning());
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "0");
+    EXPECT_EQ(SavedRecord("local.data", "SettingsData")["sfxOn"], true);
+}
+
 TEST_F(Shell, PopupsQueueInOrderAndADoubleTapAnswersOnlyOne) {
     StartPark();
     Core::popupManager->ShowPopup(Alert("A"));
