@@ -4,6 +4,7 @@
 #include "game/core/KJUtils.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/SettingsData.h"
+#include "game/events/tutorial/TipsPopup.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/effects/FlyCoin.h"
 #include "game/ui/panels/Panel.h"
@@ -231,6 +232,7 @@ TEST_F(Shell, ARewindIgnoresBackSavesNothingMeanwhileAndAResetUndoesIt) {
     }
     Wait(1);
     platform::KeyValueStore::Get().SetInt("hasAskedForRating", 1);
+    platform::KeyValueStore::Get().SetInt("TipIndex", 5);
     OpenAdvancedOptions();
     Play("press \"Reset Game\"\npress \"Ok!\"\npress \"DELETE ALL DATA\"");
     EXPECT_FALSE(Core::animalPedia->regions[0]->isTimelessAvailable);
@@ -238,6 +240,7 @@ TEST_F(Shell, ARewindIgnoresBackSavesNothingMeanwhileAndAResetUndoesIt) {
     Start();
     EXPECT_EQ(Core::playerData->coins, 0);
     EXPECT_FALSE(platform::KeyValueStore::Get().HasKey("hasAskedForRating"));
+    EXPECT_THAT(TipManager::GetNextTip().message, testing::StartsWith("You can turn off")) << "The first tip";
 }
 
 TEST_F(Shell, ADragScrollsAPanelWithoutFiringTheButtonUnderIt) {
