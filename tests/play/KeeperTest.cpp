@@ -170,6 +170,17 @@ TEST_F(KeeperTest, ASpeechThatAnswersItselfWaitsForItsTurnAndAnswersOnce) {
     Wait(2);
     EXPECT_THAT(Listen(), ElementsAre("Last"));
     EXPECT_EQ(numAnswers, 1);
+
+    // Called off as it comes up, it does not answer at all.
+    TutorialPopup::Say({"Before"});
+    TutorialPopup* dismissed = TutorialPopup::Say({"Gone"});
+    dismissed->shouldAnswerItself = true;
+    dismissed->OnOk([] { numAnswers++; });
+    Listen();
+    ASSERT_TRUE(WaitUntil([&] { return Speech() == dismissed; }, 1));
+    dismissed->Dismiss();
+    Wait(1);
+    EXPECT_EQ(numAnswers, 1);
 }
 
 TEST_F(KeeperTest, OutsideDecemberTheHatsComeWithoutAWord) {

@@ -33,6 +33,8 @@ TEST_F(NoticesTest, TheWakeCardSellsOnePartyToADoubleTap) {
     EXPECT_EQ(Core::playerData->glim, 4);
     Expect(PARTY_STARTED);
     Expect("GROOVA LEFT:");
+    EXPECT_TRUE(SeesSprite("Region/Groova/groova_ball/ball0") || SeesSprite("Region/Groova/groova_ball/ball1") ||
+                SeesSprite("Region/Groova/groova_ball/ball2"));
     Wait(1);
     EXPECT_FALSE(SeesSprite("UI/Cards/Card_Sleep"));
     EXPECT_FALSE(SeesSprite("UI/Cards/Card_GroovaWake"));

@@ -4,6 +4,7 @@
 #include "game/core/KJUtils.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/SettingsData.h"
+#include "game/events/tutorial/TipsPopup.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/effects/FlyCoin.h"
 #include "game/ui/panels/Panel.h"
@@ -47,6 +48,29 @@ protected:
 
     std::string confirmed;
 };
+
+TEST_F(Shell, AnEmptyFolderStartsTheParkAndItsQuitWritesBothFiles) {
+    Start();
+    Wait(1);
+    const drive::Seen rate = Label("0.0");
+    const drive::Seen caption = Label("COINS/MIN");
+    EXPECT_TRUE(Sees("MENU") && Sees("MAP"));
+    EXPECT_NEAR(rate.x, caption.x, 1);
+    EXPECT_GT(rate.y, caption.y);
+
+    Back();
+    Wait(0.5);
+    EXPECT_FALSE(Sees("Quit game?")) << "The keeper's greeting keeps the back key";
+    for (const char* answer : {"Next!", "Next!", "Ok!"})
+        Press(answer);
+    Wait(1);
+    Back();
+    Expect("Quit game?");
+    Press("Ok!");
+    EXPECT_FALSE(isRunning());
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "0");
+    EXPECT_EQ(SavedRecord("local.data", "SettingsData")["sfxOn"], true);
+}
 
 TEST_F(Shell, PopupsQueueInOrderAndADoubleTapAnswersOnlyOne) {
     StartPark();
@@ -208,6 +232,7 @@ TEST_F(Shell, ARewindIgnoresBackSavesNothingMeanwhileAndAResetUndoesIt) {
     }
     Wait(1);
     platform::KeyValueStore::Get().SetInt("hasAskedForRating", 1);
+    platform::KeyValueStore::Get().SetInt("TipIndex", 5);
     OpenAdvancedOptions();
     Play("press \"Reset Game\"\npress \"Ok!\"\npress \"DELETE ALL DATA\"");
     EXPECT_FALSE(Core::animalPedia->regions[0]->isTimelessAvailable);
@@ -215,6 +240,7 @@ TEST_F(Shell, ARewindIgnoresBackSavesNothingMeanwhileAndAResetUndoesIt) {
     Start();
     EXPECT_EQ(Core::playerData->coins, 0);
     EXPECT_FALSE(platform::KeyValueStore::Get().HasKey("hasAskedForRating"));
+    EXPECT_THAT(TipManager::GetNextTip().message, testing::StartsWith("You can turn off")) << "The first tip";
 }
 
 TEST_F(Shell, ADragScrollsAPanelWithoutFiringTheButtonUnderIt) {

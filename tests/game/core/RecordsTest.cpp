@@ -119,6 +119,13 @@ TEST_F(RecordsTest, ARewindEmptiesTheParkAndKeepsTheRest) {
     state->Reload();
     EXPECT_EQ(player.coins, 0);
     EXPECT_FALSE(Core::animalPedia->regions[0]->isTimelessAvailable) << "A reset takes the timeless animals back";
+
+    state->RewindTime();
+    for (const char* file : {"global.data", "global_alt.data", "local.data", "local_alt.data"})
+        ASSERT_TRUE(platform::Files::Get().Write(file, "{damaged"));
+    state->Reload();
+    EXPECT_TRUE(Core::globalDataManager->wasDataCorrupt);
+    EXPECT_FALSE(Core::animalPedia->regions[0]->isTimelessAvailable) << "So does a save that cannot be read";
 }
 
 } // namespace
