@@ -38,9 +38,10 @@ struct DesktopServices {
     Http http;
     Keyboard keyboard;
     LocalAnalytics analytics{files};
-    std::unique_ptr<Audio> audio = OpenAudio();
+    // Before the sound, so that a machine without a display hears of that first and of nothing else.
     Window window{"Groova Vivar"};
     Display display{window.pictureWidth(), window.pictureHeight()};
+    std::unique_ptr<Audio> audio = OpenAudio();
 };
 
 /// A track of music is read whole and then let go. By default the allocator would raise its threshold to that size and
