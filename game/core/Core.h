@@ -124,6 +124,10 @@ public:
     /// Closes whatever is in front, or asks to leave the mini-game or the game.
     void DoBackAction();
 
+    /// The card feed and the toasts, which a screenshot leaves out.
+    static void HideHud();
+    static void ShowHud();
+
     /// If the time machine is ready: saves, fades to white under a farewell party, and then rewinds.
     static void PrepTimeRewind();
     static void DoActualTimeRewind();

@@ -55,6 +55,16 @@ void Core::DoBackAction() {
         AskToQuit();
 }
 
+void Core::HideHud() {
+    cardManager->SetIsVisible(false);
+    toastManager->SetIsVisible(false);
+}
+
+void Core::ShowHud() {
+    cardManager->SetIsVisible(true);
+    toastManager->SetIsVisible(true);
+}
+
 void Core::AskToQuit() {
     _quitPopup = popupManager->Show<AlertPopup>("Quit game?", "Are you sure you want\nto quit the game?", 120.0f,
                                                 CanCancel::Yes);

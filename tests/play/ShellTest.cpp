@@ -1,3 +1,4 @@
+#include "framework/qv/QVRandom.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/catalogue/RegionData.h"
 #include "game/core/Core.h"
@@ -119,6 +120,17 @@ TEST_F(Shell, ABurstPaysItsWholeCoinsOnceEvenAcrossAPauseOrAQuit) {
     Play("frames 1");
     Quit();
     EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "1300");
+}
+
+TEST_F(Shell, AnEmptyBurstEarnsExperienceAndDrawsNoRandomNumber) {
+    StartPark();
+    const int xp = Core::playerData->xp;
+    QVRandom::Seed(7);
+    const float expected = QVRandom::Float();
+    QVRandom::Seed(7);
+    Core::popupEffectManager->DoCoinBurst({}, 0, "test");
+    EXPECT_EQ(QVRandom::Float(), expected);
+    EXPECT_EQ(Core::playerData->xp, xp + 1);
 }
 
 TEST_F(Shell, ACoinThatStartsAtItsGoalLands) {

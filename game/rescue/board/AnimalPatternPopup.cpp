@@ -4,13 +4,16 @@
 #include "game/catalogue/AnimalData.h"
 #include "game/core/Config.h"
 #include "game/rescue/RegionSkin.h"
-#include "game/rescue/board/Chip.h"
 #include "game/rescue/board/Tokens.h"
 #include "game/ui/widgets/Placing.h"
 
 namespace {
 
 constexpr Vector2 PATCH_CENTER{0, 7};
+/// The chips' backgrounds peek out a little lower here than on the board.
+constexpr Vector2 CHIP_BG_OFFSET{-0.5f, 1};
+constexpr Vector2 BOX_OFFSET{-0.5f, 0.5f};
+constexpr float BOX_MARGIN = 6;
 
 Vector2 PositionOf(ColRow cell) {
     return {Config::CHIP_SIZE * static_cast<float>(cell.col), Config::CHIP_SIZE * static_cast<float>(cell.row)};
@@ -25,7 +28,7 @@ ColRow FarCorner(const TokenPattern& pattern) {
 void FillPatch(FContainer* patch, AnimalData* animal, ColRow corner) {
     for (int row = 0; row <= corner.row; row++) {
         for (int col = 0; col <= corner.col; col++) {
-            Place<FSprite>(patch, PositionOf({col, row}) + Chip::BG_OFFSET, RegionSkin(animal->region, "ChipBG"));
+            Place<FSprite>(patch, PositionOf({col, row}) + CHIP_BG_OFFSET, RegionSkin(animal->region, "ChipBG"));
             Place<FSprite>(patch, PositionOf({col, row}), RegionSkin(animal->region, "ChipFront"));
         }
     }
@@ -39,8 +42,8 @@ AnimalPatternPopup::AnimalPatternPopup(AnimalData* animal) {
     const ColRow corner = FarCorner(animal->tokenPattern);
     const Vector2 size = PositionOf({corner.col + 1, corner.row + 1});
     Setup(Config::POPUP_WIDTH, size.y + 80);
-    const Vector2 boxCenter = PATCH_CENTER + Chip::BG_OFFSET;
-    AddBorderBox(boxCenter.x, boxCenter.y, size.x + 7, size.y + 7);
+    const Vector2 boxCenter = PATCH_CENTER + BOX_OFFSET;
+    AddBorderBox(boxCenter.x, boxCenter.y, size.x + BOX_MARGIN, size.y + BOX_MARGIN);
     AddTitle(animal->GetAnimalTitle() + " Pattern");
     FillPatch(Place<FContainer>(contentContainer, PATCH_CENTER - PositionOf(corner) * 0.5f), animal, corner);
     AddButton("Ok!", {62, 30}, SimpleButtonColor::Green, {0, 22 - height / 2})

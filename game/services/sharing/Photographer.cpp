@@ -2,10 +2,8 @@
 
 #include "framework/core/Vexlo.h"
 #include "game/core/Core.h"
-#include "game/events/cards/CardManager.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
-#include "game/ui/toasts/ToastManager.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/storage/Files.h"
@@ -13,11 +11,6 @@
 namespace {
 
 constexpr float PIXELS_PER_POINT = 2;
-
-void SetIsHudVisible(bool isVisible) {
-    Core::cardManager->SetIsVisible(isVisible);
-    Core::toastManager->SetIsVisible(isVisible);
-}
 
 std::string CapturePng() {
     const auto side = [](float screenPixels) {
@@ -41,7 +34,7 @@ Photographer::Photographer() {
 
 void Photographer::TakeScreenshotWithMessage(std::string fileName, std::string message, ShareAction doShare,
                                              OneShot<> onComplete) {
-    SetIsHudVisible(false);
+    Core::HideHud();
     _requests.push_back({std::move(fileName), std::move(message), std::move(doShare), std::move(onComplete)});
 }
 
@@ -58,7 +51,7 @@ void Photographer::HandleLateUpdate() {
         return;
     for (const Request& request : std::exchange(_requests, {}))
         DoTakeScreenshot(request);
-    SetIsHudVisible(true);
+    Core::ShowHud();
 }
 
 void Photographer::DoTakeScreenshot(const Request& request) {

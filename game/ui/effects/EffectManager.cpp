@@ -133,6 +133,9 @@ void EffectManager::DoCoinBurst(Vector2 start, int count, std::string_view sourc
     const auto burst = std::make_shared<FlyCoin::Burst>(
         FlyCoin::Burst{.isGlim = count < 0, .coinValue = CoinValueFor(count), .source = std::string(source)});
     const int coinCount = std::abs(count) / burst->coinValue;
+    // An empty burst draws no random numbers, so that it leaves the shared sequence as it was.
+    if (coinCount <= 0)
+        return;
 
     const PopupManager& readouts = *Core::popupManager;
     const FNode* readout = burst->isGlim ? static_cast<FNode*>(readouts.glimLabel()) : readouts.coinsLabel();
