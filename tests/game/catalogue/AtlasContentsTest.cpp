@@ -254,6 +254,7 @@ TEST_F(AtlasContentsTest, EveryPictureIsInItsAtlas) {
          Joined({VEHICLES, VehicleShadows(),
                  Prefixed("Region/Helipad/blades/", {"top_blades", "top_blades_big", "tail_blades"})}),
          12 + 12 + 3, mainAtlas},
+        {"debug shapes", Prefixed("Debug/", {"Square", "Circle", "Triangle"}), 3, mainAtlas},
     };
     for (const auto& [family, names, count, atlas] : families) {
         SCOPED_TRACE(family);
