@@ -24,6 +24,10 @@ if(VIVAR_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(VIVAR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
