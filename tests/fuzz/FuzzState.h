@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/core/Core.h"
 #include "game/core/GameState.h"
+#include "game/core/economy/Accountant.h"
 #include "platform/Log.h"
 #include "tests/support/StateHost.h"
 #include "tests/support/TemporaryFolder.h"
@@ -11,9 +13,13 @@
 #include <string_view>
 
 /// The game's rules on a data folder of their own, made once for the whole run of a fuzzer. The log is kept quiet:
-/// a damaged input is expected to be logged, millions of times.
+/// a damaged input is expected to be logged, millions of times. It starts as a start of the game does.
 struct FuzzState : TemporaryFolder, StateHost {
-    FuzzState() : StateHost(path()) { state.emplace(); }
+    FuzzState() : StateHost(path()) {
+        state.emplace();
+        state->EvaluateProgress();
+        Core::accountant->Update(true);
+    }
 
     static FuzzState& Get() {
         static FuzzState fuzzState;
