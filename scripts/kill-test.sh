@@ -25,6 +25,7 @@ fail() {
 below() { echo $(((RANDOM * 32768 + RANDOM) % $1)); }
 seconds() { printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)); }
 
+cut=0
 for ((i = 1; i <= times; i++)); do
     "$bin"/groovavivar --data-dir "$work/data" --settings "$work/settings.toml" >"$work/game.log" 2>&1 &
     game=$!
@@ -37,11 +38,13 @@ for ((i = 1; i <= times; i++)); do
         how="while playing"
     fi
     kill -KILL "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
+    status=0
+    wait "$game" 2>/dev/null || status=$?
+    [ "$status" != 137 ] || ((i % 2)) || cut=$((cut + 1))
     cat "$work/game.log" >>"$work/games.log"
     ! grep -q 'could not be loaded' "$work/game.log" || fail "start $i found a damaged save: see $work/game.log"
     ! compgen -G "$work/data/*.damaged" >/dev/null || fail "start $i set a damaged file aside"
     found=$("$bin"/make-parks --pens "$work/data") || fail "after kill $i ($how), the park does not load"
     [ "$found" = "$pens" ] || fail "after kill $i ($how), the park has $found pens instead of $pens"
 done
-echo "$times kills, the park of $pens pens was always there"
+echo "$times kills, $cut of them in the middle of quitting; the park of $pens pens was always there"
