@@ -20,5 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     store.SetString("a", std::string(AsText(data, size)));
     (void)store.Save();
+    // A file set aside would slow down the search for the next free name.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        std::filesystem::remove(entry.path());
     return 0;
 }
