@@ -1,5 +1,5 @@
-// A save file, as the main file, its backup or the cloud-save copy is read at a start. Whatever loads must derive the
-// park and save again.
+// A save file, as the main file, its backup or the cloud-save copy is read at a start, or a main file and a backup as
+// they lie on the disk. Whatever loads must derive the park and save again.
 #include "game/core/Core.h"
 #include "game/core/save/DataManager.h"
 #include "game/services/sync/CloudSave.h"
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The first byte chooses the reader.
     const std::string_view text = AsText(data + 1, size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
     case 0: Core::globalDataManager->LoadDataFromString(text, false); break;
     case 1: Core::localDataManager->LoadDataFromString(text, true); break;
     case 2:
@@ -21,6 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         (void)CloudSave::FromPulledJson(text);
         break;
+    case 3: {
+        const auto [main, backup] = TwoTexts(text);
+        if (!fuzz.files.Write("global.data", main) || !fuzz.files.Write("global_alt.data", backup))
+            return 0;
+        Core::globalDataManager->LoadWithFallbacks("");
+        // What was set aside would slow down the search for the next free name.
+        for (const auto& entry : std::filesystem::directory_iterator(fuzz.path()))
+            std::filesystem::remove(entry.path());
+        break;
+    }
     }
     fuzz.state->Refresh();
     const std::string saved = Core::globalDataManager->GetSaveDataString();
