@@ -26,6 +26,10 @@ if(VIVAR_SANITIZE)
     link_libraries(vivar_sanitizer_defaults)
 endif()
 
+if(VIVAR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER

@@ -84,7 +84,7 @@ void ScratchPage::CollectToken(Token* token) {
 
 void ScratchPage::CollectAnimalToken(AnimalToken* token) {
     std::vector<AnimalToken*> pieces = _grid->GetUncoveredPieces(token->animal);
-    std::ranges::stable_partition(pieces, [token](const AnimalToken* piece) { return piece == token; });
+    std::stable_partition(pieces.begin(), pieces.end(), [token](const AnimalToken* piece) { return piece == token; });
     for (AnimalToken* piece : pieces)
         FlyToReward(piece, piece == token);
     animalsFound.push_back(token->animal);

@@ -55,8 +55,9 @@ void Events(const Call& call) {
 }
 
 void ReportStats(const Call& call) {
-    const auto [frame, objects, drawCalls, quads] = call.driver.stats();
-    call.answer = {{"frame", frame}, {"objects", objects}, {"drawCalls", drawCalls}, {"quads", quads}};
+    const auto [frame, objects, drawCalls, quads, frames] = call.driver.stats();
+    call.answer = {
+        {"frame", frame}, {"objects", objects}, {"drawCalls", drawCalls}, {"quads", quads}, {"frames", frames}};
 }
 
 void Tap(const Call& call) {

@@ -80,6 +80,7 @@ void Driver::Frames(long count) {
     for (; count > 0 && _host; count--) {
         clock.AdvanceFrame();
         lifecycle().RunFrame();
+        _framesRun++;
         if (lifecycle().isQuitRequested())
             Quit();
     }

@@ -19,6 +19,8 @@ struct Stats {
     std::size_t objects = 0;
     std::size_t drawCalls = 0;
     std::size_t quads = 0;
+    /// All that this driver has run, over every restart.
+    long frames = 0;
 };
 
 /// Plays the real game on a stepped clock. Positions are points from the screen's centre, y up; times are seconds.
@@ -104,6 +106,7 @@ private:
     std::optional<Vector2> _finger;
     int _runCount = 0;
     int _monkeyCount = 0;
+    long _framesRun = 0;
 };
 
 /// A text as a JSON string.

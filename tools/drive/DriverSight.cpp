@@ -62,7 +62,7 @@ Stats Driver::stats() {
     for (const platform::DrawCall& call : scene.drawCalls)
         indexCount += call.indices.size();
     return {platform::FrameClock::Get().frameCount(), Object::liveCount(), scene.drawCalls.size(),
-            indexCount / INDICES_PER_QUAD};
+            indexCount / INDICES_PER_QUAD, _framesRun};
 }
 
 std::string Driver::DescribeScreen() {

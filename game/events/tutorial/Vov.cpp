@@ -1,12 +1,13 @@
 #include "game/events/tutorial/Vov.h"
 
+#include "framework/qv/QVStringExtensions.h"
 #include "framework/sprites/FSprite.h"
 #include "game/core/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/ui/widgets/Placing.h"
 #include "platform/FrameClock.h"
 
-#include <ranges>
+#include <algorithm>
 
 Vov::Vov() {
     AddNew<FSprite>(Core::accountant->IsGroova() ? "Vivarkeeper/vov_groova" : "Vivarkeeper/vov")->SetAnchor(0, 0);
@@ -18,8 +19,10 @@ Vov::Vov() {
 void Vov::Say(std::string message, float delay) {
     std::ranges::replace(message, '\n', ' ');
     _wordsLeft.clear();
-    for (const auto word : std::views::split(message, ' '))
-        _wordsLeft.emplace_back(word.begin(), word.end());
+    if (!message.empty()) {
+        for (const std::string_view word : Split(message, ' '))
+            _wordsLeft.emplace_back(word);
+    }
     _timeUntilNextWord = delay;
 }
 

@@ -10,7 +10,7 @@ WebRequests::~WebRequests() {
 }
 
 void WebRequests::Send(const platform::HttpRequest& request, Handler onReply, float timeout) {
-    Waiting& waiting = _waiting.emplace_back(std::move(onReply), timeout);
+    Waiting& waiting = _waiting.emplace_back(Waiting{std::move(onReply), timeout});
     waiting.id = Http::Get().Send(request, [&waiting](platform::HttpReply reply) {
         waiting.isDone = true;
         waiting.reply = std::move(reply);
