@@ -14,12 +14,21 @@ namespace {
 constexpr int PHONE_WIDTH = 180;
 constexpr int PHONE_HEIGHT = 320;
 constexpr int MAX_SCALE = 8;
+constexpr char NO_DISPLAY[] = "There is no display to open a window on";
+
+/// With no address of an X or Wayland display there is nothing to open, and SDL would try each kind in turn, some
+/// of which complain on the way. A chosen driver is left to SDL.
+const char* RequireDisplayAddress() {
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error(NO_DISPLAY);
+    return nullptr;
+}
 
 /// Without a display SDL falls back on drivers that show nothing, and the game would run unseen.
 void RequireDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw std::runtime_error("There is no display to open a window on");
+        throw std::runtime_error(NO_DISPLAY);
 }
 
 /// The game's icon, where the desktop shows one. Without the picture the window has the desktop's default.
@@ -37,7 +46,7 @@ void SetIcon(SDL_Window* window) {
 
 } // namespace
 
-Window::Window(const char* title) {
+Window::Window(const char* title) : _video(RequireDisplayAddress()) {
     RequireDisplay();
     _window = Own(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PHONE_WIDTH, PHONE_HEIGHT,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
