@@ -42,10 +42,11 @@ protected:
         Start();
     }
 
-    /// Checks that no text reaches past the edges of the screen. With VIVAR_JOURNEY_SHOTS set to a folder, it also
-    /// keeps a picture of the screen there.
+    /// Once the screen has come to rest, checks that no text reaches past its edges. With VIVAR_JOURNEY_SHOTS set to a
+    /// folder, it also keeps a picture of the screen there.
     void LookAt(std::string_view stage) {
         SCOPED_TRACE(stage);
+        Wait(1);
         constexpr float SLACK = 1;
         for (const drive::Seen& label : Look().labels) {
             const Rect box = label.bounds();
