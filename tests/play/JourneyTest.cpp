@@ -14,6 +14,7 @@ namespace {
 using namespace testing;
 
 constexpr int ALL_KINDS = 84;
+constexpr int KINDS_PER_REGION = 7;
 constexpr int FULL_PEN = 25;
 
 class Journey : public RescuePlayer, public WithParamInterface<std::pair<int, int>> {
@@ -42,16 +43,20 @@ protected:
         Start();
     }
 
-    /// Once the screen has come to rest, checks that no text reaches past its edges. With VIVAR_JOURNEY_SHOTS set to a
-    /// folder, it also keeps a picture of the screen there.
+    /// Once the screen has come to rest, checks that no text on it reaches past its edges. With VIVAR_JOURNEY_SHOTS set
+    /// to a folder, it also keeps a picture of the screen there.
     void LookAt(std::string_view stage) {
         SCOPED_TRACE(stage);
         Wait(1);
+        // Text whose centre lies beyond an edge, such as a visitor's word on the next lot, is only peeking in.
         constexpr float SLACK = 1;
+        const Rect screen{-Config::HALF_WIDTH - SLACK, -Config::HALF_HEIGHT - SLACK, Config::WIDTH + 2 * SLACK,
+                          Config::HEIGHT + 2 * SLACK};
         for (const drive::Seen& label : Look().labels) {
             const Rect box = label.bounds();
-            EXPECT_TRUE(box.xMin() >= -Config::HALF_WIDTH - SLACK && box.xMax() <= Config::HALF_WIDTH + SLACK &&
-                        box.yMin() >= -Config::HALF_HEIGHT - SLACK && box.yMax() <= Config::HALF_HEIGHT + SLACK)
+            EXPECT_TRUE(!screen.Contains(label.center()) ||
+                        (box.xMin() >= screen.xMin() && box.xMax() <= screen.xMax() && box.yMin() >= screen.yMin() &&
+                         box.yMax() <= screen.yMax()))
                 << '"' << label.name << "\" at " << label.x << ", " << label.y << ", " << label.w << " by " << label.h;
         }
         if (const char* folder = std::getenv("VIVAR_JOURNEY_SHOTS"))
@@ -129,34 +134,49 @@ protected:
         HearKeeper("Did you know you can\nenable Cloud Saves and\nBackups in the Options\nmenu?");
     }
 
+    std::ptrdiff_t CountSprites(std::string_view namePrefix) {
+        return std::ranges::count_if(Look().sprites,
+                                     [&](const drive::Seen& s) { return s.name.starts_with(namePrefix); });
+    }
+
+    /// Three regions with ten of each kind: the time machine has begun to grow.
+    void GrowThreeRegions() {
+        SkipAhead([](SaveBuilder& save) {
+            save.TutorialsDone()
+                .Tutorial("TimeMachineUnlock", 0)
+                .Tutorial("TimeMachineLot", 0)
+                .Pens(3 * KINDS_PER_REGION, 10);
+        });
+        HearKeeper("Wow! Something exciting\nis happening to the\nleft of the Helipad.");
+        GoTo(&VivarSection::timeMachineIndex);
+        HearKeeper("This is the TIME MACHINE!");
+        LookAt("time-machine-growing");
+        EXPECT_THAT(Texts(), IsSupersetOf({"(NOT READY)", "3/10"}));
+        EXPECT_EQ(CountSprites("Region/TimeMachine/platform"), 1);
+        EXPECT_EQ(CountSprites("Region/TimeMachine/power_supply_base"), 1);
+        EXPECT_EQ(CountSprites("Region/TimeMachine/pylon_"), 0);
+        EXPECT_FALSE(Sees("TIME\nREWIND"));
+    }
+
     /// Every kind, every pen full, and coins for a trip.
     void FillEveryPen() {
         SkipAhead([](SaveBuilder& save) {
             save.TutorialsDone()
                 .Tutorial("SpaceUnlock", 0)
-                .Tutorial("TimeMachineUnlock", 0)
                 .Tutorial("LaunchpadLot", 0)
-                .Tutorial("TimeMachineLot", 0)
                 .Coins(5000)
                 .Pens(ALL_KINDS, FULL_PEN)
                 .Edit([] { Core::playerData->currentRegion = Core::animalPedia->GetRegionWithSlug("Farm"); });
         });
         HearKeeper("Wow! Your vivar is now\nbig enough to support\na LAUNCH PAD for\nspace ships!");
-        Restart();
-        HearKeeper("Wow! Something exciting\nis happening to the\nleft of the Space Pen.");
         LookAt("full-park");
         EXPECT_TRUE(Core::questManager->canQuest);
-    }
 
-    void SeeTheFinishedMachine() {
         GoTo(&VivarSection::timeMachineIndex);
-        HearKeeper("This is the TIME MACHINE!");
         LookAt("time-machine");
-        const auto count = [sprites = Look().sprites](std::string_view prefix) {
-            return std::ranges::count_if(sprites, [&](const drive::Seen& s) { return s.name.starts_with(prefix); });
-        };
-        EXPECT_EQ(count("Region/TimeMachine/pylon_"), 6);
-        EXPECT_EQ(count("Region/Groova/groova_ball/ball"), 1);
+        EXPECT_EQ(CountSprites("Region/TimeMachine/pylon_"), 6);
+        EXPECT_EQ(CountSprites("Region/Groova/groova_ball/ball"), 1);
+        Expect("(READY)");
         Expect("TIME\nREWIND");
     }
 
@@ -193,6 +213,11 @@ protected:
     void FlyToTheMoon() {
         GoTo(&VivarSection::launchPadIndex);
         HearKeeper("This is the LAUNCH PAD!");
+        Press("SPACE\nHANGAR");
+        Expect("Choose rescue spacecraft!");
+        LookAt("space-hangar");
+        Press("CLOSE");
+        Wait(1);
         TapSprite("Region/LaunchPad/moon/rocket");
         Expect("Spend 10 space coins to\nrescue from the Moon region?");
         Press("Ok!");
@@ -236,8 +261,8 @@ TEST_P(Journey, FromAnEmptyParkToEveryAnimalAndBackThroughTime) {
     ASSERT_NO_FATAL_FAILURE(StartANewPark());
     ComeBackAfterAnAfternoon();
     GrowIntoASmallPark();
+    GrowThreeRegions();
     FillEveryPen();
-    SeeTheFinishedMachine();
     ASSERT_NO_FATAL_FAILURE(AnswerARequestFromSpace());
     FlyToTheMoon();
     RewindTime();

@@ -70,6 +70,9 @@ protected:
                 // The pen is full: the animal waits in the space pen.
                 Press("PREP FOR\nSPACE");
                 numRescued++;
+            } else if (Sees("RELEASE")) {
+                // A full pen, and nowhere to keep this kind.
+                Press("RELEASE");
             } else if (Sees("Ok!")) {
                 Press("Ok!");
             } else if (Sees("Next!")) {
