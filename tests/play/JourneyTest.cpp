@@ -1,6 +1,6 @@
-// A player's whole way through the game, read from the screen: a new park, a second region, every kind of animal, a
-// request from space, a flight to the moon, and a rewind of time back to an empty park. The long stretches of play
-// between the stages are prepared saves.
+// A player's whole way through the game, read from the screen: a new park, a second region, a time machine that
+// grows, every kind of animal, a request from space, a flight to the moon, and a rewind of time back to an empty park.
+// The long stretches of play between the stages are prepared saves.
 
 #include "game/events/quests/QuestManager.h"
 #include "game/park/VivarSection.h"
@@ -250,6 +250,8 @@ protected:
         EXPECT_THAT(pages, Contains("You know, I've got the\nSTRONGEST feeling of\ndeja vu right now!"));
         EXPECT_EQ(Core::statsData->numTimeRewinds, 1);
         EXPECT_THAT(Core::vivarData->penDatas, IsEmpty());
+        EXPECT_FALSE(Core::animalPedia->GetRegionWithSlug("Farm")->HasBeenUnlocked());
+        EXPECT_EQ(Core::playerData->spaceCoins, 2) << "Space coins outlast a rewind";
         EXPECT_EQ(park()->timeMachineIndex, -1);
         Wait(1);
         Expect("ANIMALS", 10);
