@@ -17,6 +17,28 @@ constexpr int ALL_KINDS = 84;
 constexpr int KINDS_PER_REGION = 7;
 constexpr int FULL_PEN = 25;
 
+/// Text on the screen stays within it and clear of other text. Text whose centre lies beyond an edge, such as a
+/// visitor's word on the next lot, is only peeking in.
+void ExpectTextToFit(const std::vector<drive::Seen>& labels) {
+    constexpr float SLACK = 1;
+    const Rect screen{-Config::HALF_WIDTH - SLACK, -Config::HALF_HEIGHT - SLACK, Config::WIDTH + 2 * SLACK,
+                      Config::HEIGHT + 2 * SLACK};
+    for (const drive::Seen& label : labels) {
+        const Rect box = label.bounds();
+        EXPECT_TRUE(!screen.Contains(label.center()) || (box.xMin() >= screen.xMin() && box.xMax() <= screen.xMax() &&
+                                                         box.yMin() >= screen.yMin() && box.yMax() <= screen.yMax()))
+            << '"' << label.name << "\" at " << label.x << ", " << label.y << ", " << label.w << " by " << label.h;
+    }
+    for (auto one = labels.begin(); one != labels.end(); ++one) {
+        for (auto other = one + 1; other != labels.end(); ++other) {
+            const Rect a = one->bounds(), b = other->bounds();
+            const bool isOverlapping = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin()) > SLACK &&
+                                       std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin()) > SLACK;
+            EXPECT_FALSE(isOverlapping) << '"' << one->name << "\" overlaps \"" << other->name << '"';
+        }
+    }
+}
+
 class Journey : public RescuePlayer, public WithParamInterface<std::pair<int, int>> {
 protected:
     Journey() {
@@ -43,22 +65,12 @@ protected:
         Start();
     }
 
-    /// Once the screen has come to rest, checks that no text on it reaches past its edges. With VIVAR_JOURNEY_SHOTS set
-    /// to a folder, it also keeps a picture of the screen there.
+    /// Once the screen has come to rest, checks that no text on it reaches past its edges or into other text. With
+    /// VIVAR_JOURNEY_SHOTS set to a folder, it also keeps a picture of the screen there.
     void LookAt(std::string_view stage) {
         SCOPED_TRACE(stage);
         Wait(1);
-        // Text whose centre lies beyond an edge, such as a visitor's word on the next lot, is only peeking in.
-        constexpr float SLACK = 1;
-        const Rect screen{-Config::HALF_WIDTH - SLACK, -Config::HALF_HEIGHT - SLACK, Config::WIDTH + 2 * SLACK,
-                          Config::HEIGHT + 2 * SLACK};
-        for (const drive::Seen& label : Look().labels) {
-            const Rect box = label.bounds();
-            EXPECT_TRUE(!screen.Contains(label.center()) ||
-                        (box.xMin() >= screen.xMin() && box.xMax() <= screen.xMax() && box.yMin() >= screen.yMin() &&
-                         box.yMax() <= screen.yMax()))
-                << '"' << label.name << "\" at " << label.x << ", " << label.y << ", " << label.w << " by " << label.h;
-        }
+        ExpectTextToFit(Look().labels);
         if (const char* folder = std::getenv("VIVAR_JOURNEY_SHOTS"))
             Shot(fmt::format("{}/{}x{}-{}.png", folder, machine.pixelWidth, machine.pixelHeight, stage));
     }
