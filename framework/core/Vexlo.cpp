@@ -162,7 +162,8 @@ FDelayedCallback* Vexlo::StartDelayedCallback(OneShot<> action, float delaySecon
 }
 
 void Vexlo::StopDelayedCall(const OneShot<>& action) {
-    const OneShot<> wanted = action; // It may be one of those about to be emptied.
+    // A copy, because the action may be one of the records about to be emptied, and must still match those after it.
+    const OneShot<> wanted = action; // NOLINT(performance-unnecessary-copy-initialization)
     for (FDelayedCallback* delayed : _delayedCallbacks) {
         if (delayed->func == wanted)
             StopDelayedCall(delayed);

@@ -6,6 +6,8 @@
 #include "framework/qv/QVStringExtensions.h"
 #include "platform/Resources.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr const char* MALFORMED = "Your font file is messed up";

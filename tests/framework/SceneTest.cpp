@@ -59,17 +59,23 @@ TEST_F(Scene, AStoppedDelayedCallNeverRunsAndTheOthersKeepTheirOrder) {
     const auto note = [&](char letter) { return OneShot<>(Vexlo::stage, [&ran, letter] { ran += letter; }); };
     const OneShot<> stoppedByAction = note('x');
     FDelayedCallback* stoppedByRecord = nullptr;
+    FDelayedCallback* firstOfTwins = nullptr;
     vexlo->StartDelayedCallback(note('a'), -1);
     vexlo->StartDelayedCallback({Vexlo::stage,
                                  [&] {
                                      vexlo->StopDelayedCall(stoppedByAction);
                                      vexlo->StopDelayedCall(stoppedByRecord);
+                                     // A record's own action, which stopping it empties, still stops its twin.
+                                     vexlo->StopDelayedCall(firstOfTwins->func);
                                      vexlo->StartDelayedCallback(note('c'), 0);
                                  }},
                                 0);
     vexlo->StartDelayedCallback(stoppedByAction, 0);
     vexlo->StartDelayedCallback(note('b'), 0);
     stoppedByRecord = vexlo->StartDelayedCallback(note('y'), 0);
+    const OneShot<> twin = note('z');
+    firstOfTwins = vexlo->StartDelayedCallback(twin, 0);
+    vexlo->StartDelayedCallback(twin, 0);
     RunFrames();
     EXPECT_EQ(ran, "ab");
     RunFrames(2);

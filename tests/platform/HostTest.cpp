@@ -5,6 +5,7 @@
 #include "platform/storage/FolderLock.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace platform {

@@ -8,6 +8,7 @@
 #include "tests/play/PlayTest.h"
 #include "tools/drive/Script.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <sstream>

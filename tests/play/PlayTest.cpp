@@ -3,6 +3,8 @@
 #include "framework/core/Object.h"
 #include "tools/drive/Commands.h"
 
+#include <fmt/ranges.h>
+
 #include <sstream>
 
 PlayTest::PlayTest() : Driver(path()) {

@@ -1,5 +1,7 @@
 #include "tools/services/ContentHost.h"
 
+#include <fmt/format.h>
+
 namespace services {
 namespace {
 
@@ -50,7 +52,7 @@ std::optional<std::string> ContentHost::Answer(const Request& request) const {
     if (request.isPost && request.path == "/scripts/kj1_corruptsave.php") {
         Print("Corrupt-save report");
         for (const auto& [name, value] : request.form)
-            Print("  " + name + ": " + value);
+            Print(fmt::format("  {}: {}", name, value));
         return R"({"success":"Reported"})";
     }
     const Feed* feed = std::ranges::find(FEEDS, request.path, &Feed::path);

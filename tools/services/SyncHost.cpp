@@ -206,7 +206,8 @@ Json SyncHost::GetItems(const Call& call) {
                          {"gift_type", TYPE},
                          {"item_type", 0},
                          {"gift_str", gift},
-                         {"h", Sign(call, id + call.playerId + PUBLISHER + TYPE + gift + call.clientSalt)}});
+                         {"h", Sign(call, fmt::format("{}{}{}{}{}{}", id, call.playerId, PUBLISHER, TYPE, gift,
+                                                      call.clientSalt))}});
     }
     return {{"success", gifts.empty() ? "NotFound" : "Found"}, {"gifts", gifts}};
 }

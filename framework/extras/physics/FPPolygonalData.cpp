@@ -4,6 +4,8 @@
 #include "framework/extras/physics/FPDecomposer.h"
 #include "framework/extras/physics/FPhysics.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Every triangle of the prism faces outwards.

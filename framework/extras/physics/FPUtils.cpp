@@ -4,6 +4,7 @@
 #include "framework/extras/physics/FPhysics.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace FPUtils {

@@ -1,5 +1,7 @@
 #include "framework/extras/utils/QVWeak.h"
 
+#include <algorithm>
+
 OneShot<> QVWeak::Add(const Callback<>& callback) {
     CleanUp();
     Link* link = Find(callback);

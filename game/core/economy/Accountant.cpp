@@ -16,6 +16,8 @@
 #include "platform/desktop/Analytics.h"
 #include "platform/host/WallClock.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr std::int64_t TICKS_PER_SECOND = platform::WallClock::TICKS_PER_SECOND;

@@ -2,6 +2,7 @@
 
 #include "framework/mesh/FRepeatMeshSprite.h"
 #include "framework/scene/FStage.h"
+#include "framework/sprites/FSprite.h"
 #include "game/core/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/style/KJColors.h"

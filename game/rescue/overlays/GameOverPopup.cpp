@@ -59,7 +59,7 @@ DualLabel* MakeFundsLabel(Travel travel, std::string_view fontName, std::string_
 GameOverPopup::GameOverPopup(ScratchPage* scratchPage) : _scratchPage(scratchPage), _region(scratchPage->region) {}
 
 void GameOverPopup::Show(float delay) {
-    const ScratchPage& page = *_scratchPage.get();
+    const ScratchPage& page = *_scratchPage;
     ExploreSection::instance->isOnGameOver = true;
     if (page.animalsFound.empty() && page.glimCollected == 0)
         _region->HandleNoAnimalsOrGlimFound();

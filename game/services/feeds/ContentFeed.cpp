@@ -5,6 +5,8 @@
 #include "game/core/records/SettingsData.h"
 #include "game/services/web/WebRequests.h"
 
+#include <fmt/format.h>
+
 bool ContentFeed::CanDownload() const {
     return !_host.empty() && !Core::settingsData->toddlerModeOn;
 }

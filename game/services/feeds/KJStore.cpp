@@ -6,6 +6,8 @@
 #include "game/services/sync/QYUtils.h"
 #include "platform/storage/KeyValueStore.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr std::string_view LAST_CHECK_KEY = "KJLastStoreCheck";

@@ -5,6 +5,8 @@
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr std::string_view PUBLISHER_ID = "1";

@@ -4,6 +4,8 @@
 #include "game/services/sync/SyncRequests.h"
 #include "game/services/web/ReplyReader.h"
 
+#include <algorithm>
+
 namespace {
 
 QYSyncItemType TypeNamed(std::string_view name) {

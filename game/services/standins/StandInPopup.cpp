@@ -17,7 +17,7 @@ void StandInPopup::HandleBlockerTap() {
 
 void StandInPopup::AddAnswer(std::string_view title, const SimpleButtonColor& color, float x, OneShot<> answer) {
     _wayOut = AddButton(title, {62, 30}, color, {x, 22 - height / 2});
-    _wayOut->SignalTap.Connect(this, [this, answer] { Finish(answer); });
+    _wayOut->SignalTap.Connect(this, [this, answer = std::move(answer)] { Finish(answer); });
 }
 
 void StandInPopup::Finish(const OneShot<>& answer) {

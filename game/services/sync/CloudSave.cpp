@@ -3,6 +3,8 @@
 #include "game/core/save/SaveText.h"
 #include "game/services/web/ReplyReader.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 std::optional<std::string> ReadText(const Json& json, std::string_view key) {

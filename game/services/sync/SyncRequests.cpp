@@ -3,6 +3,7 @@
 #include "game/services/sync/QYUtils.h"
 #include "platform/host/Entropy.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {

@@ -4,6 +4,8 @@
 #include "game/core/Core.h"
 #include "game/ui/popups/PopupBorderBox.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr float MARGIN = 4;

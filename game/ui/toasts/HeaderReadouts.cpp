@@ -33,7 +33,7 @@ void AddPlate(FContainer* owner, float left, float width, Color color, Callback<
     auto* button = owner->AddNew<FButton>("Box");
     button->sprite()->SetIsVisible(false);
     button->SetHitRect({left - REACH, -PLATE_HEIGHT - REACH, width + 2 * REACH, PLATE_HEIGHT + 2 * REACH});
-    button->SignalRelease.Connect(button, [onTap] {
+    button->SignalRelease.Connect(button, [onTap = std::move(onTap)] {
         FXPlayer::NormalButtonTap();
         onTap();
     });

@@ -7,6 +7,7 @@
 #include "game/services/sync/SyncRequests.h"
 #include "game/services/sync/URLScheme.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;

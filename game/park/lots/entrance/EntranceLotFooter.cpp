@@ -14,6 +14,8 @@
 #include "game/ui/widgets/MultiDualLabel.h"
 #include "game/ui/widgets/SimpleButton.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr std::array CHEERS{"PARTY TIME!", "LET'S PARRRRTY!", "DANCE! DANCE! DANCE!",

@@ -13,6 +13,8 @@
 #include "platform/FrameClock.h"
 #include "platform/host/WallClock.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 struct PenGauges::Style {

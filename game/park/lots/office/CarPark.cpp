@@ -12,6 +12,8 @@
 #include "game/ui/widgets/Placing.h"
 #include "platform/host/WallClock.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr float BAY_HEIGHT = 9;

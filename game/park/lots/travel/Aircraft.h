@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/math/Color.h"
 #include "framework/scene/FContainer.h"
 
 class FParticleSystem;

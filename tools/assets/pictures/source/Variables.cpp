@@ -16,7 +16,7 @@ public:
     }
 
     std::string Evaluate() {
-        const std::string value = Sum();
+        std::string value = Sum();
         if (!_rest.empty())
             throw SourceError(_where, "unexpected '{}' between braces", _rest);
         return value;
@@ -51,7 +51,7 @@ private:
         std::size_t length = 0;
         while (std::isalnum(static_cast<unsigned char>(_rest[length])) || _rest[length] == '_')
             length++;
-        const std::string name = _rest.substr(0, length);
+        std::string name = _rest.substr(0, length);
         _rest.erase(0, length);
         if (std::isdigit(name[0]))
             return name;
@@ -67,7 +67,7 @@ private:
     }
 
     std::string SumClosedBy(std::string_view bracket) {
-        const std::string value = Sum();
+        std::string value = Sum();
         if (!Accept(bracket))
             throw SourceError(_where, "'{}' is missing", bracket);
         return value;
