@@ -40,6 +40,8 @@ public:
     float scrollX() const;
     /// Trails the world's x. The mirror ball swings by the difference.
     float springX() const { return _spring.x(); }
+    /// The crowd's murmur, until the park is destroyed; it then fades out on its own.
+    SoundSource* ambience() const { return _ambience.get(); }
 
     std::span<const Ref<LotData>> GetLotDatas() const { return _strip.lotDatas(); }
     /// Null outside the strip.

@@ -1,4 +1,5 @@
 #include "framework/scene/FStage.h"
+#include "game/core/audio/SoundSource.h"
 #include "game/park/VivarSection.h"
 #include "game/park/lots/Footer.h"
 #include "game/park/lots/Lot.h"
@@ -201,6 +202,21 @@ TEST_F(ParkStrip, ASlideEndsWithItsPark) {
     Wait(1);
     EXPECT_EQ(old->scrollX(), stoppedAt);
     EXPECT_EQ(Core::backgroundStage->GetChildCount(), 3);
+}
+
+TEST_F(ParkStrip, TheCrowdFadesOutWhenItsParkGoes) {
+    OpenWithPens(2);
+    const Ref<SoundSource> murmur = park().ambience();
+    ASSERT_TRUE(murmur);
+    ASSERT_TRUE(murmur->isPlaying());
+    const float volume = murmur->volume();
+    Core::sectionManager->ForceShowSection(SectionType::Vivar);
+    ASSERT_TRUE(WaitUntil([&] { return park().ambience() != murmur; }));
+    Wait(0.5);
+    EXPECT_GT(murmur->volume(), 0);
+    EXPECT_LT(murmur->volume(), volume);
+    Wait(0.6);
+    EXPECT_EQ(murmur->volume(), 0);
 }
 
 TEST_F(ParkStrip, AWorkersBubbleGoesWithTheirLot) {
