@@ -11,7 +11,7 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 for fs in proc sys dev; do
     mountpoint -q "$root/$fs" || mount --rbind "/$fs" "$root/$fs"
 done
-trap 'for fs in dev sys proc; do umount -R "$root/$fs" 2>/dev/null || true; done' EXIT
+trap 'for fs in dev sys proc; do umount -R -l "$root/$fs" 2>/dev/null || true; done' EXIT
 
 rm -rf "$root/root/groovavivar"
 git clone -q "$project" "$root/root/groovavivar"
