@@ -2,15 +2,13 @@
 // the window does (bench/startup.sh).
 
 #include "bench/startup/Report.h"
-#include "framework/scene/FStage.h"
-#include "game/core/KJMain.h"
-#include "platform/desktop/DesktopHost.h"
+#include "tests/support/ProbedGame.h"
 
 #include <csignal>
 
 namespace {
 
-/// On a stage of its own, so that the game's scene is untouched.
+/// Reports the first frame that reached the screen, and closes the game.
 class FirstFrameProbe final : public FContainer {
 public:
     FirstFrameProbe() { ListenForLateUpdate({this, &FirstFrameProbe::HandleFrame}); }
@@ -27,16 +25,8 @@ private:
     int _frames = 0;
 };
 
-std::unique_ptr<platform::App> MakeProbedGame() {
-    auto game = std::make_unique<KJMain>();
-    auto* stage = Make<FStage>("FirstFrameProbe");
-    stage->AddNew<FirstFrameProbe>();
-    Vexlo::AddStage(stage);
-    return game;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    return platform::RunOnDesktop(argc, argv, MakeProbedGame);
+    return RunProbedGame<FirstFrameProbe>(argc, argv, "FirstFrameProbe");
 }

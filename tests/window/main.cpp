@@ -1,11 +1,9 @@
 // The real game in its real window, with one more button in front that logs what reaches it. See .ci/check-window.
 
 #include "framework/buttons/FButton.h"
-#include "framework/scene/FStage.h"
-#include "game/core/KJMain.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/desktop/DesktopHost.h"
+#include "tests/support/ProbedGame.h"
 
 namespace {
 
@@ -30,16 +28,8 @@ private:
     bool _hasRun = false;
 };
 
-std::unique_ptr<platform::App> MakeProbedGame() {
-    auto game = std::make_unique<KJMain>();
-    auto* stage = Make<FStage>("Probe");
-    stage->AddNew<Probe>();
-    Vexlo::AddStage(stage);
-    return game;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    return platform::RunOnDesktop(argc, argv, MakeProbedGame);
+    return RunProbedGame<Probe>(argc, argv, "Probe");
 }
