@@ -1,7 +1,7 @@
 #include "bench/Measure.h"
 #include "bench/Parks.h"
 #include "framework/core/Vexlo.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/park/VivarSection.h"
 #include "game/ui/sections/SectionManager.h"
 #include "platform/Log.h"

@@ -1,4 +1,4 @@
-#include "game/core/KJMain.h"
+#include "game/app/KJMain.h"
 #include "platform/desktop/DesktopHost.h"
 
 int main(int argc, char** argv) {

@@ -1,10 +1,10 @@
 #include "game/catalogue/AnimalData.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/Gardener.h"
 #include "game/catalogue/RegionData.h"
 #include "game/catalogue/TrophyType.h"
 #include "game/core/Bulletin.h"
-#include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/StatsData.h"
 #include "game/core/records/VivarData.h"

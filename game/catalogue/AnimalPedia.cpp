@@ -1,8 +1,8 @@
 #include "game/catalogue/AnimalPedia.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/CatalogueExport.h"
 #include "game/catalogue/regions/AnimalRegions.h"
-#include "game/core/Core.h"
 #include "game/core/records/StatsData.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "game/catalogue/Gardener.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/records/VivarData.h"
 
 #include <algorithm>

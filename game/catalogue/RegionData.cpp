@@ -1,8 +1,8 @@
 #include "game/catalogue/RegionData.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/economy/TierManager.h"
 #include "game/core/records/PlayerData.h"

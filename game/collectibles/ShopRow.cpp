@@ -1,7 +1,7 @@
 #include "game/collectibles/ShopRow.h"
 
 #include "framework/sprites/FSliceSprite.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/ui/widgets/Placing.h"
 
 FSliceSprite* PlaceWell(FContainer* container, Vector2 position, Vector2 size, float alpha) {

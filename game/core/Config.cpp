@@ -1,7 +1,7 @@
 #include "game/core/Config.h"
 
 #include "framework/core/Vexlo.h"
-#include "game/rescue/road/BusConfig.h"
+#include "game/core/BusConfig.h"
 #include "platform/Display.h"
 
 #include <algorithm>

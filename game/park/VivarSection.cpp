@@ -1,8 +1,8 @@
 #include "game/park/VivarSection.h"
 
 #include "framework/scene/FStage.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/events/cards/InfoManager.h"
 #include "game/events/incidents/IncidentManager.h"

@@ -1,10 +1,10 @@
 // Which lots the park has, from left to right.
 
+#include "game/app/Core.h"
 #include "game/catalogue/Gardener.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
+#include "game/core/quests/QuestManager.h"
 #include "game/core/records/VivarData.h"
-#include "game/events/quests/QuestManager.h"
 #include "game/park/VivarSection.h"
 #include "game/park/lots/end/EmptyLot.h"
 #include "game/park/lots/entrance/EntranceLot.h"

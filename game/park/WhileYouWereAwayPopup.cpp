@@ -1,7 +1,7 @@
 #include "game/park/WhileYouWereAwayPopup.h"
 
 #include "framework/qv/QVRandom.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/ui/popups/PopupBorderBox.h"
 #include "game/ui/popups/PopupManager.h"

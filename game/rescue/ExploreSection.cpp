@@ -1,7 +1,7 @@
 #include "game/rescue/ExploreSection.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/RegionData.h"
-#include "game/core/Core.h"
 #include "game/events/tutorial/Tutor.h"
 #include "game/park/VivarSection.h"
 #include "game/rescue/ScratchPage.h"

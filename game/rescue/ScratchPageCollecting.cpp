@@ -1,8 +1,8 @@
 // From the tap on a chip to the animal's reward screen, or the coin's flight.
 
 #include "framework/buttons/FButton.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
-#include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/CoinType.h"
 #include "game/rescue/ScratchPage.h"

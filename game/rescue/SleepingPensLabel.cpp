@@ -1,6 +1,6 @@
 #include "game/rescue/SleepingPensLabel.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/ui/widgets/PlateLabel.h"
 #include "game/ui/widgets/SimpleButton.h"

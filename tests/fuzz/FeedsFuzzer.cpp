@@ -1,5 +1,5 @@
 // The store's feed, applied to the store's record, and the news feed.
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/services/feeds/NewsItem.h"
 #include "game/services/feeds/StoreFile.h"
 #include "tests/fuzz/FuzzState.h"

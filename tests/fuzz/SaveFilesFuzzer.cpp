@@ -1,8 +1,8 @@
 // A save file, as the main file, its backup or the cloud-save copy is read at a start, or a main file and a backup as
 // they lie on the disk. Whatever loads must derive the park and save again.
-#include "game/core/Core.h"
+#include "game/app/Core.h"
+#include "game/core/save/CloudSave.h"
 #include "game/core/save/DataManager.h"
-#include "game/services/sync/CloudSave.h"
 #include "tests/fuzz/FuzzState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

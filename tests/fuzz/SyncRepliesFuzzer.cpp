@@ -1,5 +1,5 @@
 // The replies of the sync service.
-#include "game/services/sync/CloudSave.h"
+#include "game/core/save/CloudSave.h"
 #include "game/services/sync/SyncReplies.h"
 #include "tests/fuzz/FuzzState.h"
 

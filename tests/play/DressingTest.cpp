@@ -1,5 +1,5 @@
-#include "game/collectibles/items/Decorator.h"
-#include "game/collectibles/items/ToyManager.h"
+#include "game/catalogue/items/Decorator.h"
+#include "game/catalogue/items/ToyManager.h"
 #include "game/core/style/KJFonts.h"
 #include "game/park/VivarSection.h"
 #include "game/ui/panels/PanelManager.h"

@@ -2,7 +2,7 @@
 #include "framework/buttons/FSliceButton.h"
 #include "framework/qv/QVDictionaryExtensions.h"
 #include "framework/scene/FStage.h"
-#include "game/core/KJMain.h"
+#include "game/app/KJMain.h"
 #include "game/core/style/KJFonts.h"
 #include "platform/host/Lifecycle.h"
 #include "tests/play/PlayTest.h"

@@ -2,7 +2,7 @@
 // grows, every kind of animal, a request from space, a flight to the moon, and a rewind of time back to an empty park.
 // The long stretches of play between the stages are prepared saves.
 
-#include "game/events/quests/QuestManager.h"
+#include "game/core/quests/QuestManager.h"
 #include "game/park/VivarSection.h"
 #include "tests/play/RescuePlayer.h"
 #include "tests/support/SaveBuilder.h"

@@ -1,5 +1,5 @@
 #include "game/catalogue/TrophyType.h"
-#include "game/collectibles/items/Hatter.h"
+#include "game/catalogue/items/Hatter.h"
 #include "game/core/economy/Accountant.h"
 #include "game/events/cards/ParkCards.h"
 #include "game/events/tutorial/Tutor.h"

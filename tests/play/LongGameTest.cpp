@@ -1,6 +1,6 @@
 #include "game/catalogue/TrophyType.h"
-#include "game/collectibles/items/Hatter.h"
-#include "game/events/quests/QuestManager.h"
+#include "game/catalogue/items/Hatter.h"
+#include "game/core/quests/QuestManager.h"
 #include "game/park/VivarSection.h"
 #include "game/park/entities/AnimalEntity.h"
 #include "game/park/entities/TinyGroovaBallEntity.h"

@@ -1,7 +1,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/economy/CoinType.h"
+#include "game/core/quests/QuestManager.h"
 #include "game/core/style/KJFonts.h"
-#include "game/events/quests/QuestManager.h"
 #include "game/park/VivarSection.h"
 #include "game/rescue/ExploreSection.h"
 #include "game/rescue/ScratchPage.h"

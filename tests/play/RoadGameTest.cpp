@@ -1,4 +1,4 @@
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/rescue/road/BusGame.h"
 #include "game/rescue/road/BusSection.h"
 #include "game/rescue/road/LiveBus.h"

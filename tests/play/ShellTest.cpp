@@ -1,7 +1,7 @@
 #include "framework/qv/QVRandom.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/catalogue/RegionData.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/SettingsData.h"

@@ -1,6 +1,6 @@
 #include "framework/particles/FParticleSystem.h"
+#include "game/core/quests/QuestManager.h"
 #include "game/core/style/KJFonts.h"
-#include "game/events/quests/QuestManager.h"
 #include "game/park/VivarSection.h"
 #include "game/park/lots/travel/TravelLot.h"
 #include "game/park/lots/travel/VehiclePurchase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
-#include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/StatsData.h"
 #include "game/core/records/VivarData.h"

@@ -2,7 +2,7 @@
 
 #include "framework/core/Vexlo.h"
 #include "framework/scene/FStage.h"
-#include "game/core/KJMain.h"
+#include "game/app/KJMain.h"
 #include "platform/desktop/DesktopHost.h"
 
 /// Runs the real game in its real window, with one more stage in front that holds a `Probe`: a node that watches

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
-#include "game/core/Core.h"
 #include "game/core/GameState.h"
 #include "game/core/economy/TierManager.h"
 #include "game/core/records/PlayerData.h"

@@ -1,6 +1,6 @@
 #include "tools/drive/ScriptedHost.h"
 
-#include "game/core/KJMain.h"
+#include "game/app/KJMain.h"
 #include "platform/Resources.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/desktop/LocalAnalytics.h"

@@ -1,8 +1,8 @@
 #include "game/collectibles/dressing/ItemKind.h"
 
-#include "game/collectibles/items/Decorator.h"
-#include "game/collectibles/items/Hatter.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
+#include "game/catalogue/items/Decorator.h"
+#include "game/catalogue/items/Hatter.h"
 #include "game/core/records/PlayerData.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/collectibles/dressing/ItemStorePanel.h"
 
 #include "framework/sprites/FSprite.h"
+#include "game/app/Core.h"
 #include "game/collectibles/ShopRow.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"

@@ -1,8 +1,8 @@
 #include "game/collectibles/toys/BuyToyPopup.h"
 
 #include "framework/sprites/FSliceSprite.h"
+#include "game/app/Core.h"
 #include "game/collectibles/toys/ToyShop.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"

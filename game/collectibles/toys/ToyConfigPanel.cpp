@@ -1,11 +1,11 @@
 #include "game/collectibles/toys/ToyConfigPanel.h"
 
 #include "framework/qv/QVStringExtensions.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
-#include "game/collectibles/items/ToyManager.h"
+#include "game/catalogue/items/ToyManager.h"
 #include "game/collectibles/toys/PenToyPlot.h"
 #include "game/collectibles/toys/ToyStoreGroup.h"
-#include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/VivarData.h"
 #include "game/events/tutorial/Tutor.h"

@@ -1,8 +1,8 @@
 #include "game/collectibles/toys/ToyShop.h"
 
 #include "framework/sprites/FFlipbookSprite.h"
+#include "game/app/Core.h"
 #include "game/collectibles/toys/ToyConfigPanel.h"
-#include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "game/park/VivarSection.h"
 #include "game/park/lots/habitat/PenLot.h"

@@ -1,9 +1,9 @@
 #include "game/collectibles/toys/ToyStoreGroup.h"
 
 #include "framework/sprites/FSliceSprite.h"
+#include "game/app/Core.h"
 #include "game/collectibles/toys/BuyToyPopup.h"
 #include "game/collectibles/toys/ToyShop.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/PlayerData.h"

@@ -1,10 +1,10 @@
 #include "game/core/economy/Accountant.h"
 
 #include "framework/qv/QVRandom.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/KJNotifier.h"
 #include "game/core/Saturating.h"
 #include "game/core/economy/Simulation.h"

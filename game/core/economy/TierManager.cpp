@@ -1,10 +1,10 @@
 #include "game/core/economy/TierManager.h"
 
 #include "framework/qv/QVColor.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/catalogue/RegionData.h"
 #include "game/core/Bulletin.h"
-#include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/VivarData.h"
 

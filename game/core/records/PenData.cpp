@@ -1,13 +1,13 @@
 #include "game/core/records/PenData.h"
 
 #include "framework/qv/QVRandom.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AniLevel.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/AnimalPedia.h"
-#include "game/collectibles/items/ToyManager.h"
+#include "game/catalogue/items/ToyManager.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/save/SaveText.h"
 

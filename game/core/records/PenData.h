@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/Signal.h"
-#include "game/collectibles/items/DecorPenSet.h"
-#include "game/collectibles/items/ItemSets.h"
+#include "game/catalogue/items/DecorPenSet.h"
+#include "game/catalogue/items/ItemSets.h"
 #include "game/core/economy/TickTimer.h"
 #include "game/core/save/ManageableData.h"
 

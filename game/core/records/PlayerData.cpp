@@ -1,7 +1,7 @@
 #include "game/core/records/PlayerData.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
-#include "game/core/Core.h"
 #include "game/core/Saturating.h"
 #include "game/core/save/SaveText.h"
 #include "platform/host/WallClock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/collectibles/items/ItemSets.h"
+#include "game/catalogue/items/ItemSets.h"
 #include "game/core/economy/TickTimer.h"
 #include "game/core/records/PartyLightingType.h"
 #include "game/core/save/AccountData.h"

@@ -1,6 +1,6 @@
 #include "game/core/records/SettingsData.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/save/SaveText.h"
 #include "platform/desktop/SecretStore.h"

@@ -1,16 +1,16 @@
 #include "game/core/records/VivarData.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/Gardener.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/Saturating.h"
 #include "game/core/economy/TierManager.h"
+#include "game/core/newspaper/Paperboy.h"
+#include "game/core/quests/QuestManager.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/save/SaveText.h"
-#include "game/events/newspaper/Paperboy.h"
-#include "game/events/quests/QuestManager.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // What lots, popups, tiers and statistics ask about the park's progress.
 
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/catalogue/RegionData.h"
 #include "game/catalogue/TrophyType.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/Saturating.h"
+#include "game/core/quests/QuestManager.h"
 #include "game/core/records/StatsData.h"
 #include "game/core/records/VivarData.h"
-#include "game/events/quests/QuestManager.h"
 
 namespace {
 

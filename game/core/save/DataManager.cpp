@@ -1,6 +1,6 @@
 #include "game/core/save/DataManager.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/save/ManageableData.h"
 #include "game/core/save/SaveText.h"
 #include "game/services/sync/CloudManager.h"

@@ -1,6 +1,6 @@
 #include "game/core/scenery/SceneryData.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/records/VivarData.h"
 #include "game/core/save/SaveText.h"
 

@@ -2,8 +2,8 @@
 
 #include "framework/qv/QVRandom.h"
 #include "framework/qv/QVStringExtensions.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
-#include "game/core/Core.h"
 #include "game/core/records/PenData.h"
 #include "game/core/save/SaveText.h"
 #include "game/core/scenery/WindingPath.h"

@@ -3,7 +3,7 @@
 #include "framework/sprites/FSliceSprite.h"
 #include "framework/text/FLabel.h"
 #include "framework/tween/Tweens.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/style/KJFonts.h"
 #include "game/ui/effects/EffectManager.h"

@@ -1,7 +1,7 @@
 #include "game/events/cards/InfoManager.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/SettingsData.h"
 #include "game/events/cards/CardManager.h"

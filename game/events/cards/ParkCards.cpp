@@ -1,8 +1,8 @@
 #include "game/events/cards/ParkCards.h"
 
 #include "framework/qv/QVStringExtensions.h"
+#include "game/app/Core.h"
 #include "game/catalogue/RegionData.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"

@@ -2,8 +2,8 @@
 
 #include "framework/sprites/FSprite.h"
 #include "framework/tween/Tweens.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/style/KJFonts.h"
 #include "game/park/entities/AnimalEntity.h"
 #include "game/park/entities/ParkView.h"

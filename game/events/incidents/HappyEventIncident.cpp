@@ -1,9 +1,9 @@
 #include "game/events/incidents/HappyEventIncident.h"
 
 #include "framework/qv/QVMath.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/RegionData.h"
-#include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/events/cards/CardManager.h"
 #include "game/events/incidents/HappyEventPopup.h"

@@ -1,8 +1,8 @@
 #include "game/events/incidents/Incident.h"
 
 #include "framework/qv/QVRandom.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
-#include "game/core/Core.h"
 #include "game/core/records/VivarData.h"
 #include "game/events/incidents/IncidentManager.h"
 #include "game/park/VivarSection.h"

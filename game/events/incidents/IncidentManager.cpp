@@ -1,7 +1,7 @@
 #include "game/events/incidents/IncidentManager.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/VivarData.h"
 #include "game/events/incidents/HappyEventIncident.h"

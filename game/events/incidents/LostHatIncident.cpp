@@ -2,10 +2,10 @@
 
 #include "framework/qv/QVMath.h"
 #include "framework/qv/QVStringExtensions.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/RegionData.h"
-#include "game/collectibles/items/Hatter.h"
-#include "game/core/Core.h"
+#include "game/catalogue/items/Hatter.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/events/cards/CardManager.h"
 #include "game/events/incidents/CelebrateFind.h"

@@ -1,10 +1,10 @@
 #include "game/events/newspaper/NewspaperCard.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/RegionData.h"
-#include "game/core/Core.h"
+#include "game/core/newspaper/Paperboy.h"
+#include "game/core/newspaper/ReviewScore.h"
 #include "game/events/newspaper/PaperReviewPopup.h"
-#include "game/events/newspaper/Paperboy.h"
-#include "game/events/newspaper/ReviewScore.h"
 #include "game/ui/popups/PopupManager.h"
 
 bool NewspaperCard::CheckEqual(const Card* other) const {

@@ -5,7 +5,7 @@
 #include "game/catalogue/RegionData.h"
 #include "game/core/Config.h"
 #include "game/core/audio/FXPlayer.h"
-#include "game/events/newspaper/Paperboy.h"
+#include "game/core/newspaper/Paperboy.h"
 #include "game/services/sharing/SharingManager.h"
 #include "game/ui/widgets/Placing.h"
 

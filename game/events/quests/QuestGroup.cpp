@@ -1,11 +1,11 @@
 #include "game/events/quests/QuestGroup.h"
 
 #include "framework/sprites/FSliceSprite.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/RegionData.h"
-#include "game/core/Core.h"
+#include "game/core/quests/QuestManager.h"
 #include "game/core/style/Lighten.h"
-#include "game/events/quests/QuestManager.h"
 #include "game/ui/widgets/AnimalIcon.h"
 #include "game/ui/widgets/Placing.h"
 #include "game/ui/widgets/SimpleButton.h"

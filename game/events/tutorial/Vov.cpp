@@ -2,7 +2,7 @@
 
 #include "framework/qv/QVStringExtensions.h"
 #include "framework/sprites/FSprite.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/ui/widgets/Placing.h"
 #include "platform/FrameClock.h"

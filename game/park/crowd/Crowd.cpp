@@ -2,9 +2,9 @@
 
 #include "framework/qv/QVMath.h"
 #include "framework/qv/QVRandom.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
 #include "game/core/ConfigSayings.h"
-#include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/VivarData.h"

@@ -1,8 +1,8 @@
 #include "game/park/crowd/Tipper.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/economy/CoinType.h"
 #include "game/core/records/VivarData.h"
 #include "game/events/tutorial/Tutor.h"

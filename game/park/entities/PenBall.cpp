@@ -2,7 +2,7 @@
 
 #include "framework/qv/QVRandom.h"
 #include "framework/sprites/FFlipbookSprite.h"
-#include "game/collectibles/items/ItemData.h"
+#include "game/catalogue/items/ItemData.h"
 #include "game/core/Config.h"
 #include "game/park/entities/Cadence.h"
 #include "game/park/entities/EntityArea.h"

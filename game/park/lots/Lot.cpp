@@ -3,7 +3,7 @@
 #include "framework/mesh/FRepeatMeshSprite.h"
 #include "framework/scene/FStage.h"
 #include "framework/sprites/FSprite.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/style/KJColors.h"
 #include "game/park/VivarSection.h"

@@ -1,7 +1,7 @@
 #include "game/park/props/CollidableEntity.h"
 
 #include "framework/sprites/FSprite.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/park/party/PartyManager.h"
 #include "game/park/props/CityLights.h"
 #include "game/park/props/Decorations.h"

@@ -4,7 +4,7 @@
 #include "framework/core/Vexlo.h"
 #include "framework/sprites/FSprite.h"
 #include "framework/tween/Tweens.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/records/VivarData.h"
 #include "game/park/entities/Cadence.h"
 #include "game/park/props/EntranceCD.h"

@@ -1,7 +1,7 @@
 #include "game/park/props/SpaceProps.h"
 
 #include "framework/mesh/FRepeatMeshSprite.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/SettingsData.h"

@@ -1,7 +1,7 @@
 #include "game/park/props/ZigzagCar.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/park/entities/ParkView.h"
 #include "game/services/promotion/CrossPromoManager.h"

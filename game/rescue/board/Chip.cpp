@@ -1,7 +1,7 @@
 #include "game/rescue/board/Chip.h"
 
 #include "framework/buttons/FButton.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/rescue/RegionSkin.h"
 #include "game/rescue/board/Tokens.h"
 #include "game/ui/effects/EffectManager.h"

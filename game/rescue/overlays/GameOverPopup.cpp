@@ -1,8 +1,8 @@
 #include "game/rescue/overlays/GameOverPopup.h"
 
 #include "framework/sprites/FSprite.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/StoreData.h"

@@ -1,8 +1,8 @@
 #include "game/rescue/overlays/OutOfAttemptsPopup.h"
 
 #include "framework/qv/QVStringExtensions.h"
+#include "game/app/Core.h"
 #include "game/catalogue/RegionData.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/FXPlayer.h"

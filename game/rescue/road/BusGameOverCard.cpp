@@ -2,7 +2,7 @@
 
 #include "framework/buttons/FSliceButton.h"
 #include "framework/tween/Tweens.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/rescue/SleepingPensLabel.h"
 #include "game/services/scores/LeaderboardManager.h"

@@ -2,7 +2,7 @@
 
 #include "framework/qv/QVListExtensions.h"
 #include "framework/qv/QVRandom.h"
-#include "game/rescue/road/BusConfig.h"
+#include "game/core/BusConfig.h"
 #include "platform/FrameClock.h"
 
 using namespace BusConfig;

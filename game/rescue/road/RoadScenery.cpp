@@ -3,7 +3,7 @@
 #include "framework/mesh/FRepeatMeshSprite.h"
 #include "framework/qv/QVRandom.h"
 #include "framework/sprites/FSprite.h"
-#include "game/rescue/road/BusConfig.h"
+#include "game/core/BusConfig.h"
 #include "game/ui/widgets/Placing.h"
 
 using namespace BusConfig;

@@ -1,10 +1,10 @@
 #include "game/rescue/tabs/AnimalScratchTab.h"
 
 #include "framework/qv/QVStringExtensions.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/RegionData.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/records/PenData.h"
 #include "game/core/records/VivarData.h"
 #include "game/events/tutorial/Tutor.h"

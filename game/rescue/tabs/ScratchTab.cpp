@@ -2,8 +2,8 @@
 
 #include "framework/buttons/FButton.h"
 #include "framework/sprites/FSliceSprite.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/style/KJFonts.h"
 #include "game/rescue/RegionSkin.h"
 #include "game/ui/effects/EffectManager.h"

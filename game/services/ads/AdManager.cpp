@@ -1,7 +1,7 @@
 #include "game/services/ads/AdManager.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/services/feeds/ContentFeed.h"
 
 #include "framework/qv/QVRandom.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/records/SettingsData.h"
 #include "game/services/web/WebRequests.h"
 

@@ -1,7 +1,7 @@
 #include "game/services/feeds/KJNews.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/SettingsData.h"

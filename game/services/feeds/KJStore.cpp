@@ -1,6 +1,6 @@
 #include "game/services/feeds/KJStore.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/services/feeds/StoreFile.h"
 #include "game/services/store/StoreManager.h"
 #include "game/services/sync/QYUtils.h"

@@ -1,6 +1,6 @@
 #include "game/services/gifts/KJGiftClient.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/services/gifts/Gift.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"

@@ -2,8 +2,8 @@
 
 #include "framework/core/Vexlo.h"
 #include "framework/sprites/FSprite.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/SettingsData.h"
 #include "game/services/bridges/PipAdsPlugin.h"

@@ -1,7 +1,7 @@
 #include "game/services/scores/LeaderboardManager.h"
 
 #include "framework/sprites/FSprite.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/economy/TierManager.h"
 #include "game/services/scores/GPGSSignInPopup.h"
 #include "game/ui/popups/AlertPopup.h"

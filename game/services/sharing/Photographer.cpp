@@ -1,7 +1,7 @@
 #include "game/services/sharing/Photographer.h"
 
 #include "framework/core/Vexlo.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "platform/Image.h"

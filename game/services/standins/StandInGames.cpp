@@ -3,7 +3,7 @@
 #include "framework/core/Vexlo.h"
 #include "framework/qv/QVStringExtensions.h"
 #include "framework/sprites/FSprite.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/economy/TierManager.h"
 #include "game/services/scores/LeaderboardManager.h"

@@ -1,7 +1,7 @@
 #include "game/services/store/PiggyMiniView.h"
 
 #include "framework/text/FLabel.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/StoreData.h"

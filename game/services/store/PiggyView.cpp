@@ -1,6 +1,6 @@
 #include "game/services/store/PiggyView.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/SettingsData.h"

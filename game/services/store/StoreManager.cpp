@@ -1,6 +1,6 @@
 #include "game/services/store/StoreManager.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/StoreData.h"
 #include "game/services/store/Purchaser.h"

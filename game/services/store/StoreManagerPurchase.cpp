@@ -1,7 +1,7 @@
 // The course of a purchase: the wait, the grant and the thanks.
 
-#include "game/collectibles/items/Hatter.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
+#include "game/catalogue/items/Hatter.h"
 #include "game/core/KJUtils.h"
 #include "game/core/Saturating.h"
 #include "game/core/audio/FXPlayer.h"

@@ -1,8 +1,8 @@
 #include "game/services/store/StorePanel.h"
 
 #include "framework/sprites/FSliceSprite.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/StoreData.h"

@@ -1,6 +1,6 @@
 #include "game/services/sync/CloudManager.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "platform/storage/KeyValueStore.h"
 

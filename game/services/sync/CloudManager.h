@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/sync/CloudSave.h"
+#include "game/core/save/CloudSave.h"
 
 struct SyncIdentity;
 

@@ -1,6 +1,6 @@
 // What the player sees of an activation.
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/records/SettingsData.h"
 #include "game/services/sync/CloudManager.h"

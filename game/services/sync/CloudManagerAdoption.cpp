@@ -1,6 +1,6 @@
 // What becomes of a save that was pulled from the service.
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/VivarData.h"
 #include "game/core/save/DataManager.h"

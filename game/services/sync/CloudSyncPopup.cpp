@@ -1,7 +1,7 @@
 #include "game/services/sync/CloudSyncPopup.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/records/SettingsData.h"
 #include "game/services/sync/CloudSyncEnterTextPopup.h"
 #include "game/services/sync/QYSync.h"

@@ -1,6 +1,6 @@
 #include "game/services/sync/QYSync.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/records/SettingsData.h"
 #include "game/services/sync/CloudManager.h"
 #include "platform/host/SystemInfo.h"

@@ -1,7 +1,7 @@
 #include "game/services/sync/TextField.h"
 
 #include "framework/qv/QVStringExtensions.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/ui/popups/PopupBorderBox.h"
 
 #include <fmt/format.h>

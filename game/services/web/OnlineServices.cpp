@@ -1,6 +1,6 @@
 #include "game/services/web/OnlineServices.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/save/DataManager.h"
 #include "game/services/feeds/KJNews.h"
 #include "game/services/feeds/KJStore.h"

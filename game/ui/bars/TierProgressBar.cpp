@@ -2,8 +2,8 @@
 
 #include "framework/qv/QVStringExtensions.h"
 #include "framework/sprites/FWipeSprite.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/economy/TierManager.h"
 #include "game/core/records/VivarData.h"

@@ -5,7 +5,7 @@
 #include "framework/qv/QVRandom.h"
 #include "framework/sprites/FSliceSprite.h"
 #include "framework/tween/Tweens.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/PlayerData.h"
 #include "game/ui/effects/FlyCoin.h"

@@ -1,7 +1,7 @@
 #include "game/ui/effects/FlyCoin.h"
 
 #include "framework/tween/Tweens.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/menus/AdvancedOptionsPopup.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/records/SettingsData.h"
 #include "game/ui/menus/RestartGamePopup.h"
 #include "game/ui/popups/CornerConfirmPopup.h"

@@ -1,7 +1,7 @@
 #include "game/ui/menus/CoinStatusPanel.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/records/SettingsData.h"
 #include "game/ui/popups/AlertPopup.h"

@@ -1,8 +1,8 @@
 #include "game/ui/menus/MainMenuPanel.h"
 
 #include "framework/qv/QVRandom.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/events/tutorial/TipsPopup.h"
 #include "game/services/promotion/MoreGamesPopup.h"
 #include "game/ui/panels/PanelManager.h"

@@ -1,7 +1,7 @@
 #include "game/ui/menus/OptionsPanel.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/SettingsData.h"
 #include "game/services/ads/DataPrivacyPopup.h"

@@ -1,6 +1,6 @@
 #include "game/ui/menus/RestartGamePopup.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/SettingsData.h"
 #include "game/core/save/DataManager.h"

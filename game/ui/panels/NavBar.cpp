@@ -2,8 +2,8 @@
 
 #include "framework/buttons/FButton.h"
 #include "framework/sprites/FSliceSprite.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/records/SettingsData.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/panels/Panel.h"

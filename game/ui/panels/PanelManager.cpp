@@ -2,8 +2,8 @@
 
 #include "framework/qv/QVListExtensions.h"
 #include "framework/tween/Tweens.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/ui/panels/NavBar.h"
 #include "game/ui/panels/Panel.h"

@@ -2,8 +2,8 @@
 
 #include "framework/buttons/FSliceButton.h"
 #include "framework/tween/Tweens.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/ui/popups/PopupBorderBox.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/DisconnectButtons.h"

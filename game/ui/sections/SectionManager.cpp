@@ -1,6 +1,6 @@
 #include "game/ui/sections/SectionManager.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/park/VivarSection.h"
 #include "game/rescue/ExploreSection.h"

@@ -3,7 +3,7 @@
 #include "framework/buttons/FButton.h"
 #include "framework/qv/QVMath.h"
 #include "framework/sprites/FSliceSprite.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"

@@ -1,7 +1,7 @@
 #include "game/ui/toasts/ToastManager.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/toasts/Toast.h"

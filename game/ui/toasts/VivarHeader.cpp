@@ -1,8 +1,8 @@
 #include "game/ui/toasts/VivarHeader.h"
 
 #include "framework/tween/Tweens.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/ui/toasts/GroovaBall.h"
 #include "game/ui/toasts/HeaderReadouts.h"

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/CurrencyLabels.h"
 
 #include "framework/sprites/FSprite.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/style/KJFonts.h"

@@ -2,7 +2,7 @@
 
 #include "framework/buttons/FSliceButton.h"
 #include "framework/sprites/FSliceSprite.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/SettingsData.h"

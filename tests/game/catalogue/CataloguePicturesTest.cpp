@@ -1,7 +1,7 @@
 #include "game/catalogue/AnimalPedia.h"
-#include "game/collectibles/items/Decorator.h"
-#include "game/collectibles/items/Hatter.h"
-#include "game/collectibles/items/ToyManager.h"
+#include "game/catalogue/items/Decorator.h"
+#include "game/catalogue/items/Hatter.h"
+#include "game/catalogue/items/ToyManager.h"
 #include "tests/support/VexloTest.h"
 
 class CataloguePicturesTest : public VexloTest {

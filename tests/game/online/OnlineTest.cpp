@@ -1,10 +1,10 @@
 // The game against a server whose every reply the test writes.
 
-#include "game/collectibles/items/Hatter.h"
+#include "game/catalogue/items/Hatter.h"
 #include "game/core/records/StoreData.h"
+#include "game/core/save/CloudSave.h"
 #include "game/core/scenery/SceneryData.h"
 #include "game/events/cards/CardManager.h"
-#include "game/services/sync/CloudSave.h"
 #include "game/services/sync/CloudSyncEnterTextPopup.h"
 #include "game/services/sync/QYSync.h"
 #include "game/ui/popups/AlertPopup.h"

@@ -1,7 +1,7 @@
 #include "game/park/lots/entrance/BuyGroovaPopup.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/PlayerData.h"

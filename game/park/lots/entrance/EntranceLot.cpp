@@ -2,8 +2,8 @@
 
 #include "framework/qv/QVRandom.h"
 #include "framework/sprites/FSprite.h"
+#include "game/app/Core.h"
 #include "game/core/ConfigSayings.h"
-#include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/VivarData.h"
 #include "game/park/props/EntranceCD.h"

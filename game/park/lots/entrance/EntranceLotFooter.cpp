@@ -1,7 +1,7 @@
 #include "game/park/lots/entrance/EntranceLotFooter.h"
 
 #include "framework/qv/QVRandom.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/SettingsData.h"

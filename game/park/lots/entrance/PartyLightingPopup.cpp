@@ -1,7 +1,7 @@
 #include "game/park/lots/entrance/PartyLightingPopup.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
 
 PartyLightingPopup::PartyLightingPopup() {

@@ -1,8 +1,8 @@
 #include "game/park/lots/entrance/RushGroovaPopup.h"
 
 #include "framework/sprites/FSliceSprite.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/PlayerData.h"

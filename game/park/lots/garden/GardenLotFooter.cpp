@@ -1,7 +1,7 @@
 #include "game/park/lots/garden/GardenLotFooter.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/RegionData.h"
-#include "game/core/Core.h"
 #include "game/park/lots/garden/FreedomProgressPopup.h"
 #include "game/services/sharing/SharingManager.h"
 #include "game/ui/popups/PopupManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/TrophyType.h"
-#include "game/core/Core.h"
 #include "game/core/records/VivarData.h"
 
 /// The trophy that a kind has in its garden. Null until one has been freed or its pen is full.

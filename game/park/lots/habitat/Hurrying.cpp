@@ -1,7 +1,7 @@
 #include "game/park/lots/habitat/Hurrying.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/PenData.h"

@@ -2,10 +2,10 @@
 
 #include "framework/mesh/FRepeatMeshSprite.h"
 #include "framework/qv/QVStringExtensions.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
-#include "game/collectibles/items/ItemData.h"
+#include "game/catalogue/items/ItemData.h"
 #include "game/core/ConfigSayings.h"
-#include "game/core/Core.h"
 #include "game/core/scenery/SceneryData.h"
 #include "game/park/VivarSection.h"
 #include "game/park/entities/AnimalEntity.h"

@@ -1,6 +1,6 @@
 #include "game/park/lots/habitat/PenLotData.h"
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/events/incidents/IncidentManager.h"
 #include "game/park/lots/habitat/ConstructionLot.h"
 #include "game/park/lots/habitat/PenLot.h"

@@ -2,11 +2,11 @@
 
 #include "framework/input/FTouchSlot.h"
 #include "framework/sprites/FSprite.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
+#include "game/core/BusConfig.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/park/entities/Cadence.h"
 #include "game/park/entities/ParkView.h"
-#include "game/rescue/road/BusConfig.h"
 #include "game/rescue/road/BusGame.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/sections/SectionManager.h"

@@ -2,8 +2,8 @@
 
 #include "framework/qv/QVRandom.h"
 #include "framework/sprites/FSprite.h"
+#include "game/app/Core.h"
 #include "game/core/ConfigSayings.h"
-#include "game/core/Core.h"
 #include "game/core/economy/TierManager.h"
 #include "game/core/style/SimpleButtonColor.h"
 #include "game/events/tutorial/Tutor.h"

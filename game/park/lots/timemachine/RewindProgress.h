@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/records/VivarData.h"
 
 #include <algorithm>

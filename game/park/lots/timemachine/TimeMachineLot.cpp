@@ -2,9 +2,9 @@
 
 #include "framework/qv/QVRandom.h"
 #include "framework/sprites/FSprite.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/core/ConfigSayings.h"
-#include "game/core/Core.h"
 #include "game/core/records/VivarData.h"
 #include "game/park/entities/TinyGroovaBallEntity.h"
 #include "game/park/lots/timemachine/AlarmClock.h"

@@ -1,10 +1,10 @@
 #include "game/park/lots/travel/RegionInfoPopup.h"
 
 #include "framework/qv/QVStringExtensions.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/RegionData.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupBorderBox.h"
 #include "game/ui/popups/PopupManager.h"

@@ -2,9 +2,9 @@
 
 #include "framework/sprites/FSliceSprite.h"
 #include "framework/text/FLabel.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/park/lots/travel/RegionInfoPopup.h"
 #include "game/park/lots/travel/VehiclePopup.h"

@@ -2,8 +2,8 @@
 
 #include "framework/qv/QVStringExtensions.h"
 #include "framework/text/FLabel.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
-#include "game/core/Core.h"
 #include "game/core/records/VivarData.h"
 #include "game/events/tutorial/Tutor.h"
 #include "game/park/entities/Cadence.h"

@@ -2,9 +2,9 @@
 
 #include "framework/sprites/FSliceSprite.h"
 #include "framework/text/FLabel.h"
+#include "game/app/Core.h"
 #include "game/catalogue/RegionData.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/TierManager.h"

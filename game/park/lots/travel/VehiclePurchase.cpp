@@ -1,8 +1,8 @@
 #include "game/park/lots/travel/VehiclePurchase.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/RegionData.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/economy/TierManager.h"
 #include "game/core/records/PlayerData.h"

@@ -1,7 +1,7 @@
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/catalogue/RegionData.h"
-#include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/audio/MusicPlayer.h"
 #include "game/core/economy/CoinType.h"

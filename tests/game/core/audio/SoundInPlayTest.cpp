@@ -1,4 +1,4 @@
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/SettingsData.h"
 #include "tests/play/PlayTest.h"

@@ -1,11 +1,11 @@
-#include "game/collectibles/items/ItemSets.h"
+#include "game/catalogue/items/ItemSets.h"
 
 #include "framework/qv/QVListExtensions.h"
 #include "framework/qv/QVStringExtensions.h"
-#include "game/collectibles/items/Decorator.h"
-#include "game/collectibles/items/Hatter.h"
-#include "game/collectibles/items/ToyManager.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
+#include "game/catalogue/items/Decorator.h"
+#include "game/catalogue/items/Hatter.h"
+#include "game/catalogue/items/ToyManager.h"
 #include "game/core/Saturating.h"
 
 namespace {

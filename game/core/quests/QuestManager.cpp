@@ -1,16 +1,16 @@
-#include "game/events/quests/QuestManager.h"
+#include "game/core/quests/QuestManager.h"
 
 #include "framework/qv/QVListExtensions.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/RegionData.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/Saturating.h"
 #include "game/core/economy/Accountant.h"
+#include "game/core/quests/QuestGenerator.h"
 #include "game/core/records/VivarData.h"
 #include "game/core/save/Ledger.h"
-#include "game/events/quests/QuestGenerator.h"
 #include "platform/FrameClock.h"
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 // The helpers of KJUtils that show something.
 
 #include "framework/scene/FContainer.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 #include "game/core/KJUtils.h"
 #include "game/core/records/SettingsData.h"
 #include "game/park/VivarSection.h"

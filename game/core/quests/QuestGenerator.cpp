@@ -1,10 +1,10 @@
-#include "game/events/quests/QuestGenerator.h"
+#include "game/core/quests/QuestGenerator.h"
 
 #include "framework/qv/QVListExtensions.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
-#include "game/events/quests/Quest.h"
+#include "game/core/quests/Quest.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/core/Core.h"
+#include "game/app/Core.h"
 
 #include "framework/core/Vexlo.h"
 #include "framework/scene/FStage.h"
@@ -7,11 +7,11 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"
+#include "game/core/quests/QuestManager.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/save/DataManager.h"
 #include "game/events/cards/InfoManager.h"
 #include "game/events/incidents/IncidentManager.h"
-#include "game/events/quests/QuestManager.h"
 #include "game/events/tutorial/Tutor.h"
 #include "game/park/crowd/Tipper.h"
 #include "game/park/party/PartyManager.h"

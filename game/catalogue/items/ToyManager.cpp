@@ -1,7 +1,7 @@
-#include "game/collectibles/items/ToyManager.h"
+#include "game/catalogue/items/ToyManager.h"
 
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/VivarData.h"
 

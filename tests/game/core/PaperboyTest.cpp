@@ -1,6 +1,6 @@
-#include "game/events/newspaper/Paperboy.h"
+#include "game/core/newspaper/Paperboy.h"
 
-#include "game/events/newspaper/ReviewScore.h"
+#include "game/core/newspaper/ReviewScore.h"
 #include "tests/support/ParkTest.h"
 
 using testing::Contains;

@@ -1,10 +1,10 @@
 // How the interface shows what the rules post.
 
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/TrophyType.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/TierManager.h"
 #include "game/events/cards/CardManager.h"

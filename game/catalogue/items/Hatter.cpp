@@ -1,4 +1,4 @@
-#include "game/collectibles/items/Hatter.h"
+#include "game/catalogue/items/Hatter.h"
 
 #include "game/catalogue/AnimalPedia.h"
 #include "platform/Resources.h"

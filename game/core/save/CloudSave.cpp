@@ -1,4 +1,4 @@
-#include "game/services/sync/CloudSave.h"
+#include "game/core/save/CloudSave.h"
 
 #include "game/core/save/SaveText.h"
 #include "game/services/web/ReplyReader.h"

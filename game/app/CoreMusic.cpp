@@ -1,9 +1,9 @@
 // What the choice of music is told about the screen.
 
 #include "framework/qv/QVListExtensions.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/RegionData.h"
-#include "game/core/Core.h"
 #include "game/core/audio/MusicPlayer.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/SettingsData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/collectibles/items/ItemData.h"
+#include "game/catalogue/items/ItemData.h"
 
 #include <map>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "game/collectibles/items/DecorPenSet.h"
+#include "game/catalogue/items/DecorPenSet.h"
 
 #include "framework/qv/QVRandom.h"
 #include "framework/qv/QVStringExtensions.h"
-#include "game/collectibles/items/Decorator.h"
-#include "game/core/Core.h"
+#include "game/app/Core.h"
+#include "game/catalogue/items/Decorator.h"
 
 namespace {
 

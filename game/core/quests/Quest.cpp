@@ -1,8 +1,8 @@
-#include "game/events/quests/Quest.h"
+#include "game/core/quests/Quest.h"
 
 #include "framework/qv/QVStringExtensions.h"
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
-#include "game/core/Core.h"
 
 #include <nlohmann/json.hpp>
 

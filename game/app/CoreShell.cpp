@@ -1,8 +1,8 @@
 // What Core does with the layers of the interface: building them, the back key and the rewind's fade to white.
 
 #include "framework/scene/FStage.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/PlayerData.h"

@@ -1,11 +1,11 @@
-#include "game/events/newspaper/Paperboy.h"
+#include "game/core/newspaper/Paperboy.h"
 
+#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
+#include "game/core/newspaper/ReviewScore.h"
 #include "game/core/records/VivarData.h"
-#include "game/events/newspaper/ReviewScore.h"
 
 #include <fmt/core.h>
 

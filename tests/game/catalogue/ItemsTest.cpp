@@ -1,6 +1,6 @@
-#include "game/collectibles/items/Decorator.h"
-#include "game/collectibles/items/Hatter.h"
-#include "game/collectibles/items/ToyManager.h"
+#include "game/catalogue/items/Decorator.h"
+#include "game/catalogue/items/Hatter.h"
+#include "game/catalogue/items/ToyManager.h"
 #include "tests/support/ParkTest.h"
 
 #include <climits>

@@ -1,5 +1,5 @@
-#include "game/events/quests/QuestGenerator.h"
-#include "game/events/quests/QuestManager.h"
+#include "game/core/quests/QuestGenerator.h"
+#include "game/core/quests/QuestManager.h"
 #include "tests/support/ParkTest.h"
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/quests/Quest.h"
 #include "game/core/save/ManageableData.h"
-#include "game/events/quests/Quest.h"
 
 #include <vector>
 

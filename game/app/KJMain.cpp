@@ -1,4 +1,4 @@
-#include "game/core/KJMain.h"
+#include "game/app/KJMain.h"
 
 #include "framework/atlas/FAtlasManager.h"
 #include "framework/core/VexloParams.h"
@@ -7,8 +7,8 @@
 #include "framework/render/FFacetType.h"
 #include "framework/scene/FStage.h"
 #include "framework/sprites/FSprite.h"
+#include "game/app/Core.h"
 #include "game/core/Config.h"
-#include "game/core/Core.h"
 #include "game/core/KJNotifier.h"
 #include "game/core/style/KJFonts.h"
 #include "game/services/sync/CloudManager.h"

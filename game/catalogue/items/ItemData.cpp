@@ -1,4 +1,4 @@
-#include "game/collectibles/items/ItemData.h"
+#include "game/catalogue/items/ItemData.h"
 
 #include "framework/atlas/FAtlasManager.h"
 #include "framework/core/Vexlo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/catalogue/CollidableData.h"
-#include "game/collectibles/items/ItemData.h"
+#include "game/catalogue/items/ItemData.h"
 
 #include <map>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "game/events/newspaper/ReviewScore.h"
+#include "game/core/newspaper/ReviewScore.h"
 
 const ReviewScore ReviewScore::F{.completionPercent = 0, .scoreStr = ""};
 

@@ -1,4 +1,4 @@
-#include "game/collectibles/items/Decorator.h"
+#include "game/catalogue/items/Decorator.h"
 
 #include <fmt/core.h>
 
