@@ -20,6 +20,7 @@
 #include "game/services/standins/StandIns.h"
 #include "game/services/store/Purchaser.h"
 #include "game/services/store/StoreManager.h"
+#include "game/services/sync/CloudManager.h"
 #include "game/services/web/OnlineServices.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/popups/PopupManager.h"
@@ -43,7 +44,8 @@ Core::Core() {
     _parts.Add(adManager);
     CreateStages();
     CreateAudio();
-    _parts.Add(state);
+    // The sync identity is in the local save, so the cloud manager comes right after the loads.
+    _parts.Add(state, [this] { _parts.Add(cloudManager); });
     CreateManagers();
     CreateLayers();
     ListenToBulletin();
@@ -93,7 +95,7 @@ void Core::HandlePreUpdate() {
 }
 
 void Core::HandleUpdate() {
-    if (sectionManager->currentSectionType() != SectionType::Bus) {
+    if (!GameState::isAutosaveHeld) {
         globalDataManager->Update();
         localDataManager->Update();
     }
@@ -134,6 +136,10 @@ void Core::HandleApplicationQuit() {
     _shouldSetNotifications = false;
     KJNotifier::CancelAllLocalNotifications();
     SaveAllData();
+}
+
+void Core::RecalculateTimelessAnimalAvailability() {
+    GameState::RecalculateTimelessAnimalAvailability();
 }
 
 void Core::DoActualTimeRewind() {

@@ -2,24 +2,17 @@
 
 #include "framework/scene/FContainer.h"
 #include "game/core/CoreParts.h"
+#include "game/core/StateParts.h"
 
 #include <string_view>
 
-class Accountant;
 class AdManager;
 class AlertPopup;
-class AnimalPedia;
-class AudioManager;
 class CardManager;
 class CloudManager;
 class CrossPromoManager;
-class DataManager;
-class Decorator;
 class EffectManager;
 class FStage;
-class GameState;
-class Gardener;
-class Hatter;
 class IncidentManager;
 class InfoManager;
 class KJGiftClient;
@@ -27,55 +20,23 @@ class KJNews;
 class KJStore;
 class NavBar;
 class PanelManager;
-class Paperboy;
 class PartyManager;
 class Photographer;
-class PlayerData;
 class PopupManager;
 class Purchaser;
-class QuestManager;
-class SceneryData;
 class SectionManager;
-class SettingsData;
-class StatsData;
-class StoreData;
-class TierManager;
 class Tipper;
 class ToastManager;
-class ToyManager;
 class Tutor;
-class VivarData;
-struct Bulletin;
 
 /// The root of the game's display tree, and the hub through which every manager, record and layer is reached.
-/// Each pointer is set once while the game starts and is null again when it has ended.
-class Core final : public FContainer {
+/// Each pointer is set once while the game starts and is null again when it has ended; those of the state come from
+/// `StateParts`.
+class Core final : public FContainer, public StateParts {
 public:
-    static constexpr int dataVersion = 8;
     static constexpr std::string_view versionString = "v1.5.0r000";
 
     static inline Core* instance = nullptr;
-
-    // What runs without a screen. `GameState` makes these, also where there is no `Core`.
-    static inline GameState* state = nullptr;
-    static inline Bulletin* bulletin = nullptr;
-    static inline AnimalPedia* animalPedia = nullptr;
-    static inline Hatter* hatter = nullptr;
-    static inline Decorator* decorator = nullptr;
-    static inline ToyManager* toyManager = nullptr;
-    static inline DataManager* globalDataManager = nullptr;
-    static inline DataManager* localDataManager = nullptr;
-    static inline PlayerData* playerData = nullptr;
-    static inline VivarData* vivarData = nullptr;
-    static inline StatsData* statsData = nullptr;
-    static inline SettingsData* settingsData = nullptr;
-    static inline StoreData* storeData = nullptr;
-    static inline SceneryData* sceneryData = nullptr;
-    static inline Accountant* accountant = nullptr;
-    static inline Paperboy* paperboy = nullptr;
-    static inline TierManager* tierManager = nullptr;
-    static inline Gardener* gardener = nullptr;
-    static inline QuestManager* questManager = nullptr;
 
     // What makes things happen in the park.
     static inline Tipper* tipper = nullptr;
@@ -100,7 +61,6 @@ public:
     static inline EffectManager* popupEffectManager = nullptr;
 
     // What reaches outside the game.
-    static inline AudioManager* audioManager = nullptr;
     static inline CloudManager* cloudManager = nullptr;
     static inline KJGiftClient* giftClient = nullptr;
     static inline KJNews* news = nullptr;

@@ -1,10 +1,10 @@
 #include "game/catalogue/AnimalData.h"
 
-#include "game/app/Core.h"
 #include "game/catalogue/Gardener.h"
 #include "game/catalogue/RegionData.h"
 #include "game/catalogue/TrophyType.h"
 #include "game/core/Bulletin.h"
+#include "game/core/GameState.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/StatsData.h"
 #include "game/core/records/VivarData.h"
@@ -27,7 +27,7 @@ std::string HiddenIfMystery(const AnimalData& animal, const std::string& text) {
 } // namespace
 
 bool AnimalData::IsMystery() const {
-    return !Core::vivarData->GetPenForAnimal(this);
+    return !GameState::vivarData->GetPenForAnimal(this);
 }
 
 std::string AnimalData::GetAnimalTitle() const {
@@ -43,18 +43,18 @@ std::string AnimalData::GetAnimalTitleShort() const {
 }
 
 int AnimalData::GetFreedCount() const {
-    return Core::statsData->GetStat(FreedCountKey(*this));
+    return GameState::statsData->GetStat(FreedCountKey(*this));
 }
 
 void AnimalData::Free() const {
     const TrophyType* oldTrophy = TrophyType::GetTrophyTypeForFreedCount(GetFreedCount());
-    Core::playerData->IncreaseXP(XP_PER_FREED_ANIMAL);
-    Core::statsData->ModifyStat(FreedCountKey(*this), 1);
-    Core::gardener->HandleAnimalChange(this);
+    GameState::playerData->IncreaseXP(XP_PER_FREED_ANIMAL);
+    GameState::statsData->ModifyStat(FreedCountKey(*this), 1);
+    GameState::gardener->HandleAnimalChange(this);
 
     const TrophyType* newTrophy = TrophyType::GetTrophyTypeForFreedCount(GetFreedCount());
     if (newTrophy != oldTrophy)
-        Core::bulletin->SignalTrophyEarned.Raise(this, newTrophy);
+        GameState::bulletin->SignalTrophyEarned.Raise(this, newTrophy);
 }
 
 int AnimalData::GetFreedomCoins() const {

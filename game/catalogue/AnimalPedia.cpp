@@ -1,8 +1,8 @@
 #include "game/catalogue/AnimalPedia.h"
 
-#include "game/app/Core.h"
 #include "game/catalogue/CatalogueExport.h"
 #include "game/catalogue/regions/AnimalRegions.h"
+#include "game/core/GameState.h"
 #include "game/core/records/StatsData.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ void DeriveEarnings(AnimalData& animal, const RegionTable& table) {
 }
 
 int RewindCount() {
-    return std::max(0, Core::statsData->numTimeRewinds);
+    return std::max(0, GameState::statsData->numTimeRewinds);
 }
 
 } // namespace

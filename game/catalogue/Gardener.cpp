@@ -1,9 +1,9 @@
 #include "game/catalogue/Gardener.h"
 
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
+#include "game/core/GameState.h"
 #include "game/core/records/VivarData.h"
 
 #include <algorithm>
@@ -16,10 +16,10 @@ bool EarnsGarden(const PenData* pen) {
 
 /// True only the one time that the region gets its garden.
 bool AwardIfEarned(RegionData* region) {
-    if (region->HasGarden() || std::ranges::none_of(Core::vivarData->GetPensForRegion(region), EarnsGarden))
+    if (region->HasGarden() || std::ranges::none_of(GameState::vivarData->GetPensForRegion(region), EarnsGarden))
         return false;
     region->SetHasGarden(true);
-    Core::bulletin->SignalGardenAdded.Raise(region);
+    GameState::bulletin->SignalGardenAdded.Raise(region);
     return true;
 }
 
@@ -32,7 +32,7 @@ void Gardener::HandleAnimalChange(const AnimalData* animal) {
 
 void Gardener::SetupGardens() {
     gardenRegions.clear();
-    for (RegionData* region : Core::animalPedia->regions) {
+    for (RegionData* region : GameState::animalPedia->regions) {
         region->gardenIndex = -1;
         AwardIfEarned(region);
         if (region->HasGarden())

@@ -1,6 +1,5 @@
 #include "game/core/GameState.h"
 
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/catalogue/Gardener.h"
 #include "game/catalogue/items/Decorator.h"
@@ -18,103 +17,106 @@
 #include "game/core/records/StatsData.h"
 #include "game/core/records/StoreData.h"
 #include "game/core/records/VivarData.h"
+#include "game/core/save/CloudSave.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/scenery/SceneryData.h"
-#include "game/services/sync/CloudManager.h"
 #include "platform/storage/KeyValueStore.h"
 
-GameState::GameState() {
-    platform::KeyValueStore::Get().SetInt("KJVersion", Core::dataVersion);
+GameState::GameState(const std::function<void()>& afterLoading) {
+    isAutosaveHeld = false;
+    platform::KeyValueStore::Get().SetInt("KJVersion", GameState::dataVersion);
     CreateParts();
 
     // The records name regions, animals and items, so the catalogues come first.
-    Core::animalPedia->Setup();
-    Core::hatter->Setup(*Core::animalPedia);
-    Core::decorator->Setup();
-    Core::toyManager->Setup();
+    GameState::animalPedia->Setup();
+    GameState::hatter->Setup(*GameState::animalPedia);
+    GameState::decorator->Setup();
+    GameState::toyManager->Setup();
     LoadSaves();
-    _parts.Add(Core::cloudManager);
+    if (afterLoading)
+        afterLoading();
 
-    Core::settingsData->Init();
-    Core::sceneryData->PutSceneryInPens();
-    Core::paperboy->Init();
-    Core::toyManager->Init();
+    GameState::settingsData->Init();
+    GameState::sceneryData->PutSceneryInPens();
+    GameState::paperboy->Init();
+    GameState::toyManager->Init();
 }
 
 void GameState::CreateParts() {
-    _parts.Add(Core::bulletin);
-    _parts.Add(Core::animalPedia);
-    _parts.Add(Core::hatter);
-    _parts.Add(Core::decorator);
-    _parts.Add(Core::toyManager);
+    _parts.Add(GameState::bulletin);
+    _parts.Add(GameState::animalPedia);
+    _parts.Add(GameState::hatter);
+    _parts.Add(GameState::decorator);
+    _parts.Add(GameState::toyManager);
 
-    _parts.Add(Core::playerData);
-    _parts.Add(Core::vivarData);
-    _parts.Add(Core::statsData);
-    _parts.Add(Core::settingsData);
-    _parts.Add(Core::storeData);
-    _parts.Add(Core::sceneryData);
+    _parts.Add(GameState::playerData);
+    _parts.Add(GameState::vivarData);
+    _parts.Add(GameState::statsData);
+    _parts.Add(GameState::settingsData);
+    _parts.Add(GameState::storeData);
+    _parts.Add(GameState::sceneryData);
 
-    _parts.Add(Core::accountant);
-    _parts.Add(Core::paperboy);
-    _parts.Add(Core::tierManager);
-    _parts.Add(Core::gardener);
-    _parts.Add(Core::questManager);
+    _parts.Add(GameState::accountant);
+    _parts.Add(GameState::paperboy);
+    _parts.Add(GameState::tierManager);
+    _parts.Add(GameState::gardener);
+    _parts.Add(GameState::questManager);
 
     using Records = std::vector<ManageableData*>;
-    _parts.Add(Core::globalDataManager, "global",
-               Records{Core::playerData, Core::vivarData, Core::statsData, Core::questManager});
-    _parts.Add(Core::localDataManager, "local", Records{Core::sceneryData, Core::settingsData, Core::storeData});
+    _parts.Add(GameState::globalDataManager, "global",
+               Records{GameState::playerData, GameState::vivarData, GameState::statsData, GameState::questManager});
+    _parts.Add(GameState::localDataManager, "local",
+               Records{GameState::sceneryData, GameState::settingsData, GameState::storeData});
 }
 
 void GameState::LoadSaves() {
-    const CloudSave copy = CloudManager::ReadStoredSave().value_or(CloudSave());
-    Core::globalDataManager->LoadWithFallbacks(copy.globalDataString.value_or(""));
-    Core::localDataManager->LoadWithFallbacks(copy.localDataString.value_or(""));
+    const CloudSave copy = CloudSave::ReadStored().value_or(CloudSave());
+    GameState::globalDataManager->LoadWithFallbacks(copy.globalDataString.value_or(""));
+    GameState::localDataManager->LoadWithFallbacks(copy.localDataString.value_or(""));
 }
 
 void GameState::EvaluateProgress() {
-    Core::gardener->Init();
-    Core::tierManager->Init();
+    GameState::gardener->Init();
+    GameState::tierManager->Init();
 }
 
 void GameState::Refresh() {
-    Core::paperboy->Init();
-    Core::tierManager->Init();
-    Core::gardener->Init();
-    Core::toyManager->Init();
-    Core::accountant->MarkNextUpdateAsReturning();
+    GameState::paperboy->Init();
+    GameState::tierManager->Init();
+    GameState::gardener->Init();
+    GameState::toyManager->Init();
+    GameState::accountant->MarkNextUpdateAsReturning();
 }
 
 void GameState::Save() {
-    Core::globalDataManager->SaveDataToFile();
-    Core::localDataManager->SaveDataToFile();
+    GameState::globalDataManager->SaveDataToFile();
+    GameState::localDataManager->SaveDataToFile();
 }
 
 void GameState::Reload() {
-    Core::globalDataManager->LoadDataFromFile(false);
-    Core::localDataManager->LoadDataFromFile(false);
-    Core::sceneryData->PutSceneryInPens();
+    GameState::globalDataManager->LoadDataFromFile(false);
+    GameState::localDataManager->LoadDataFromFile(false);
+    GameState::sceneryData->PutSceneryInPens();
 }
 
 void GameState::RewindTime() {
-    StatsData& stats = *Core::statsData;
+    StatsData& stats = *GameState::statsData;
     stats.totalDiamondsEarnedPreviously =
-        SaturatingAdd(stats.totalDiamondsEarnedPreviously, Core::vivarData->CountDiamondTrophies());
-    for (const PenData* pen : Core::vivarData->penDatas) {
+        SaturatingAdd(stats.totalDiamondsEarnedPreviously, GameState::vivarData->CountDiamondTrophies());
+    for (const PenData* pen : GameState::vivarData->penDatas) {
         pen->ReturnAllHats();
         pen->ReturnToy();
         pen->ReturnAllDecor();
     }
-    Core::globalDataManager->InitOnTimeRewind();
+    GameState::globalDataManager->InitOnTimeRewind();
 
-    Core::accountant->ModifyCoins(Config::TUTORIAL_BALLOON_COINS + Config::TUTORIAL_OUTBACK_COINS, "");
-    Core::accountant->ModifyGlim(Config::TUTORIAL_DEFAULT_GLIM, "Tutorial");
+    GameState::accountant->ModifyCoins(Config::TUTORIAL_BALLOON_COINS + Config::TUTORIAL_OUTBACK_COINS, "");
+    GameState::accountant->ModifyGlim(Config::TUTORIAL_DEFAULT_GLIM, "Tutorial");
     stats.numTimeRewinds = SaturatingAdd(stats.numTimeRewinds, 1);
-    Core::RecalculateTimelessAnimalAvailability();
+    GameState::RecalculateTimelessAnimalAvailability();
 }
 
-void Core::RecalculateTimelessAnimalAvailability() {
+void GameState::RecalculateTimelessAnimalAvailability() {
     for (int index = 0; RegionData * region : animalPedia->timelessRegionOrder)
         region->isTimelessAvailable = index++ < statsData->numTimeRewinds;
 }

@@ -3,6 +3,7 @@
 #include "game/app/Core.h"
 #include "game/core/save/CloudSave.h"
 #include "game/core/save/DataManager.h"
+#include "game/services/sync/SyncReplies.h"
 #include "tests/fuzz/FuzzState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Core::globalDataManager->LoadDataFromString(cloudSave->globalDataString.value_or(""), false);
             Core::localDataManager->LoadDataFromString(cloudSave->localDataString.value_or(""), false);
         }
-        (void)CloudSave::FromPulledJson(text);
+        (void)SyncReplies::ReadPulledSave(text);
         break;
     case 3: {
         const auto [main, backup] = TwoTexts(text);

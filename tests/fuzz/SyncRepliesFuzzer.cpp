@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)SyncReplies::ReadVerification(body, "player");
     (void)SyncReplies::ReadCurrentVersion(body);
     if (const auto pulled = SyncReplies::ReadPull(body))
-        (void)CloudSave::FromPulledJson(pulled->data);
+        (void)SyncReplies::ReadPulledSave(pulled->data);
     return 0;
 }

@@ -21,9 +21,9 @@ protected:
     }
 
     /// Loads the saves, in place of any state that runs. Nothing is evaluated yet, so listeners miss nothing.
-    void Load() {
+    void Load(const std::function<void()>& afterLoading = nullptr) {
         Stop();
-        state.emplace();
+        state.emplace(afterLoading);
     }
 
     /// Loads, then evaluates the park and runs the first economy pass as a start of the game does.

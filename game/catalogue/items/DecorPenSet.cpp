@@ -2,8 +2,8 @@
 
 #include "framework/qv/QVRandom.h"
 #include "framework/qv/QVStringExtensions.h"
-#include "game/app/Core.h"
 #include "game/catalogue/items/Decorator.h"
+#include "game/core/GameState.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void DecorPenSet::ParseString(std::string_view decorPenString) {
     int index = 0;
     for (const std::string_view field : Split(decorPenString, ';')) {
         if (!field.empty())
-            SetDecorForIndex(FindItemWithCode(Core::decorator->allDecorDatasByChar, field.front()), index);
+            SetDecorForIndex(FindItemWithCode(GameState::decorator->allDecorDatasByChar, field.front()), index);
         index++;
     }
 }

@@ -2,10 +2,10 @@
 
 #include "framework/qv/QVListExtensions.h"
 #include "framework/qv/QVStringExtensions.h"
-#include "game/app/Core.h"
 #include "game/catalogue/items/Decorator.h"
 #include "game/catalogue/items/Hatter.h"
 #include "game/catalogue/items/ToyManager.h"
+#include "game/core/GameState.h"
 #include "game/core/Saturating.h"
 
 namespace {
@@ -13,11 +13,11 @@ namespace {
 template <typename Item>
 const std::map<char, const Item*>& CatalogueOf() {
     if constexpr (std::same_as<Item, HatData>)
-        return Core::hatter->allHatDatasByChar;
+        return GameState::hatter->allHatDatasByChar;
     else if constexpr (std::same_as<Item, DecorData>)
-        return Core::decorator->allDecorDatasByChar;
+        return GameState::decorator->allDecorDatasByChar;
     else
-        return Core::toyManager->allToyDatasByChar;
+        return GameState::toyManager->allToyDatasByChar;
 }
 
 } // namespace

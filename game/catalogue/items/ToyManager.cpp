@@ -1,7 +1,7 @@
 #include "game/catalogue/items/ToyManager.h"
 
-#include "game/app/Core.h"
 #include "game/core/Config.h"
+#include "game/core/GameState.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/VivarData.h"
 
@@ -51,6 +51,6 @@ void ToyManager::Setup() {
 }
 
 void ToyManager::Init() {
-    if (Core::vivarData->GetVivarAnimalCount() >= Config::ANIMALS_NEEDED_TO_UNLOCK_TOYS)
-        Core::playerData->areToysUnlocked = true;
+    if (GameState::vivarData->GetVivarAnimalCount() >= Config::ANIMALS_NEEDED_TO_UNLOCK_TOYS)
+        GameState::playerData->areToysUnlocked = true;
 }

@@ -1,10 +1,10 @@
 #include "game/core/economy/Accountant.h"
 
 #include "framework/qv/QVRandom.h"
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
+#include "game/core/GameState.h"
 #include "game/core/KJNotifier.h"
 #include "game/core/Saturating.h"
 #include "game/core/economy/Simulation.h"
@@ -12,7 +12,6 @@
 #include "game/core/records/SettingsData.h"
 #include "game/core/records/StatsData.h"
 #include "game/core/records/VivarData.h"
-#include "game/ui/sections/SectionManager.h"
 #include "platform/desktop/Analytics.h"
 #include "platform/host/WallClock.h"
 
@@ -45,7 +44,7 @@ PenMode CurrentMode(const PenData& pen, bool isGroova) {
 
 void RemindToWake(const PenData& pen, const std::string& body) {
     const std::int64_t soon = platform::WallClock::Get().utcTicks() + REMINDER_DELAY;
-    const std::int64_t due = SaturatingAdd(soon, TicksUntilAsleep(pen, Core::playerData->groovaTimer));
+    const std::int64_t due = SaturatingAdd(soon, TicksUntilAsleep(pen, GameState::playerData->groovaTimer));
     KJNotifier::ScheduleNotification("WAKE UP!", body, due, 1);
 }
 
@@ -60,32 +59,32 @@ void Accountant::Update(bool isFirstRun) {
 
     if (!isFirstRun)
         return;
-    for (PenData* pen : Core::vivarData->penDatas) {
+    for (PenData* pen : GameState::vivarData->penDatas) {
         if (pen->penMode() == PenMode::Sleeping)
-            Core::bulletin->SignalPenFoundAsleep.Raise(pen);
+            GameState::bulletin->SignalPenFoundAsleep.Raise(pen);
     }
 }
 
 std::int64_t Accountant::AdvanceTicksAndGetDelta() {
     const std::int64_t now = platform::WallClock::Get().utcTicks();
-    const std::int64_t delta = SaturatingSubtract(now, std::exchange(Core::playerData->ticks, now));
+    const std::int64_t delta = SaturatingSubtract(now, std::exchange(GameState::playerData->ticks, now));
     if (delta < -TOLERATED_SETBACK)
         HandleTimeTravel();
     return std::max<std::int64_t>(1, delta);
 }
 
 void Accountant::HandleTimeTravel() {
-    Core::statsData->ModifyStat(TIME_TRAVEL_STAT, 1);
-    if (Core::statsData->GetStat(TIME_TRAVEL_STAT) <= 1)
+    GameState::statsData->ModifyStat(TIME_TRAVEL_STAT, 1);
+    if (GameState::statsData->GetStat(TIME_TRAVEL_STAT) <= 1)
         return;
-    Core::statsData->ModifyStat(TIME_TRAVEL_STAT, -2);
-    if (PenData* pen = QVRandom::GetRandomItem(Core::vivarData->penDatas))
-        Core::vivarData->RemoveAnimalFromPen(pen, ANIMALS_LOST_IN_TIME);
-    Core::bulletin->SignalTimeTravelAccident.Raise();
+    GameState::statsData->ModifyStat(TIME_TRAVEL_STAT, -2);
+    if (PenData* pen = QVRandom::GetRandomItem(GameState::vivarData->penDatas))
+        GameState::vivarData->RemoveAnimalFromPen(pen, ANIMALS_LOST_IN_TIME);
+    GameState::bulletin->SignalTimeTravelAccident.Raise();
 }
 
 std::vector<AccountantEvent> Accountant::ForceAdvance(std::int64_t deltaTicks) {
-    PlayerData& player = *Core::playerData;
+    PlayerData& player = *GameState::playerData;
     if (!_isPlayerReturningToTheGame) {
         player.totalInGameTicks = SaturatingAdd(player.totalInGameTicks, deltaTicks);
         if (player.incidentTimer.IsRunning())
@@ -93,9 +92,9 @@ std::vector<AccountantEvent> Accountant::ForceAdvance(std::int64_t deltaTicks) {
     }
     player.totalRealWorldTicks = SaturatingAdd(player.totalRealWorldTicks, deltaTicks);
 
-    auto events = SimulatePark(player.groovaTimer, Core::vivarData->penDatas, deltaTicks);
+    auto events = SimulatePark(player.groovaTimer, GameState::vivarData->penDatas, deltaTicks);
     const bool isGroova = IsGroova();
-    for (PenData* pen : Core::vivarData->penDatas)
+    for (PenData* pen : GameState::vivarData->penDatas)
         pen->SetMode(isGroova ? VivarMode::Groova : VivarMode::Normal, CurrentMode(*pen, isGroova));
     return events;
 }
@@ -111,10 +110,10 @@ int Accountant::Apply(const std::vector<AccountantEvent>& events, bool isFirstRu
             break;
         case PenFellAsleep:
             if (!isFirstRun)
-                Core::bulletin->SignalPenFellAsleep.Raise(pen);
+                GameState::bulletin->SignalPenFellAsleep.Raise(pen);
             break;
-        case PenBuildComplete: Core::bulletin->SignalBuildCompleted.Raise(pen); break;
-        case GroovaEnded: Core::bulletin->SignalGroovaEnded.Raise(); break;
+        case PenBuildComplete: GameState::bulletin->SignalBuildCompleted.Raise(pen); break;
+        case GroovaEnded: GameState::bulletin->SignalGroovaEnded.Raise(); break;
         }
     }
     return coinsEarned;
@@ -123,23 +122,23 @@ int Accountant::Apply(const std::vector<AccountantEvent>& events, bool isFirstRu
 void Accountant::WelcomeBack(int coinsEarned, std::int64_t ticksAway) {
     if (Config::SHOULD_SHOW_WHILE_AWAY_POPUP && coinsEarned >= LEAST_COINS_TO_REPORT &&
         ticksAway >= LEAST_ABSENCE_TO_REPORT)
-        Core::bulletin->SignalEarnedWhileAway.Raise(coinsEarned);
+        GameState::bulletin->SignalEarnedWhileAway.Raise(coinsEarned);
 
     if (GetSleepingAnimalCount() >= LEAST_ASLEEP_TO_OFFER_PARTY &&
-        Core::playerData->tutorialAccounts.Get("FiveAnimal") == 1 && !Core::settingsData->toddlerModeOn) {
+        GameState::playerData->tutorialAccounts.Get("FiveAnimal") == 1 && !GameState::settingsData->toddlerModeOn) {
         shouldShowGroovaNotification = true;
-        Core::bulletin->SignalManyAsleep.Raise();
+        GameState::bulletin->SignalManyAsleep.Raise();
     }
 }
 
 void Accountant::ModifyCoins(int coinDelta, std::string_view source) {
-    ChangeBalance(Core::playerData->coins, coinDelta);
-    Core::statsData->ModifyCoins(coinDelta, source);
+    ChangeBalance(GameState::playerData->coins, coinDelta);
+    GameState::statsData->ModifyCoins(coinDelta, source);
 }
 
 void Accountant::ModifyGlim(int glimDelta, std::string_view source) {
-    ChangeBalance(Core::playerData->glim, glimDelta);
-    Core::statsData->ModifyGlim(glimDelta, source);
+    ChangeBalance(GameState::playerData->glim, glimDelta);
+    GameState::statsData->ModifyGlim(glimDelta, source);
     if (Config::ANALYTICS_ENABLED && glimDelta != 0) {
         platform::Analytics::Send("Glim", {{"type", glimDelta < 0 ? "spend" : "get"},
                                            {"source", std::string(source)},
@@ -148,31 +147,31 @@ void Accountant::ModifyGlim(int glimDelta, std::string_view source) {
 }
 
 void Accountant::ModifySpaceCoins(int delta, std::string_view source) {
-    ChangeBalance(Core::playerData->spaceCoins, delta);
-    Core::statsData->ModifySpaceCoins(delta, source);
+    ChangeBalance(GameState::playerData->spaceCoins, delta);
+    GameState::statsData->ModifySpaceCoins(delta, source);
 }
 
 bool Accountant::IsGroova() const {
-    return Core::playerData->groovaTimer.IsRunning();
+    return GameState::playerData->groovaTimer.IsRunning();
 }
 
 void Accountant::StartGroova(std::int64_t timeInTicks) {
-    TickTimer& party = Core::playerData->groovaTimer;
+    TickTimer& party = GameState::playerData->groovaTimer;
     if (party.IsRunning()) {
         party.ticksLeft = SaturatingAdd(party.ticksLeft, timeInTicks);
     } else {
         party.ticksLeft = timeInTicks;
-        Core::bulletin->SignalGroovaStarted.Raise();
+        GameState::bulletin->SignalGroovaStarted.Raise();
     }
 }
 
 int Accountant::GetSleepingAnimalCount() const {
-    return static_cast<int>(std::ranges::count(Core::vivarData->penDatas, PenMode::Sleeping, &PenData::penMode));
+    return static_cast<int>(std::ranges::count(GameState::vivarData->penDatas, PenMode::Sleeping, &PenData::penMode));
 }
 
 double Accountant::GetTotalCoinsPerMinute() const {
     double total = 0;
-    for (const PenData* pen : Core::vivarData->penDatas) {
+    for (const PenData* pen : GameState::vivarData->penDatas) {
         if (pen->awakeTimer.IsRunning() && !pen->IsBuilding())
             total += pen->levelCoinsPerMinute;
     }
@@ -181,8 +180,8 @@ double Accountant::GetTotalCoinsPerMinute() const {
 
 int Accountant::GetCoinsRemainingInGroova() const {
     std::int64_t coins = 0;
-    for (const PenData* pen : Core::vivarData->penDatas) {
-        const auto ticks = SaturatingSubtract(Core::playerData->groovaTimer.ticksLeft, pen->buildTimer.ticksLeft);
+    for (const PenData* pen : GameState::vivarData->penDatas) {
+        const auto ticks = SaturatingSubtract(GameState::playerData->groovaTimer.ticksLeft, pen->buildTimer.ticksLeft);
         if (ticks > 0)
             coins += BilcoinsAfter(*pen, ticks, true) / BILCOINS_PER_COIN;
     }
@@ -190,20 +189,22 @@ int Accountant::GetCoinsRemainingInGroova() const {
 }
 
 void Accountant::ScheduleLocalNotifications() const {
-    if (Core::sectionManager && Core::sectionManager->currentSectionType() == SectionType::Bus)
+    if (GameState::isAutosaveHeld)
         return;
     KJNotifier::CancelAllLocalNotifications();
 
-    const auto ticksAwake = [](const PenData* pen) { return TicksUntilAsleep(*pen, Core::playerData->groovaTimer); };
+    const auto ticksAwake = [](const PenData* pen) {
+        return TicksUntilAsleep(*pen, GameState::playerData->groovaTimer);
+    };
     std::vector<const PenData*> awake;
-    std::ranges::copy_if(Core::vivarData->penDatas, std::back_inserter(awake),
+    std::ranges::copy_if(GameState::vivarData->penDatas, std::back_inserter(awake),
                          [&](const PenData* pen) { return ticksAwake(pen) > 0; });
     if (awake.empty())
         return;
 
     const auto [first, last] = std::ranges::minmax(awake, {}, ticksAwake);
-    const bool shouldRemindOfAll = Core::settingsData->shouldShowAllAnimalsSleepNotification;
-    if (Core::settingsData->shouldShowFirstAnimalSleepNotification && (first != last || !shouldRemindOfAll))
+    const bool shouldRemindOfAll = GameState::settingsData->shouldShowAllAnimalsSleepNotification;
+    if (GameState::settingsData->shouldShowFirstAnimalSleepNotification && (first != last || !shouldRemindOfAll))
         RemindToWake(*first, fmt::format("Your {} have fallen asleep!", first->animalData->titlePlural));
     if (shouldRemindOfAll)
         RemindToWake(*last, "All of your animals are asleep!");

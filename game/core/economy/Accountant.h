@@ -33,7 +33,7 @@ public:
     double GetTotalCoinsPerMinute() const;
     int GetCoinsRemainingInGroova() const;
 
-    /// Replaces the pending wake-up reminders.
+    /// Replaces the pending wake-up reminders, except while the autosave is held.
     void ScheduleLocalNotifications() const;
 
     /// The card that offers to wake everyone with a party is pending.

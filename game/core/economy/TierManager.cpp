@@ -1,10 +1,10 @@
 #include "game/core/economy/TierManager.h"
 
 #include "framework/qv/QVColor.h"
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/catalogue/RegionData.h"
 #include "game/core/Bulletin.h"
+#include "game/core/GameState.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/VivarData.h"
 
@@ -48,7 +48,7 @@ void TierManager::Init() {
 void TierManager::SetupTiers() {
     for (const TierRow& row : TIERS) {
         tiers.push_back({row.name, row.article, row.numAnimals, static_cast<int>(tiers.size()),
-                         Core::animalPedia->GetRegionWithSlug(row.regionSlug), QVColor::GetColorFromHex(row.color),
+                         GameState::animalPedia->GetRegionWithSlug(row.regionSlug), QVColor::GetColorFromHex(row.color),
                          row.achievementId});
     }
     for (Tier& tier : tiers) {
@@ -60,21 +60,21 @@ void TierManager::SetupTiers() {
 }
 
 void TierManager::UpdateTiers() {
-    const int numAnimals = Core::vivarData->GetVivarAnimalCount();
+    const int numAnimals = GameState::vivarData->GetVivarAnimalCount();
     const Tier* reached = &tiers.front();
     for (const Tier& tier : tiers) {
         if (numAnimals < tier.numAnimals)
             break;
         reached = &tier;
         if (!tier.achievementId.empty())
-            Core::bulletin->SignalTierReached.Raise(&tier);
+            GameState::bulletin->SignalTierReached.Raise(&tier);
     }
 
     if (reached != currentTier && reached->index >= FIRST_TIER_WITH_CARD) {
         if (currentTier)
-            Core::bulletin->SignalTierChanged.Raise(currentTier, reached);
-        else if (Core::playerData->tutorialAccounts.Get("TierUpgrade") < reached->index)
-            Core::bulletin->SignalTierChanged.Raise(GetPreviousTier(reached), reached);
+            GameState::bulletin->SignalTierChanged.Raise(currentTier, reached);
+        else if (GameState::playerData->tutorialAccounts.Get("TierUpgrade") < reached->index)
+            GameState::bulletin->SignalTierChanged.Raise(GetPreviousTier(reached), reached);
     }
     currentTier = reached;
 }

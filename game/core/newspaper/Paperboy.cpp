@@ -1,9 +1,9 @@
 #include "game/core/newspaper/Paperboy.h"
 
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
+#include "game/core/GameState.h"
 #include "game/core/newspaper/ReviewScore.h"
 #include "game/core/records/VivarData.h"
 
@@ -17,7 +17,7 @@ namespace {
 constexpr int SHORTLIST = 3;
 
 int CountInPark(const AnimalData* animal) {
-    const PenData* pen = Core::vivarData->GetPenForAnimal(animal);
+    const PenData* pen = GameState::vivarData->GetPenForAnimal(animal);
     return pen ? pen->count : 0;
 }
 
@@ -27,7 +27,7 @@ const AnimalData* ChooseSubject(const RegionData* region, bool isAmongTheBest) {
         std::erase_if(kinds, [](const AnimalData* kind) { return kind->rarity == &AnimalRarity::Timeless; });
     std::ranges::stable_sort(kinds, {}, CountInPark);
 
-    std::vector<PenData*> pens = Core::vivarData->GetPensForRegion(region);
+    std::vector<PenData*> pens = GameState::vivarData->GetPensForRegion(region);
     if (!isAmongTheBest)
         std::erase_if(pens, [](const PenData* pen) { return pen->count >= Config::MAX_ANIMALS_PER_PEN; });
     const int rank = QVRandom::Int(std::min(SHORTLIST, static_cast<int>(pens.size())));
@@ -42,7 +42,7 @@ void ReplaceAll(std::string& text, std::string_view placeholder, std::string_vie
 } // namespace
 
 void Paperboy::Init() {
-    for (const RegionData* region : Core::animalPedia->regions)
+    for (const RegionData* region : GameState::animalPedia->regions)
         _regionReviewScores[region] = CalcReviewScoreForRegion(region);
 }
 
@@ -51,7 +51,7 @@ void Paperboy::UpdateReviewForRegion(RegionData* region) {
     const ReviewScore* newScore = CalcReviewScoreForRegion(region);
     _regionReviewScores[region] = newScore;
     if (newScore->completionPercent > oldScore->completionPercent)
-        Core::bulletin->SignalReviewRose.Raise(region, oldScore, newScore);
+        GameState::bulletin->SignalReviewRose.Raise(region, oldScore, newScore);
 }
 
 const ReviewScore* Paperboy::GetReviewScoreForRegion(const RegionData* region) const {
@@ -79,8 +79,8 @@ std::string Paperboy::GetReviewQuoteForRegion(const RegionData* region, const Re
 }
 
 float Paperboy::CalcRegionPercentComplete(const RegionData* region) {
-    const int max = Core::vivarData->GetMaxAnimalCountForRegion(region);
-    const int count = Core::vivarData->GetAnimalCountForRegion(region);
+    const int max = GameState::vivarData->GetMaxAnimalCountForRegion(region);
+    const int count = GameState::vivarData->GetAnimalCountForRegion(region);
     // Single precision, like the thresholds: 35 of 175 must reach 0.2f.
     return max < 1 ? 0 : static_cast<float>(count) / static_cast<float>(max);
 }

@@ -1,8 +1,8 @@
 #include "game/core/quests/Quest.h"
 
 #include "framework/qv/QVStringExtensions.h"
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
+#include "game/core/GameState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +39,7 @@ bool Quest::InitWithJson(const Json& json) {
     neededAnimals.clear();
     const std::string slugs = GetString(json, "animals");
     for (const std::string_view slug : Split(slugs, ',')) {
-        if (AnimalData* animal = Core::animalPedia->GetAnimalWithSlug(slug))
+        if (AnimalData* animal = GameState::animalPedia->GetAnimalWithSlug(slug))
             neededAnimals.push_back(animal);
     }
     return !neededAnimals.empty();

@@ -1,9 +1,9 @@
 #include "game/core/quests/QuestGenerator.h"
 
 #include "framework/qv/QVListExtensions.h"
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/core/Config.h"
+#include "game/core/GameState.h"
 #include "game/core/quests/Quest.h"
 
 #include <algorithm>
@@ -61,7 +61,7 @@ struct Selection {
 } // namespace
 
 Quest* GenerateQuest(const std::vector<AnimalData*>& candidates) {
-    const auto tripPrice = static_cast<float>(Core::animalPedia->spaceRegions.front()->GetExploreCost());
+    const auto tripPrice = static_cast<float>(GameState::animalPedia->spaceRegions.front()->GetExploreCost());
     const int reward = std::max(1, static_cast<int>(std::nearbyint(tripPrice * QVRandom::Range(0.25f, 1.5f))));
 
     Selection selection{.budget = reward * Config::COINS_PER_SPACECOIN};

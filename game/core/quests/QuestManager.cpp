@@ -1,11 +1,11 @@
 #include "game/core/quests/QuestManager.h"
 
 #include "framework/qv/QVListExtensions.h"
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/RegionData.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
+#include "game/core/GameState.h"
 #include "game/core/Saturating.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/quests/QuestGenerator.h"
@@ -65,7 +65,7 @@ Json QuestManager::GetJSON() const {
 
 void QuestManager::FindQuestableKinds(const Ledger& savedCounts) {
     heldAnimals.clear();
-    for (const PenData* pen : Core::vivarData->penDatas) {
+    for (const PenData* pen : GameState::vivarData->penDatas) {
         AnimalData* animal = pen->animalData;
         if (animal->region->isSpaceRegion)
             continue;
@@ -86,7 +86,7 @@ void QuestManager::Update() {
     timeUntilAddQuest = QVRandom::Range(SHORTEST_WAIT, LONGEST_WAIT);
     if (canQuest && std::ssize(quests) < Config::QUEST_COUNT) {
         AddQuest();
-        Core::bulletin->SignalQuestsChanged.Raise();
+        GameState::bulletin->SignalQuestsChanged.Raise();
     }
 }
 
@@ -104,7 +104,7 @@ void QuestManager::AddQuest() {
 void QuestManager::MaxQuestsInstantly() {
     for (auto count = std::ssize(quests); count < Config::QUEST_COUNT; count++)
         AddQuest();
-    Core::bulletin->SignalQuestsChanged.Raise();
+    GameState::bulletin->SignalQuestsChanged.Raise();
 }
 
 const QuestOwner* QuestManager::DrawOwner() const {
@@ -129,9 +129,9 @@ void QuestManager::CompleteQuest(Quest* quest) {
     RemoveItem(quests, quest); // It lives on to the end of the frame.
     for (const AnimalData* animal : quest->neededAnimals)
         FindKind(heldAnimals, animal)->count--;
-    Core::accountant->ModifySpaceCoins(quest->rewardSpaceCoins, "Quest");
-    Core::bulletin->SignalQuestCompleted.Raise();
-    Core::bulletin->SignalQuestsChanged.Raise();
+    GameState::accountant->ModifySpaceCoins(quest->rewardSpaceCoins, "Quest");
+    GameState::bulletin->SignalQuestCompleted.Raise();
+    GameState::bulletin->SignalQuestsChanged.Raise();
 }
 
 void QuestManager::AddPotentialAnimal(AnimalData* animal) {

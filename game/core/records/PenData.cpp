@@ -1,13 +1,13 @@
 #include "game/core/records/PenData.h"
 
 #include "framework/qv/QVRandom.h"
-#include "game/app/Core.h"
 #include "game/catalogue/AniLevel.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/catalogue/items/ToyManager.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
+#include "game/core/GameState.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/save/SaveText.h"
 
@@ -36,7 +36,7 @@ PenData::PenData(AnimalData* animalData) : animalData(animalData), slug(QVRandom
 }
 
 PenData* PenData::CreateFromJSON(const Json& json) {
-    AnimalData* animal = Core::animalPedia->GetAnimalWithSlug(GetString(json, "animal"));
+    AnimalData* animal = GameState::animalPedia->GetAnimalWithSlug(GetString(json, "animal"));
     if (!animal)
         return nullptr;
 
@@ -50,7 +50,7 @@ PenData* PenData::CreateFromJSON(const Json& json) {
     pen->hatSet.ParseString(GetString(json, "hats"));
     pen->decorSet.ParseString(GetString(json, "decor"));
     if (const std::string code = GetString(json, "toy"); !code.empty())
-        pen->toy = Core::toyManager->GetToyDataForChar(code.front());
+        pen->toy = GameState::toyManager->GetToyDataForChar(code.front());
     pen->CalculateLevelVars();
     return pen;
 }
@@ -96,8 +96,8 @@ std::int64_t PenData::GetNextLevelAddTime() const {
 void PenData::WakeUp() {
     awakeTimer.ticksLeft = levelMaxAwakeTicks;
     wakeUpBonus = 0;
-    Core::playerData->IncreaseXP(1);
-    Core::bulletin->SignalPenWoken.Raise(this);
+    GameState::playerData->IncreaseXP(1);
+    GameState::bulletin->SignalPenWoken.Raise(this);
 }
 
 void PenData::SetMode(VivarMode vivarMode, PenMode penMode) {
@@ -110,17 +110,17 @@ void PenData::SetMode(VivarMode vivarMode, PenMode penMode) {
 
 void PenData::ReturnAllHats() const {
     for (const auto& [hat, wearers] : hatSet.GetEntries())
-        Core::playerData->hatSet.ModifyHatCount(hat, std::max(0, wearers));
+        GameState::playerData->hatSet.ModifyHatCount(hat, std::max(0, wearers));
 }
 
 void PenData::ReturnToy() const {
     if (toy)
-        Core::playerData->toySet.ModifyToyCount(toy, 1);
+        GameState::playerData->toySet.ModifyToyCount(toy, 1);
 }
 
 void PenData::ReturnAllDecor() const {
     for (const auto* decor : decorSet.decorItems()) {
         if (decor)
-            Core::playerData->decorSet.ModifyDecorCount(decor, 1);
+            GameState::playerData->decorSet.ModifyDecorCount(decor, 1);
     }
 }

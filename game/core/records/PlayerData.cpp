@@ -1,7 +1,7 @@
 #include "game/core/records/PlayerData.h"
 
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
+#include "game/core/GameState.h"
 #include "game/core/Saturating.h"
 #include "game/core/save/SaveText.h"
 #include "platform/host/WallClock.h"
@@ -30,7 +30,7 @@ void PlayerData::InitOnTimeRewind() {
     groovaTimer = {};
     incidentTimer = {};
     currentRegion = nullptr;
-    currentSpaceRegion = Core::animalPedia->GetRegionWithSlug(FIRST_SPACE_REGION);
+    currentSpaceRegion = GameState::animalPedia->GetRegionWithSlug(FIRST_SPACE_REGION);
     trophyAccounts.Clear();
     unlockedRegionAccounts.Clear();
     unlockedRegionAccounts.Set(FIRST_SPACE_REGION, 1);
@@ -51,10 +51,10 @@ void PlayerData::InitWithJSON(const Json& json) {
     incidentTimer.ticksLeft = GetLong(json, "incidentTicksLeft");
 
     if (json.contains("currentRegion"))
-        currentRegion = Core::animalPedia->GetRegionWithSlug(GetString(json, "currentRegion"));
-    currentSpaceRegion = Core::animalPedia->GetRegionWithSlug(GetString(json, "currentSpaceRegion"));
+        currentRegion = GameState::animalPedia->GetRegionWithSlug(GetString(json, "currentRegion"));
+    currentSpaceRegion = GameState::animalPedia->GetRegionWithSlug(GetString(json, "currentSpaceRegion"));
     if (!currentSpaceRegion)
-        currentSpaceRegion = Core::animalPedia->GetRegionWithSlug(FIRST_SPACE_REGION);
+        currentSpaceRegion = GameState::animalPedia->GetRegionWithSlug(FIRST_SPACE_REGION);
 
     for (AccountData* ledger : {&tutorialAccounts, &unlockedRegionAccounts, &trophyAccounts})
         ledger->InitWithJSON(json);

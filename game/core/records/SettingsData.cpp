@@ -1,6 +1,6 @@
 #include "game/core/records/SettingsData.h"
 
-#include "game/app/Core.h"
+#include "game/core/GameState.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/save/SaveText.h"
 #include "platform/desktop/SecretStore.h"
@@ -13,10 +13,10 @@ constexpr const char* SALT_KEY = "playerSalt";
 } // namespace
 
 void SettingsData::Init() const {
-    if (!Core::audioManager)
+    if (!GameState::audioManager)
         return;
-    Core::audioManager->fxManager->SetMuted(!sfxOn);
-    Core::audioManager->musicManager->SetMuted(!musicOn);
+    GameState::audioManager->fxManager->SetMuted(!sfxOn);
+    GameState::audioManager->musicManager->SetMuted(!musicOn);
 }
 
 void SettingsData::InitDefault() {

@@ -1,10 +1,10 @@
 #include "game/core/records/VivarData.h"
 
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/Gardener.h"
 #include "game/core/Bulletin.h"
 #include "game/core/Config.h"
+#include "game/core/GameState.h"
 #include "game/core/Saturating.h"
 #include "game/core/economy/TierManager.h"
 #include "game/core/newspaper/Paperboy.h"
@@ -55,15 +55,15 @@ void VivarData::AddAnimalToVivar(AnimalData* animal, const AnimalHandler& handle
             handleAnimalAdded(animal);
         HandleCountChange(pen);
         if (pen->count == Config::MAX_ANIMALS_PER_PEN)
-            Core::questManager->AddPotentialAnimal(animal);
+            GameState::questManager->AddPotentialAnimal(animal);
     } else if (handlePenFull) {
         handlePenFull(animal);
     }
 
     const int total = GetVivarAnimalCount();
     if (total >= Config::ANIMALS_NEEDED_TO_UNLOCK_TOYS)
-        Core::playerData->areToysUnlocked = true;
-    Core::bulletin->SignalAnimalArrived.Raise(total);
+        GameState::playerData->areToysUnlocked = true;
+    GameState::bulletin->SignalAnimalArrived.Raise(total);
 }
 
 void VivarData::RemoveAnimalFromPen(PenData* penData, int numAnimalsToRemove) {
@@ -75,13 +75,13 @@ void VivarData::RemoveAnimalFromPen(PenData* penData, int numAnimalsToRemove) {
 PenData* VivarData::StartPen(AnimalData* animal) {
     PenData* pen = penDatas.emplace_back(Make<PenData>(animal));
     std::ranges::stable_sort(penDatas, {}, [](const PenData* each) { return each->animalData->allIndex; });
-    Core::bulletin->SignalBuildStarted.Raise(pen);
+    GameState::bulletin->SignalBuildStarted.Raise(pen);
     return pen;
 }
 
 void VivarData::HandleCountChange(const PenData* pen) {
-    Core::paperboy->UpdateReviewForRegion(pen->animalData->region);
-    Core::tierManager->UpdateTiers();
-    Core::bulletin->SignalAnimalCountChanged.Raise();
-    Core::gardener->HandleAnimalChange(pen->animalData);
+    GameState::paperboy->UpdateReviewForRegion(pen->animalData->region);
+    GameState::tierManager->UpdateTiers();
+    GameState::bulletin->SignalAnimalCountChanged.Raise();
+    GameState::gardener->HandleAnimalChange(pen->animalData);
 }

@@ -1,11 +1,11 @@
 // What lots, popups, tiers and statistics ask about the park's progress.
 
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/catalogue/RegionData.h"
 #include "game/catalogue/TrophyType.h"
 #include "game/core/Config.h"
+#include "game/core/GameState.h"
 #include "game/core/Saturating.h"
 #include "game/core/quests/QuestManager.h"
 #include "game/core/records/StatsData.h"
@@ -40,7 +40,7 @@ int VivarData::GetVivarAnimalCount() const {
 }
 
 int VivarData::GetMaxPossibleAnimalsInVivar() const {
-    return static_cast<int>(Core::animalPedia->allAnimals.size()) * Config::MAX_ANIMALS_PER_PEN;
+    return static_cast<int>(GameState::animalPedia->allAnimals.size()) * Config::MAX_ANIMALS_PER_PEN;
 }
 
 PenData* VivarData::GetPenForAnimal(const AnimalData* animal) const {
@@ -81,11 +81,11 @@ bool VivarData::GetIsRegionFull(const RegionData* region) const {
 }
 
 int VivarData::GetNumFullRegions() const {
-    return Sum(Core::animalPedia->regions, [this](const RegionData& region) { return GetIsRegionFull(&region); });
+    return Sum(GameState::animalPedia->regions, [this](const RegionData& region) { return GetIsRegionFull(&region); });
 }
 
 bool VivarData::GetIsVivarFull() const {
-    return GetNumFullRegions() >= std::ssize(Core::animalPedia->regions);
+    return GetNumFullRegions() >= std::ssize(GameState::animalPedia->regions);
 }
 
 int VivarData::GetNumPensInRegionReadyForRewind(const RegionData* region) const {
@@ -99,14 +99,14 @@ bool VivarData::GetIsRegionReadyForRewind(const RegionData* region) const {
 }
 
 int VivarData::GetNumRegionsReadyForRewind() const {
-    return Sum(Core::animalPedia->regions,
+    return Sum(GameState::animalPedia->regions,
                [this](const RegionData& region) { return GetIsRegionReadyForRewind(&region); });
 }
 
 int VivarData::GetNumRegionsRequiredForRewind() const {
-    const auto& order = Core::animalPedia->timelessRegionOrder;
+    const auto& order = GameState::animalPedia->timelessRegionOrder;
     const int lastIndex = static_cast<int>(order.size()) - 1;
-    return order[std::clamp(Core::statsData->numTimeRewinds, 0, lastIndex)]->numRegionsForTimeRewind;
+    return order[std::clamp(GameState::statsData->numTimeRewinds, 0, lastIndex)]->numRegionsForTimeRewind;
 }
 
 bool VivarData::GetIsTimeMachineReadyForRewind() const {
@@ -118,41 +118,41 @@ int VivarData::GetFreedCountForRegion(const RegionData* region) const {
 }
 
 int VivarData::GetVivarFreedCount() const {
-    return Sum(Core::animalPedia->allAnimals, &AnimalData::GetFreedCount);
+    return Sum(GameState::animalPedia->allAnimals, &AnimalData::GetFreedCount);
 }
 
 int VivarData::CountDiamondTrophies() const {
-    return Sum(Core::animalPedia->allAnimals, HasDiamond);
+    return Sum(GameState::animalPedia->allAnimals, HasDiamond);
 }
 
 bool VivarData::CheckAllStandardDiamondsComplete() const {
-    return HaveAllDiamonds(Core::animalPedia->standardRegions);
+    return HaveAllDiamonds(GameState::animalPedia->standardRegions);
 }
 
 bool VivarData::CheckAllSpaceDiamondsComplete() const {
-    return HaveAllDiamonds(Core::animalPedia->spaceRegions);
+    return HaveAllDiamonds(GameState::animalPedia->spaceRegions);
 }
 
 bool VivarData::CheckIfFunky() const {
-    return HaveAllDiamonds(Core::animalPedia->regions);
+    return HaveAllDiamonds(GameState::animalPedia->regions);
 }
 
 int VivarData::countNormalRegionsUnlocked() const {
-    return Sum(Core::animalPedia->standardRegions, &RegionData::HasBeenUnlocked);
+    return Sum(GameState::animalPedia->standardRegions, &RegionData::HasBeenUnlocked);
 }
 
 int VivarData::countSpaceRegionsUnlocked() const {
-    return Sum(Core::animalPedia->spaceRegions, &RegionData::HasBeenUnlocked);
+    return Sum(GameState::animalPedia->spaceRegions, &RegionData::HasBeenUnlocked);
 }
 
 bool VivarData::IsNextRegionPurchasable() const {
-    return std::ranges::any_of(Core::animalPedia->standardRegions, &RegionData::CheckIsPurchasable);
+    return std::ranges::any_of(GameState::animalPedia->standardRegions, &RegionData::CheckIsPurchasable);
 }
 
 bool VivarData::IsNextSpaceRegionPurchasable() const {
-    return std::ranges::any_of(Core::animalPedia->spaceRegions, &RegionData::CheckIsPurchasable);
+    return std::ranges::any_of(GameState::animalPedia->spaceRegions, &RegionData::CheckIsPurchasable);
 }
 
 int VivarData::GetNumHoldablePens() const {
-    return static_cast<int>(Core::questManager->heldAnimals.size());
+    return static_cast<int>(GameState::questManager->heldAnimals.size());
 }

@@ -1,7 +1,8 @@
 #include "game/core/save/CloudSave.h"
 
+#include "framework/qv/QVDictionaryExtensions.h"
 #include "game/core/save/SaveText.h"
-#include "game/services/web/ReplyReader.h"
+#include "platform/storage/KeyValueStore.h"
 
 #include <fmt/format.h>
 
@@ -21,18 +22,16 @@ void AppendText(std::string& out, const std::optional<std::string>& text) {
 
 } // namespace
 
+std::optional<CloudSave> CloudSave::ReadStored() {
+    return FromJson(platform::KeyValueStore::Get().GetString(storeKey));
+}
+
 std::optional<CloudSave> CloudSave::FromJson(std::string_view text) {
     const Json json = ParseJson(text);
     if (!json.is_object())
         return std::nullopt;
     return CloudSave{ReadText(json, "localDataString"), ReadText(json, "globalDataString"), GetInt(json, "dataVersion"),
                      GetInt(json, "xp")};
-}
-
-std::optional<CloudSave> CloudSave::FromPulledJson(std::string_view text) {
-    const ReplyReader record(text);
-    return record.IfSound(CloudSave{record.Text("localDataString"), record.Text("globalDataString"),
-                                    record.Int("dataVersion").value_or(0), record.Int("xp").value_or(0)});
 }
 
 std::string CloudSave::ToJson() const {

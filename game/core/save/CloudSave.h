@@ -6,10 +6,13 @@
 
 /// The texts of both save files in one record. It is what cloud sync exchanges, and the last fallback at a start.
 struct CloudSave {
+    /// Where the copy lies in the key-value store.
+    static constexpr std::string_view storeKey = "groovavivar";
+
+    /// The copy that the last save left, if it can be read.
+    static std::optional<CloudSave> ReadStored();
     /// Nothing for a text that is not a JSON object.
     static std::optional<CloudSave> FromJson(std::string_view text);
-    /// For a text from the service: a value of the wrong type spoils it too, and a missing file reads as empty.
-    static std::optional<CloudSave> FromPulledJson(std::string_view text);
     std::string ToJson() const;
 
     std::optional<std::string> localDataString;

@@ -1,9 +1,8 @@
 #include "game/core/save/DataManager.h"
 
-#include "game/app/Core.h"
+#include "game/core/GameState.h"
 #include "game/core/save/ManageableData.h"
 #include "game/core/save/SaveText.h"
-#include "game/services/sync/CloudManager.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/storage/Files.h"
@@ -95,7 +94,7 @@ void DataManager::LoadDataFromString(std::string_view dataString, bool loadedFro
     }
     if (!loadedFromAltFile || hadSecrets)
         (void)Logged(Files::Get().Write(FileName(true), hadSecrets ? SaveText::Write(file) : dataString));
-    Core::RecalculateTimelessAnimalAvailability();
+    GameState::RecalculateTimelessAnimalAvailability();
 }
 
 bool DataManager::CanLoad(std::string_view dataString) const {
@@ -104,7 +103,7 @@ bool DataManager::CanLoad(std::string_view dataString) const {
 
 void DataManager::LoadDefaults() {
     std::ranges::for_each(_records, &ManageableData::InitDefault);
-    Core::RecalculateTimelessAnimalAvailability();
+    GameState::RecalculateTimelessAnimalAvailability();
 }
 
 void DataManager::InitOnTimeRewind() {
@@ -121,7 +120,8 @@ void DataManager::SaveDataToFile() {
     _timeUntilSave = SAVE_TIME;
     std::string text = GetSaveDataString();
     (void)Logged(Files::Get().Write(FileName(false), text));
-    Core::cloudManager->Save(slug, std::move(text));
+    if (copyMainFile)
+        copyMainFile(slug, std::move(text));
 }
 
 std::string DataManager::GetSaveDataString() const {

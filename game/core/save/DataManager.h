@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +30,16 @@ public:
 
     /// Counts down to the autosave.
     void Update();
-    /// Also refreshes the cloud-save copy. A failure is logged, and the next save tries again.
+    /// Also hands the text to `copyMainFile`. A failure is logged, and the next save tries again.
     void SaveDataToFile();
     std::string GetSaveDataString() const;
     /// Deletes both files and leaves the records as they are.
     void Clear();
 
     const std::string slug;
+    /// Receives the slug and the text of every main file written, never of a backup: the online side keeps the
+    /// cloud-save copy with it.
+    std::function<void(std::string_view slug, std::string text)> copyMainFile;
     bool wasDataCorrupt = false;
     bool mainFileExists = false;
     bool altFileExists = false;

@@ -1,6 +1,6 @@
 #include "game/core/scenery/SceneryData.h"
 
-#include "game/app/Core.h"
+#include "game/core/GameState.h"
 #include "game/core/records/VivarData.h"
 #include "game/core/save/SaveText.h"
 
@@ -28,7 +28,7 @@ Json SceneryData::GetJSON() const {
 
 void SceneryData::PutSceneryInPens() {
     for (auto i = std::ssize(sceneryLotDatas) - 1; i >= 0; i--) {
-        if (PenData* pen = Core::vivarData->GetPenForSlug(sceneryLotDatas[i]->penSlug))
+        if (PenData* pen = GameState::vivarData->GetPenForSlug(sceneryLotDatas[i]->penSlug))
             pen->sceneryLotData = sceneryLotDatas[i];
         else
             sceneryLotDatas[i] = nullptr;

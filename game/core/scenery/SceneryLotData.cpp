@@ -2,8 +2,8 @@
 
 #include "framework/qv/QVRandom.h"
 #include "framework/qv/QVStringExtensions.h"
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
+#include "game/core/GameState.h"
 #include "game/core/records/PenData.h"
 #include "game/core/save/SaveText.h"
 #include "game/core/scenery/WindingPath.h"
@@ -72,7 +72,7 @@ void SceneryLotData::GenerateCollidables() {
 
 std::shared_ptr<SceneryLotData> SceneryLotData::CreateFromJSON(const Json& json) {
     SceneryLotData layout{GetString(json, "penSlug"), GetInt(json, "cols"), GetInt(json, "rows"),
-                          Core::animalPedia->GetRegionWithSlug(GetString(json, "regionSlug"))};
+                          GameState::animalPedia->GetRegionWithSlug(GetString(json, "regionSlug"))};
     const bool isSound = layout.region && layout.cols > 0 && layout.rows > 0 &&
                          ReadCells<PathShape>(GetString(json, "pathCells"), layout, layout.pathCells) &&
                          ReadCells<int>(GetString(json, "collidableCells"), layout, layout.collidableCells);

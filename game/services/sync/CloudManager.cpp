@@ -2,12 +2,16 @@
 
 #include "game/app/Core.h"
 #include "game/core/records/PlayerData.h"
+#include "game/core/save/DataManager.h"
 #include "platform/storage/KeyValueStore.h"
 
-CloudManager::CloudManager() : save{.dataVersion = Core::dataVersion} {}
-
-std::optional<CloudSave> CloudManager::ReadStoredSave() {
-    return CloudSave::FromJson(platform::KeyValueStore::Get().GetString(SaveKey));
+CloudManager::CloudManager() : save{.dataVersion = Core::dataVersion} {
+    // The one cloud manager keeps the copy of every main file written, until it has gone.
+    for (DataManager* manager : {Core::globalDataManager, Core::localDataManager})
+        manager->copyMainFile = [](std::string_view kind, std::string text) {
+            if (Core::cloudManager)
+                Core::cloudManager->Save(kind, std::move(text));
+        };
 }
 
 void CloudManager::Save(std::string_view kind, std::string text) {

@@ -8,12 +8,9 @@ struct SyncIdentity;
 /// pulled save, and leads the player through an activation.
 class CloudManager {
 public:
-    static constexpr std::string_view SaveKey = "groovavivar";
+    static constexpr std::string_view SaveKey = CloudSave::storeKey;
 
     CloudManager();
-
-    /// The copy that the last save left, if it can be read.
-    static std::optional<CloudSave> ReadStoredSave();
 
     /// Takes the new text of the "global" or the "local" file into the copy.
     void Save(std::string_view kind, std::string text);

@@ -7,6 +7,7 @@
 #include "game/core/scenery/SceneryData.h"
 #include "game/services/sync/CloudManager.h"
 #include "game/services/sync/QYSync.h"
+#include "game/services/sync/SyncReplies.h"
 #include "game/services/web/ReplyReader.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/popups/AlertPopup.h"
@@ -51,7 +52,7 @@ void ShowUpdateRequired() {
 void CloudManager::HandleSyncSaveLoaded(const std::string& text, int version) {
     if (text.empty())
         return QYSync::SetSaveVersion(std::max(QYSync::saveVersion(), version));
-    const auto pulled = CloudSave::FromPulledJson(text);
+    const auto pulled = SyncReplies::ReadPulledSave(text);
     if (!pulled)
         return;
     if (pulled->dataVersion > Core::dataVersion)

@@ -61,3 +61,9 @@ std::optional<FoundSave> SyncReplies::ReadCurrentVersion(std::string_view body) 
 std::optional<FoundSave> SyncReplies::ReadPull(std::string_view body) {
     return ReadFoundSave(body, true);
 }
+
+std::optional<CloudSave> SyncReplies::ReadPulledSave(std::string_view data) {
+    const ReplyReader record(data);
+    return record.IfSound(CloudSave{record.Text("localDataString"), record.Text("globalDataString"),
+                                    record.Int("dataVersion").value_or(0), record.Int("xp").value_or(0)});
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/save/CloudSave.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +29,7 @@ std::optional<bool> ReadEmailSent(std::string_view body);
 std::optional<SyncIdentity> ReadVerification(std::string_view body, const std::string& ownPlayerID);
 std::optional<FoundSave> ReadCurrentVersion(std::string_view body);
 std::optional<FoundSave> ReadPull(std::string_view body);
+/// The save in a pull's `data`: a value of the wrong type spoils it too, and a missing file reads as empty.
+std::optional<CloudSave> ReadPulledSave(std::string_view data);
 
 } // namespace SyncReplies

@@ -15,6 +15,12 @@ protected:
     std::string Read(std::string_view name) { return files.Read(name).bytes; }
     void Write(std::string_view name, std::string_view bytes) { ASSERT_TRUE(files.Write(name, bytes)); }
 
+    /// Loads as a start of the game does, with the online side that keeps the cloud-save copy.
+    void LoadWithCloudCopy() {
+        online.Clear();
+        Load([this] { online.Add(Core::cloudManager); });
+    }
+
     /// Saves as the end of a frame does.
     void SaveEverything() {
         state->Save();
@@ -31,6 +37,8 @@ protected:
         }
         return names;
     }
+
+    CoreParts online;
 };
 
 TEST_F(SaveFilesTest, AFirstStartReadsAndWritesNothing) {
@@ -101,7 +109,7 @@ TEST_F(SaveFilesTest, OtherRecordsAndMissingMembersTakeTheirDefaults) {
 
 TEST_F(SaveFilesTest, TheCloudCopyIsTheLastFallback) {
     SaveBuilder().Coins(7).ProtectedMode().Edit([] { Core::playerData->xp = 3; }).Write();
-    Load();
+    LoadWithCloudCopy();
     state->Save();
     const std::string good = Read("global.data");
     EXPECT_EQ(keyValueStore.GetString("groovavivar"),
@@ -143,7 +151,7 @@ TEST_F(SaveFilesTest, EachFileOperationOfASaveMayFail) {
     int failingStep = 0;
     for (bool hasFailed = true; hasFailed; failingStep++) {
         SCOPED_TRACE(failingStep);
-        Load();
+        LoadWithCloudCopy();
         const int oldCoins = Core::playerData->coins++;
         log.lines.clear();
         int step = 0;
