@@ -1,4 +1,5 @@
 #include "bench/Measure.h"
+#include "game/app/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/scenery/SceneryData.h"
 #include "tests/support/SaveBuilder.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/app/Core.h"
 #include "platform/Log.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Driver.h"

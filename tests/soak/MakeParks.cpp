@@ -1,6 +1,7 @@
 // make-parks FOLDER [UNIX_SECONDS]: writes the parks that the soak plays into FOLDER/half and FOLDER/full, as they
 // would stand at that time (2031-03-04 at noon by default). A new park needs no save.
 // make-parks --pens FOLDER: prints the number of pens of the park saved in FOLDER, and fails if no copy of it loads.
+#include "game/app/Core.h"
 #include "game/core/save/DataManager.h"
 #include "tests/support/SaveBuilder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
+#include "game/core/GameState.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/StatsData.h"
 #include "game/core/records/VivarData.h"
@@ -12,12 +12,12 @@ class ParkTest : public StateTest {
 protected:
     ParkTest() { Start(); }
 
-    static AnimalData* Animal(std::string_view slug) { return Core::animalPedia->GetAnimalWithSlug(slug); }
-    static RegionData* Region(std::string_view slug) { return Core::animalPedia->GetRegionWithSlug(slug); }
+    static AnimalData* Animal(std::string_view slug) { return GameState::animalPedia->GetAnimalWithSlug(slug); }
+    static RegionData* Region(std::string_view slug) { return GameState::animalPedia->GetRegionWithSlug(slug); }
 
     static void Rescue(std::string_view slug, int count) {
         for (int i = 0; i < count; i++)
-            Core::vivarData->AddAnimalToVivar(Animal(slug));
+            GameState::vivarData->AddAnimalToVivar(Animal(slug));
     }
 
     /// Stands behind the callbacks that a test connects.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/core/GameState.h"
 #include "game/core/economy/TierManager.h"
@@ -25,40 +24,42 @@ using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, platform::WallCl
 class [[nodiscard]] SaveBuilder {
 public:
     SaveBuilder() {
-        if (Core::playerData)
+        if (GameState::playerData)
             throw std::logic_error("A save can only be built while no game runs");
         _host.emplace(_scratch.path(), platform::WallClock::Get().utcTicks());
         _state.emplace();
     }
 
-    /// Changes anything through `Core::playerData`, `Core::settingsData` and the other records.
+    /// Changes anything through `GameState::playerData`, `GameState::settingsData` and the other records.
     SaveBuilder& Edit(const std::function<void()>& edit) {
         edit();
         return *this;
     }
 
-    SaveBuilder& Coins(int amount) { return Set(Core::playerData->coins, amount); }
-    SaveBuilder& Glim(int amount) { return Set(Core::playerData->glim, amount); }
-    SaveBuilder& SpaceCoins(int amount) { return Set(Core::playerData->spaceCoins, amount); }
-    SaveBuilder& Rewinds(int count) { return Set(Core::statsData->numTimeRewinds, count); }
-    SaveBuilder& ProtectedMode() { return Set(Core::settingsData->toddlerModeOn, true); }
-    SaveBuilder& Party(Ticks left) { return Set(Core::playerData->groovaTimer.ticksLeft, left.count()); }
+    SaveBuilder& Coins(int amount) { return Set(GameState::playerData->coins, amount); }
+    SaveBuilder& Glim(int amount) { return Set(GameState::playerData->glim, amount); }
+    SaveBuilder& SpaceCoins(int amount) { return Set(GameState::playerData->spaceCoins, amount); }
+    SaveBuilder& Rewinds(int count) { return Set(GameState::statsData->numTimeRewinds, count); }
+    SaveBuilder& ProtectedMode() { return Set(GameState::settingsData->toddlerModeOn, true); }
+    SaveBuilder& Party(Ticks left) { return Set(GameState::playerData->groovaTimer.ticksLeft, left.count()); }
     /// The game was last played so long ago.
-    SaveBuilder& Away(Ticks time) { return Set(Core::playerData->ticks, _host->clock.utcTicks() - time.count()); }
+    SaveBuilder& Away(Ticks time) { return Set(GameState::playerData->ticks, _host->clock.utcTicks() - time.count()); }
 
-    SaveBuilder& Stat(std::string_view name, int value) { return Set(Core::statsData->statAccounts, name, value); }
+    SaveBuilder& Stat(std::string_view name, int value) { return Set(GameState::statsData->statAccounts, name, value); }
     SaveBuilder& Freed(const std::string& animal, int count) { return Stat("freeAni_" + animal, count); }
-    SaveBuilder& Unlock(std::string_view region) { return Set(Core::playerData->unlockedRegionAccounts, region, 1); }
+    SaveBuilder& Unlock(std::string_view region) {
+        return Set(GameState::playerData->unlockedRegionAccounts, region, 1);
+    }
     /// Unplaced items, as they are saved: "S2;c1".
     SaveBuilder& Inventory(std::string_view hats, std::string_view decor = "", std::string_view toys = "") {
-        Core::playerData->hatSet.ParseString(hats);
-        Core::playerData->decorSet.ParseString(decor);
-        Core::playerData->toySet.ParseString(toys);
+        GameState::playerData->hatSet.ParseString(hats);
+        GameState::playerData->decorSet.ParseString(decor);
+        GameState::playerData->toySet.ParseString(toys);
         return *this;
     }
 
     SaveBuilder& Tutorial(std::string_view flag, int value = 1) {
-        return Set(Core::playerData->tutorialAccounts, flag, value);
+        return Set(GameState::playerData->tutorialAccounts, flag, value);
     }
     /// The keeper has nothing left to explain and no tier card is due. Follow with `Tutorial(flag, 0)` to bring one
     /// back.
@@ -72,19 +73,19 @@ public:
                                  "Newspapers",    "Animalpedia",        "LevelUpAnimal",
                                  "LevelUpTrophy", "FirstHat",           "ManageHats",
                                  "ManageDecor",   "ManageToys",         "GardenCardIntro"})
-            Core::playerData->tutorialAccounts.Set(flag, 1);
+            GameState::playerData->tutorialAccounts.Set(flag, 1);
         return Tutorial("TierUpgrade", 10);
     }
 
     /// A finished, fully awake pen, whose id is "pen-" and the animal's slug.
     SaveBuilder& Pen(std::string_view animal, int count = 1) {
-        _chosen = {AddPen(Require(Core::animalPedia->GetAnimalWithSlug(animal), animal), count)};
+        _chosen = {AddPen(Require(GameState::animalPedia->GetAnimalWithSlug(animal), animal), count)};
         return *this;
     }
     /// Unlocks a region and gives it a pen for each animal but the timeless one.
     SaveBuilder& Region(std::string_view region, int countPerPen) {
         _chosen.clear();
-        for (AnimalData* animal : Require(Core::animalPedia->GetRegionWithSlug(region), region)->animalDatas) {
+        for (AnimalData* animal : Require(GameState::animalPedia->GetRegionWithSlug(region), region)->animalDatas) {
             if (animal->rarity != &AnimalRarity::Timeless)
                 _chosen.push_back(AddPen(animal, countPerPen));
         }
@@ -94,9 +95,9 @@ public:
     SaveBuilder& Pens(int numPens, int countPerPen = 1) {
         _chosen.clear();
         for (int i = 0; i < numPens; i++) {
-            AnimalData* animal = Core::animalPedia->allAnimals.at(i);
+            AnimalData* animal = GameState::animalPedia->allAnimals.at(i);
             _chosen.push_back(AddPen(animal, countPerPen));
-            Core::playerData->unlockedRegionAccounts.Set(animal->region->slug, 1);
+            GameState::playerData->unlockedRegionAccounts.Set(animal->region->slug, 1);
         }
         return *this;
     }
@@ -117,12 +118,13 @@ public:
 
     /// Writes both main files. The builder is spent, and the game can start.
     void Write() {
-        std::ranges::sort(Core::vivarData->penDatas, {}, [](const PenData* pen) { return pen->animalData->allIndex; });
-        if (Core::playerData->tutorialAccounts.Get("Intro") == 1 &&
-            !Core::playerData->tutorialAccounts.Contains("TimeRewind"))
-            Core::playerData->tutorialAccounts.Set("TimeRewind", Core::statsData->numTimeRewinds);
-        const bool isWritten = _destination.Write("global.data", Core::globalDataManager->GetSaveDataString()) &&
-                               _destination.Write("local.data", Core::localDataManager->GetSaveDataString());
+        std::ranges::sort(GameState::vivarData->penDatas, {},
+                          [](const PenData* pen) { return pen->animalData->allIndex; });
+        if (GameState::playerData->tutorialAccounts.Get("Intro") == 1 &&
+            !GameState::playerData->tutorialAccounts.Contains("TimeRewind"))
+            GameState::playerData->tutorialAccounts.Set("TimeRewind", GameState::statsData->numTimeRewinds);
+        const bool isWritten = _destination.Write("global.data", GameState::globalDataManager->GetSaveDataString()) &&
+                               _destination.Write("local.data", GameState::localDataManager->GetSaveDataString());
         _state.reset();
         _host.reset();
         Object::Collect();
@@ -148,9 +150,9 @@ private:
     }
 
     static PenData* AddPen(AnimalData* animal, int count) {
-        PenData* pen = Core::vivarData->GetPenForAnimal(animal);
+        PenData* pen = GameState::vivarData->GetPenForAnimal(animal);
         if (!pen)
-            pen = Core::vivarData->penDatas.emplace_back(Make<PenData>(animal));
+            pen = GameState::vivarData->penDatas.emplace_back(Make<PenData>(animal));
         pen->slug = "pen-" + animal->slug;
         pen->count = count;
         pen->CalculateLevelVars();
@@ -168,5 +170,5 @@ private:
 
 /// The running game's pen of an animal, or null.
 inline PenData* PenOf(std::string_view animal) {
-    return Core::vivarData->GetPenForAnimal(Core::animalPedia->GetAnimalWithSlug(animal));
+    return GameState::vivarData->GetPenForAnimal(GameState::animalPedia->GetAnimalWithSlug(animal));
 }

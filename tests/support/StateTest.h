@@ -30,7 +30,7 @@ protected:
     void Start() {
         Load();
         state->EvaluateProgress();
-        Core::accountant->Update(true);
+        GameState::accountant->Update(true);
     }
 
     /// Ends without saving.
@@ -42,7 +42,7 @@ protected:
     /// Moves the wall clock, also backwards, and runs an economy pass.
     void Pass(Ticks time) {
         clock.SetUtcTicks(clock.utcTicks() + time.count());
-        Core::accountant->Update(false);
+        GameState::accountant->Update(false);
     }
 
     /// From now on, notes the arguments of each raise of a signal. The list lives as long as the test.

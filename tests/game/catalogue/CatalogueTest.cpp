@@ -11,8 +11,8 @@ using testing::ElementsAre;
 using CatalogueTest = ParkTest;
 
 TEST_F(CatalogueTest, EveryAnimalCanBeFoundAndItsPatternFitsTheBoard) {
-    ASSERT_EQ(Core::animalPedia->allAnimals.size(), 84u);
-    for (const AnimalData* animal : Core::animalPedia->allAnimals) {
+    ASSERT_EQ(GameState::animalPedia->allAnimals.size(), 84u);
+    for (const AnimalData* animal : GameState::animalPedia->allAnimals) {
         SCOPED_TRACE(animal->slug);
         EXPECT_EQ(Animal(animal->slug), animal);
         const auto& cells = animal->tokenPattern.colRows;
@@ -46,37 +46,37 @@ TEST_F(CatalogueTest, TripsGetDearerUpToACeilingAndFreedomPaysAShare) {
     for (const auto& [slug, trips, price, freedomCoins] : CASES) {
         SCOPED_TRACE(testing::Message() << slug << " after " << trips);
         const RegionData* region = Animal(slug)->region;
-        Core::statsData->SetStat("exCount_" + region->slug, trips);
+        GameState::statsData->SetStat("exCount_" + region->slug, trips);
         EXPECT_EQ(region->GetExploreCost(), price);
         EXPECT_EQ(Animal(slug)->GetFreedomCoins(), freedomCoins);
     }
 }
 
 TEST_F(CatalogueTest, ATripIsPaidInItsRegionsCurrencyAndAnEmptyOneIsNotCounted) {
-    Core::playerData->coins = 1000;
-    Core::playerData->spaceCoins = 50;
+    GameState::playerData->coins = 1000;
+    GameState::playerData->spaceCoins = 50;
     Region("Farm")->PurchaseRescueTrip();
     Region("Moon")->PurchaseRescueTrip();
     Region("Moon")->HandleNoAnimalsOrGlimFound();
 
-    EXPECT_EQ(Core::playerData->coins, 900);
-    EXPECT_EQ(Core::playerData->spaceCoins, 40);
-    EXPECT_EQ(Core::statsData->GetCoinStat("exCost_Farm"), -100);
+    EXPECT_EQ(GameState::playerData->coins, 900);
+    EXPECT_EQ(GameState::playerData->spaceCoins, 40);
+    EXPECT_EQ(GameState::statsData->GetCoinStat("exCost_Farm"), -100);
     EXPECT_EQ(Region("Farm")->GetExploreCost(), 110);
     EXPECT_EQ(Region("Moon")->GetExploreCost(), 10);
 }
 
 TEST_F(CatalogueTest, AVehicleTakesCoinsAndALargeEnoughPark) {
     const RegionData* outback = Region("Outback");
-    Core::playerData->coins = 1000;
+    GameState::playerData->coins = 1000;
     Rescue("sheep", outback->tier->numAnimals - 1);
     EXPECT_FALSE(outback->CheckIsPurchasable());
     Rescue("pig", 1);
     EXPECT_TRUE(outback->CheckIsPurchasable());
-    Core::playerData->coins = 999;
+    GameState::playerData->coins = 999;
     EXPECT_FALSE(outback->CheckIsPurchasable());
 
-    Core::playerData->spaceCoins = 1000;
+    GameState::playerData->spaceCoins = 1000;
     EXPECT_TRUE(Region("Mars")->CheckIsPurchasable());
     EXPECT_FALSE(Region("Moon")->CheckIsPurchasable()) << "it is unlocked from the start";
 }
@@ -87,9 +87,9 @@ TEST_F(CatalogueTest, RewindsOpenTheTimelessAnimalsInTurn) {
                                                                {12, Region("Mars"), nullptr},
                                                                {INT_MAX, Region("Mars"), nullptr}};
     for (const auto& [rewinds, newest, next] : CASES) {
-        Core::statsData->numTimeRewinds = rewinds;
-        EXPECT_EQ(Core::animalPedia->GetNewestTimelessRegionUnlocked(), newest);
-        EXPECT_EQ(Core::animalPedia->GetNextTimelessRegionUnlocked(), next);
+        GameState::statsData->numTimeRewinds = rewinds;
+        EXPECT_EQ(GameState::animalPedia->GetNewestTimelessRegionUnlocked(), newest);
+        EXPECT_EQ(GameState::animalPedia->GetNextTimelessRegionUnlocked(), next);
     }
 }
 
@@ -98,13 +98,13 @@ TEST_F(CatalogueTest, LevelsAndTrophiesChangeAtTheirGoals) {
         EXPECT_EQ(AniLevel::GetLevelForPenCount(count)->index, index);
 
     std::vector<std::string> trophies;
-    Core::bulletin->SignalTrophyEarned.Connect(&listener, [&](const AnimalData* animal, const TrophyType* trophy) {
+    GameState::bulletin->SignalTrophyEarned.Connect(&listener, [&](const AnimalData* animal, const TrophyType* trophy) {
         trophies.push_back(trophy->title + std::to_string(animal->GetFreedCount()));
     });
     for (int i = 0; i < 55; i++)
         Animal("pig")->Free();
     EXPECT_THAT(trophies, ElementsAre("Bronze10", "Silver20", "Gold30", "Diamond40"));
-    EXPECT_EQ(Core::playerData->xp, 165);
+    EXPECT_EQ(GameState::playerData->xp, 165);
 }
 
 TEST_F(CatalogueTest, AnAnimalIsAMysteryUntilItHasAPen) {
@@ -115,8 +115,8 @@ TEST_F(CatalogueTest, AnAnimalIsAMysteryUntilItHasAPen) {
 
 TEST_F(CatalogueTest, AGardenIsAwardedOnceForAFullPenOrAFreedAnimalAndThenKept) {
     std::vector<std::string> announced;
-    Core::bulletin->SignalGardenAdded.Connect(&listener,
-                                              [&](RegionData* region) { announced.push_back(region->slug); });
+    GameState::bulletin->SignalGardenAdded.Connect(&listener,
+                                                   [&](RegionData* region) { announced.push_back(region->slug); });
 
     Rescue("zebra", 24);
     Animal("koala")->Free(); // It has no pen.
@@ -126,18 +126,18 @@ TEST_F(CatalogueTest, AGardenIsAwardedOnceForAFullPenOrAFreedAnimalAndThenKept) 
     Rescue("hippo", 25);
     Rescue("pig", 1);
     Animal("pig")->Free();
-    EXPECT_THAT(Core::gardener->gardenRegions, ElementsAre(Region("Farm"), Region("Savanna")));
+    EXPECT_THAT(GameState::gardener->gardenRegions, ElementsAre(Region("Farm"), Region("Savanna")));
 
-    for (PenData* pen : Core::vivarData->GetPensForRegion(Region("Savanna")))
-        Core::vivarData->RemoveAnimalFromPen(pen, 5);
+    for (PenData* pen : GameState::vivarData->GetPensForRegion(Region("Savanna")))
+        GameState::vivarData->RemoveAnimalFromPen(pen, 5);
     Region("Farm")->SetHasGarden(false);
-    Core::gardener->Init();
-    EXPECT_THAT(Core::gardener->gardenRegions, ElementsAre(Region("Farm"), Region("Savanna")));
+    GameState::gardener->Init();
+    EXPECT_THAT(GameState::gardener->gardenRegions, ElementsAre(Region("Farm"), Region("Savanna")));
     EXPECT_THAT(announced, ElementsAre("Savanna", "Farm", "Farm"));
 }
 
 TEST_F(CatalogueTest, ThePatternExportKeepsEachAnimalInItsColumns) {
-    ExportAllAnimalPatterns(*Core::animalPedia);
+    ExportAllAnimalPatterns(*GameState::animalPedia);
     const std::string table = platform::Files::Get().Read("AnimalPatterns.txt").bytes;
     EXPECT_THAT(table, testing::StartsWith("Sheep\t\t\t\t\tPig\t\t\tRabbit\t\t"));
     EXPECT_THAT(table, testing::HasSubstr("\nx\tx\tx\tx\t\tx\tx\t\tx\t\t"));

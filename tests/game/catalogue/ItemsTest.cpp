@@ -10,7 +10,7 @@ using ItemsTest = ParkTest;
 namespace {
 
 const HatData* Hat(char code) {
-    return Core::hatter->allHatDatasByChar.at(code);
+    return GameState::hatter->allHatDatasByChar.at(code);
 }
 
 std::string Codes(const auto& items) {
@@ -24,21 +24,21 @@ std::string Codes(const auto& items) {
 
 TEST_F(ItemsTest, TheStoresListEverythingSoldByPriceAndEveryCodeIsItsOwn) {
     const auto price = [](const StoreItemData* item) { return std::pair(item->costIsGlim, item->cost); };
-    EXPECT_TRUE(std::ranges::is_sorted(Core::hatter->buyableHatDatas, {}, price));
-    EXPECT_TRUE(std::ranges::is_sorted(Core::decorator->buyableDecorDatas, {}, price));
-    EXPECT_THAT(Codes(Core::hatter->buyableHatDatas), testing::StartsWith("8bawGo1hSv2"));
-    EXPECT_THAT(Codes(Core::decorator->buyableDecorDatas), testing::StartsWith("STqn"));
+    EXPECT_TRUE(std::ranges::is_sorted(GameState::hatter->buyableHatDatas, {}, price));
+    EXPECT_TRUE(std::ranges::is_sorted(GameState::decorator->buyableDecorDatas, {}, price));
+    EXPECT_THAT(Codes(GameState::hatter->buyableHatDatas), testing::StartsWith("8bawGo1hSv2"));
+    EXPECT_THAT(Codes(GameState::decorator->buyableDecorDatas), testing::StartsWith("STqn"));
 
-    EXPECT_EQ(Core::hatter->allHatDatasByChar.size(), 31u);
-    EXPECT_EQ(Core::decorator->allDecorDatasByChar.size(), 30u);
-    EXPECT_EQ(Core::toyManager->allToyDatasByChar.size(), 8u);
-    EXPECT_EQ(Core::hatter->FindHatForName("SantaHat"), Hat('S'));
-    EXPECT_EQ(Core::hatter->FindHatForName(Core::hatter->spaceHelmet->name), nullptr);
+    EXPECT_EQ(GameState::hatter->allHatDatasByChar.size(), 31u);
+    EXPECT_EQ(GameState::decorator->allDecorDatasByChar.size(), 30u);
+    EXPECT_EQ(GameState::toyManager->allToyDatasByChar.size(), 8u);
+    EXPECT_EQ(GameState::hatter->FindHatForName("SantaHat"), Hat('S'));
+    EXPECT_EQ(GameState::hatter->FindHatForName(GameState::hatter->spaceHelmet->name), nullptr);
 }
 
 TEST_F(ItemsTest, EveryDecorationHasSceneryWhoseFramesExist) {
-    for (const DecorData* decor : Core::decorator->allDecorDatas) {
-        const CollidableData& scenery = Core::decorator->collidables.at(decor->name);
+    for (const DecorData* decor : GameState::decorator->allDecorDatas) {
+        const CollidableData& scenery = GameState::decorator->collidables.at(decor->name);
         EXPECT_THAT(scenery.flipbookFrames, testing::Each(testing::Lt(std::ssize(scenery.flipbookSprites))));
         EXPECT_THAT(scenery.lightFlipbookFrames, testing::Each(testing::Lt(std::ssize(scenery.lightFlipbookSprites))));
     }
@@ -82,22 +82,22 @@ TEST_F(ItemsTest, APenHasExactlyFourDecorationSlots) {
         slots.ParseString(saved);
         EXPECT_EQ(slots.GetString(), rewritten);
     }
-    slots.SetDecorForIndex(Core::decorator->FindDecorForName("tree"), -1);
+    slots.SetDecorForIndex(GameState::decorator->FindDecorForName("tree"), -1);
     EXPECT_EQ(slots.GetDecorAtIndex(4), nullptr);
     EXPECT_EQ(slots.GetNumDecorItems(), 1);
     for (int i = 0; i < 10; i++)
-        EXPECT_EQ(slots.GetRandomItem(), Core::decorator->FindDecorForName("lavalamp"));
+        EXPECT_EQ(slots.GetRandomItem(), GameState::decorator->FindDecorForName("lavalamp"));
 }
 
 TEST_F(ItemsTest, ToysUnlockWithThe325thAnimalAndOutlastARewind) {
     for (int i = 0; i < 324; i++)
-        Rescue(Core::animalPedia->allAnimals[i / 25]->slug, 1);
-    Core::toyManager->Init();
-    EXPECT_FALSE(Core::playerData->areToysUnlocked);
+        Rescue(GameState::animalPedia->allAnimals[i / 25]->slug, 1);
+    GameState::toyManager->Init();
+    EXPECT_FALSE(GameState::playerData->areToysUnlocked);
     Rescue("yeti", 1);
-    EXPECT_TRUE(std::exchange(Core::playerData->areToysUnlocked, false));
-    Core::toyManager->Init();
+    EXPECT_TRUE(std::exchange(GameState::playerData->areToysUnlocked, false));
+    GameState::toyManager->Init();
     state->RewindTime();
     state->Refresh();
-    EXPECT_TRUE(Core::playerData->areToysUnlocked);
+    EXPECT_TRUE(GameState::playerData->areToysUnlocked);
 }

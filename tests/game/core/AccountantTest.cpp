@@ -11,13 +11,13 @@ namespace {
 class AccountantTest : public StateTest {
 protected:
     void ComeBackAfter(Ticks time) {
-        Core::accountant->MarkNextUpdateAsReturning();
+        GameState::accountant->MarkNextUpdateAsReturning();
         Pass(time);
     }
 
     /// Each as its body and the seconds until it is due.
     std::vector<std::string> ScheduleReminders() {
-        Core::accountant->ScheduleLocalNotifications();
+        GameState::accountant->ScheduleLocalNotifications();
         std::vector<std::string> texts;
         for (const platform::Reminder& reminder : reminders.pending) {
             const auto wait = std::chrono::round<std::chrono::seconds>(Ticks(reminder.dueTicks - clock.utcTicks()));
@@ -32,7 +32,7 @@ TEST_F(AccountantTest, APenBuildsThenEarnsThenSleeps) {
     Load();
     using enum AccountantEvent::Kind;
     PenData* horse = PenOf("horse");
-    EXPECT_THAT(Core::accountant->ForceAdvance(Ticks(4h).count()),
+    EXPECT_THAT(GameState::accountant->ForceAdvance(Ticks(4h).count()),
                 ElementsAre(AccountantEvent{PenBuildComplete, horse}, AccountantEvent{PenCoinsEarned, horse, 450},
                             AccountantEvent{PenFellAsleep, horse}));
     EXPECT_EQ(horse->penMode(), PenMode::Sleeping);
@@ -44,13 +44,13 @@ TEST_F(AccountantTest, EveryExpiryCutsEveryPensStep) {
     SaveBuilder().Pen("horse").Write();
     Load();
     Pass(12s);
-    EXPECT_EQ(Core::playerData->coins, 1);
+    EXPECT_EQ(GameState::playerData->coins, 1);
 
     Stop();
     SaveBuilder().Pen("horse").Pen("pig").AwakeFor(1s).Write();
     Load();
     Pass(12s);
-    EXPECT_EQ(Core::playerData->coins, 0);
+    EXPECT_EQ(GameState::playerData->coins, 0);
     EXPECT_EQ(PenOf("horse")->bilcoins, 999'999'999);
     EXPECT_EQ(PenOf("pig")->bilcoins, 0) << "A pen that falls asleep loses its part of a coin";
 }
@@ -58,40 +58,40 @@ TEST_F(AccountantTest, EveryExpiryCutsEveryPensStep) {
 TEST_F(AccountantTest, APartyWakesEveryPenAndDoublesItsRate) {
     SaveBuilder().Pen("horse").Asleep().Pen("pig").Building(4min).Write();
     Load();
-    const auto& starts = Record(Core::bulletin->SignalGroovaStarted);
-    const auto& ends = Record(Core::bulletin->SignalGroovaEnded);
+    const auto& starts = Record(GameState::bulletin->SignalGroovaStarted);
+    const auto& ends = Record(GameState::bulletin->SignalGroovaEnded);
     const auto& modes = Record(PenOf("horse")->SignalModeChange);
-    Core::accountant->StartGroova(Ticks(4min).count());
-    Core::accountant->StartGroova(Ticks(6min).count());
+    GameState::accountant->StartGroova(Ticks(4min).count());
+    GameState::accountant->StartGroova(Ticks(6min).count());
     EXPECT_THAT(starts, SizeIs(1));
-    EXPECT_EQ(Core::accountant->GetCoinsRemainingInGroova(), 10 * 10 + 6 * 6);
+    EXPECT_EQ(GameState::accountant->GetCoinsRemainingInGroova(), 10 * 10 + 6 * 6);
 
     Pass(3min);
-    EXPECT_EQ(Core::accountant->GetTotalCoinsPerMinute(), 10);
+    EXPECT_EQ(GameState::accountant->GetTotalCoinsPerMinute(), 10);
     EXPECT_EQ(PenOf("pig")->penMode(), PenMode::Building);
     Pass(3min);
     Pass(4min);
     EXPECT_THAT(ends, SizeIs(1));
-    EXPECT_EQ(Core::statsData->GetCoinStat("penEarn_pen-pig"), 36);
+    EXPECT_EQ(GameState::statsData->GetCoinStat("penEarn_pen-pig"), 36);
     EXPECT_EQ(PenOf("horse")->awakeTimer.ticksLeft, Ticks(90min).count());
     EXPECT_THAT(modes, ElementsAre(std::tuple(PenOf("horse"), VivarMode::Groova, PenMode::Groovaing),
                                    std::tuple(PenOf("horse"), VivarMode::Normal, PenMode::Normal)));
 }
 
 TEST_F(AccountantTest, OnlyTimePlayedCountsTowardsIncidents) {
-    SaveBuilder().Edit([] { Core::playerData->incidentTimer.ticksLeft = Ticks(1min).count(); }).Away(1h).Write();
+    SaveBuilder().Edit([] { GameState::playerData->incidentTimer.ticksLeft = Ticks(1min).count(); }).Away(1h).Write();
     Start();
     Pass(10s);
     ComeBackAfter(1h);
-    EXPECT_EQ(Ticks(Core::playerData->incidentTimer.ticksLeft), 50s);
-    EXPECT_EQ(Ticks(Core::playerData->totalInGameTicks), 10s);
-    EXPECT_EQ(Ticks(Core::playerData->totalRealWorldTicks), 2h + 10s);
+    EXPECT_EQ(Ticks(GameState::playerData->incidentTimer.ticksLeft), 50s);
+    EXPECT_EQ(Ticks(GameState::playerData->totalInGameTicks), 10s);
+    EXPECT_EQ(Ticks(GameState::playerData->totalRealWorldTicks), 2h + 10s);
 }
 
 TEST_F(AccountantTest, EverySecondSettingBackOfTheClockCostsAnimals) {
     SaveBuilder().Pen("sheep", 14).Write();
     Start();
-    const auto& accidents = Record(Core::bulletin->SignalTimeTravelAccident);
+    const auto& accidents = Record(GameState::bulletin->SignalTimeTravelAccident);
     const auto sheepAfter = [this](Ticks jump) {
         Pass(jump);
         return PenOf("sheep")->count;
@@ -102,7 +102,7 @@ TEST_F(AccountantTest, EverySecondSettingBackOfTheClockCostsAnimals) {
     EXPECT_EQ(sheepAfter(-1h), 4);
     EXPECT_EQ(sheepAfter(-1h), 4);
     EXPECT_EQ(sheepAfter(-1h), 1);
-    Core::vivarData->InitDefault();
+    GameState::vivarData->InitDefault();
     Pass(-1h);
     Pass(-1h);
     EXPECT_THAT(accidents, SizeIs(3));
@@ -119,9 +119,9 @@ TEST_F(AccountantTest, ReportsAnAbsenceOfEnoughTimeAndCoins) {
         // A sheep earns 1.55 coins in that time.
         SaveBuilder().Pen("sheep").EditPen([=](PenData& pen) { pen.bilcoins = (coins - 1) * 1'000'000'000LL; }).Write();
         Load();
-        const auto& reports = Record(Core::bulletin->SignalEarnedWhileAway);
+        const auto& reports = Record(GameState::bulletin->SignalEarnedWhileAway);
         ComeBackAfter(away);
-        EXPECT_EQ(Core::playerData->coins, coins);
+        EXPECT_EQ(GameState::playerData->coins, coins);
         EXPECT_EQ(reports, std::vector(isReported, std::tuple(coins)));
     }
 }
@@ -129,10 +129,10 @@ TEST_F(AccountantTest, ReportsAnAbsenceOfEnoughTimeAndCoins) {
 TEST_F(AccountantTest, TheFirstPassReportsEverySleeperOnce) {
     SaveBuilder().Tutorial("FiveAnimal").Pens(9).Asleep().Pen("pig").AwakeFor(1s).Pen("lion").Away(1min).Write();
     Load();
-    const auto& found = Record(Core::bulletin->SignalPenFoundAsleep);
-    const auto& fell = Record(Core::bulletin->SignalPenFellAsleep);
-    const auto& offers = Record(Core::bulletin->SignalManyAsleep);
-    Core::accountant->Update(true);
+    const auto& found = Record(GameState::bulletin->SignalPenFoundAsleep);
+    const auto& fell = Record(GameState::bulletin->SignalPenFellAsleep);
+    const auto& offers = Record(GameState::bulletin->SignalManyAsleep);
+    GameState::accountant->Update(true);
     EXPECT_THAT(found, SizeIs(9));
     EXPECT_THAT(fell, IsEmpty());
     EXPECT_THAT(offers, IsEmpty());
@@ -140,35 +140,35 @@ TEST_F(AccountantTest, TheFirstPassReportsEverySleeperOnce) {
     Pass(24h);
     EXPECT_THAT(fell, ElementsAre(std::tuple(PenOf("lion"))));
     EXPECT_THAT(offers, IsEmpty()) << "Only a return offers the party";
-    Core::settingsData->toddlerModeOn = true;
+    GameState::settingsData->toddlerModeOn = true;
     ComeBackAfter(1s);
-    EXPECT_FALSE(Core::accountant->shouldShowGroovaNotification);
-    Core::settingsData->toddlerModeOn = false;
+    EXPECT_FALSE(GameState::accountant->shouldShowGroovaNotification);
+    GameState::settingsData->toddlerModeOn = false;
     ComeBackAfter(1s);
     EXPECT_THAT(offers, SizeIs(1));
-    EXPECT_TRUE(Core::accountant->shouldShowGroovaNotification);
+    EXPECT_TRUE(GameState::accountant->shouldShowGroovaNotification);
 }
 
 TEST_F(AccountantTest, BalancesStopAtTheirLimitsAndTheRequestIsBooked) {
     SaveBuilder().Coins(200).Write();
     Start();
-    Core::accountant->ModifyCoins(-500, "Shop");
-    EXPECT_EQ(Core::playerData->coins, 0);
-    EXPECT_EQ(Core::statsData->GetCoinStat("Shop"), -500);
-    EXPECT_EQ(Core::statsData->totalCoinsSpent, 500);
+    GameState::accountant->ModifyCoins(-500, "Shop");
+    EXPECT_EQ(GameState::playerData->coins, 0);
+    EXPECT_EQ(GameState::statsData->GetCoinStat("Shop"), -500);
+    EXPECT_EQ(GameState::statsData->totalCoinsSpent, 500);
 
     for (int i = 0; i < 2; i++) {
-        Core::accountant->ModifySpaceCoins(INT_MAX, "Quest");
-        Core::playerData->IncreaseXP(INT_MAX);
+        GameState::accountant->ModifySpaceCoins(INT_MAX, "Quest");
+        GameState::playerData->IncreaseXP(INT_MAX);
     }
-    EXPECT_EQ(Core::playerData->spaceCoins, INT_MAX);
-    EXPECT_EQ(Core::playerData->xp, INT_MAX);
-    EXPECT_EQ(Core::statsData->GetSpaceCoinsStat("Quest"), INT_MAX);
-    EXPECT_EQ(Core::statsData->totalSpaceCoinsEarned, INT_MAX);
+    EXPECT_EQ(GameState::playerData->spaceCoins, INT_MAX);
+    EXPECT_EQ(GameState::playerData->xp, INT_MAX);
+    EXPECT_EQ(GameState::statsData->GetSpaceCoinsStat("Quest"), INT_MAX);
+    EXPECT_EQ(GameState::statsData->totalSpaceCoinsEarned, INT_MAX);
 
-    Core::accountant->ModifyGlim(0, "Nothing");
-    Core::accountant->ModifyGlim(INT_MIN, "Hat");
-    EXPECT_EQ(Core::statsData->totalGlimSpent, INT_MAX);
+    GameState::accountant->ModifyGlim(0, "Nothing");
+    GameState::accountant->ModifyGlim(INT_MIN, "Hat");
+    EXPECT_EQ(GameState::statsData->totalGlimSpent, INT_MAX);
     const auto sent = events.Take();
     ASSERT_THAT(sent, SizeIs(1));
     EXPECT_EQ(sent[0].Text("name") + sent[0].Text("type") + sent[0].Text("source") + sent[0].Text("amount"),
@@ -179,7 +179,7 @@ TEST_F(AccountantTest, SurvivesTheExtremesOfEveryClockAndTimer) {
     constexpr std::int64_t EXTREMES[] = {INT64_MIN, 0, INT64_MAX};
     SaveBuilder().Pens(2, 25).Write();
     Start();
-    PlayerData& player = *Core::playerData;
+    PlayerData& player = *GameState::playerData;
     PenData& pen = *PenOf("sheep");
     const std::array numbers{&player.ticks,
                              &player.groovaTimer.ticksLeft,
@@ -191,9 +191,9 @@ TEST_F(AccountantTest, SurvivesTheExtremesOfEveryClockAndTimer) {
         for (int digits = combination; std::int64_t * number : numbers)
             *number = EXTREMES[std::exchange(digits, digits / 3) % 3];
         player.coins = 1;
-        Core::accountant->GetCoinsRemainingInGroova();
-        Core::accountant->ScheduleLocalNotifications();
-        Core::accountant->Update(false);
+        GameState::accountant->GetCoinsRemainingInGroova();
+        GameState::accountant->ScheduleLocalNotifications();
+        GameState::accountant->Update(false);
         ASSERT_GE(player.coins, 1) << combination;
         ASSERT_EQ(player.ticks, clock.utcTicks());
         for (const platform::Reminder& reminder : reminders.pending)
@@ -208,7 +208,7 @@ TEST_F(AccountantTest, RemindsOfTheFirstAndTheLastPenToSleep) {
                 ElementsAre("Your Horses have fallen asleep! 63", "All of your animals are asleep! 363"));
     Pass(2min);
     EXPECT_THAT(ScheduleReminders(), ElementsAre("All of your animals are asleep! 243"));
-    Core::settingsData->shouldShowAllAnimalsSleepNotification = false;
+    GameState::settingsData->shouldShowAllAnimalsSleepNotification = false;
     EXPECT_THAT(ScheduleReminders(), ElementsAre("Your Pigs have fallen asleep! 243"));
     Pass(1h);
     EXPECT_THAT(ScheduleReminders(), IsEmpty());

@@ -12,15 +12,16 @@ TEST_F(PaperboyTest, EachRiseIsAnnouncedAndAFallIsNot) {
     RegionData* farm = Region("Farm");
     farm->isTimelessAvailable = true;
     std::string rises;
-    Core::bulletin->SignalReviewRose.Connect(&listener, [&](RegionData*, const ReviewScore*, const ReviewScore* score) {
-        rises += fmt::format("{}:{} ", score->scoreStr, Core::vivarData->GetAnimalCountForRegion(farm));
-    });
+    GameState::bulletin->SignalReviewRose.Connect(
+        &listener, [&](RegionData*, const ReviewScore*, const ReviewScore* score) {
+            rises += fmt::format("{}:{} ", score->scoreStr, GameState::vivarData->GetAnimalCountForRegion(farm));
+        });
     for (const AnimalData* animal : farm->animalDatas)
         Rescue(animal->slug, 25);
     EXPECT_EQ(std::exchange(rises, ""), "D-:1 D:7 D+:14 C-:21 C:35 C+:49 B-:70 B:91 B+:112 A-:133 A:154 A+:175 ");
 
-    Core::vivarData->RemoveAnimalFromPen(Core::vivarData->GetPenForAnimal(Animal("pig")), 1);
-    EXPECT_EQ(Core::paperboy->GetReviewScoreForRegion(farm), &ReviewScore::A);
+    GameState::vivarData->RemoveAnimalFromPen(GameState::vivarData->GetPenForAnimal(Animal("pig")), 1);
+    EXPECT_EQ(GameState::paperboy->GetReviewScoreForRegion(farm), &ReviewScore::A);
     Rescue("pig", 1);
     EXPECT_EQ(rises, "A+:175 ");
 }

@@ -7,7 +7,7 @@ namespace {
 
 class ParkTest : public StateTest {
 protected:
-    static AnimalData* Animal(std::string_view slug) { return Core::animalPedia->GetAnimalWithSlug(slug); }
+    static AnimalData* Animal(std::string_view slug) { return GameState::animalPedia->GetAnimalWithSlug(slug); }
 };
 
 TEST_F(ParkTest, PenLevelsAreComputedInSinglePrecision) {
@@ -33,11 +33,11 @@ TEST_F(ParkTest, PenLevelsAreComputedInSinglePrecision) {
 
 TEST_F(ParkTest, ANewKindStartsAPenInCatalogueOrder) {
     Start();
-    const auto& builds = Record(Core::bulletin->SignalBuildStarted);
+    const auto& builds = Record(GameState::bulletin->SignalBuildStarted);
     for (const char* slug : {"horse", "sheep", "horse"})
-        Core::vivarData->AddAnimalToVivar(Animal(slug));
+        GameState::vivarData->AddAnimalToVivar(Animal(slug));
     EXPECT_THAT(builds, SizeIs(2));
-    EXPECT_THAT(Core::vivarData->penDatas, ElementsAre(PenOf("sheep"), PenOf("horse")));
+    EXPECT_THAT(GameState::vivarData->penDatas, ElementsAre(PenOf("sheep"), PenOf("horse")));
     EXPECT_EQ(PenOf("horse")->count, 2);
     EXPECT_EQ(Ticks(PenOf("horse")->buildTimer.ticksLeft), 3min);
 }
@@ -45,67 +45,67 @@ TEST_F(ParkTest, ANewKindStartsAPenInCatalogueOrder) {
 TEST_F(ParkTest, FillingAPenOpensItsGardenQuestsAndTheToys) {
     SaveBuilder().Pens(15, 20).Pen("lion", 24).Write();
     Start();
-    const int before = Core::vivarData->GetVivarAnimalCount();
+    const int before = GameState::vivarData->GetVivarAnimalCount();
     ASSERT_EQ(before, 324);
-    const auto& arrivals = Record(Core::bulletin->SignalAnimalArrived);
+    const auto& arrivals = Record(GameState::bulletin->SignalAnimalArrived);
     std::string calls;
     for (int i = 0; i < 2; i++) {
-        Core::vivarData->AddAnimalToVivar(
+        GameState::vivarData->AddAnimalToVivar(
             Animal("lion"), [&](auto) { calls += "added "; }, [&](auto) { calls += "full"; });
     }
     EXPECT_EQ(calls, "added full");
     EXPECT_THAT(arrivals, ElementsAre(325, 325));
     EXPECT_TRUE(Animal("lion")->region->HasGarden());
-    EXPECT_EQ(Core::vivarData->GetNumHoldablePens(), 1);
+    EXPECT_EQ(GameState::vivarData->GetNumHoldablePens(), 1);
 
-    Core::vivarData->RemoveAnimalFromPen(PenOf("lion"), INT_MAX);
+    GameState::vivarData->RemoveAnimalFromPen(PenOf("lion"), INT_MAX);
     EXPECT_EQ(PenOf("lion")->count, 1);
-    EXPECT_TRUE(Core::playerData->areToysUnlocked);
+    EXPECT_TRUE(GameState::playerData->areToysUnlocked);
 }
 
 TEST_F(ParkTest, ATimelessAnimalCountsOnlyWhileItIsOffered) {
     SaveBuilder().Region("Farm", 25).Region("Outback", 10).Region("Savanna", 10).Pen("lion", 9).Write();
     Start();
-    const VivarData& park = *Core::vivarData;
+    const VivarData& park = *GameState::vivarData;
     EXPECT_EQ(park.GetNumFullRegions(), 1);
     EXPECT_EQ(park.GetNumRegionsReadyForRewind(), 2);
     EXPECT_EQ(park.GetNumPensInRegionReadyForRewind(Animal("lion")->region), 5);
 
-    Core::statsData->numTimeRewinds = 1;
-    Core::RecalculateTimelessAnimalAvailability();
+    GameState::statsData->numTimeRewinds = 1;
+    GameState::RecalculateTimelessAnimalAvailability();
     EXPECT_EQ(park.GetNumFullRegions(), 0);
     EXPECT_EQ(park.GetNumRegionsReadyForRewind(), 1);
-    Core::statsData->numTimeRewinds = INT_MAX;
-    EXPECT_EQ(park.GetNumRegionsRequiredForRewind(), Core::animalPedia->regions.back()->numRegionsForTimeRewind);
+    GameState::statsData->numTimeRewinds = INT_MAX;
+    EXPECT_EQ(park.GetNumRegionsRequiredForRewind(), GameState::animalPedia->regions.back()->numRegionsForTimeRewind);
 }
 
 TEST_F(ParkTest, TheFunkNeedsEveryDiamond) {
     Start();
-    for (const AnimalData* animal : Core::animalPedia->allAnimals)
-        Core::statsData->SetStat("freeAni_" + animal->slug, INT_MAX);
-    EXPECT_TRUE(Core::vivarData->CheckIfFunky());
-    EXPECT_EQ(Core::vivarData->GetVivarFreedCount(), INT_MAX);
+    for (const AnimalData* animal : GameState::animalPedia->allAnimals)
+        GameState::statsData->SetStat("freeAni_" + animal->slug, INT_MAX);
+    EXPECT_TRUE(GameState::vivarData->CheckIfFunky());
+    EXPECT_EQ(GameState::vivarData->GetVivarFreedCount(), INT_MAX);
 
-    Core::statsData->SetStat("freeAni_" + Core::animalPedia->allAnimals.back()->slug, 39);
-    EXPECT_EQ(Core::vivarData->CountDiamondTrophies(), 83);
-    EXPECT_TRUE(Core::vivarData->CheckAllStandardDiamondsComplete());
-    EXPECT_FALSE(Core::vivarData->CheckIfFunky());
+    GameState::statsData->SetStat("freeAni_" + GameState::animalPedia->allAnimals.back()->slug, 39);
+    EXPECT_EQ(GameState::vivarData->CountDiamondTrophies(), 83);
+    EXPECT_TRUE(GameState::vivarData->CheckAllStandardDiamondsComplete());
+    EXPECT_FALSE(GameState::vivarData->CheckIfFunky());
 }
 
 TEST_F(ParkTest, TierCardsComeFromTheThirdTierOnAndAlsoOnTheWayDown) {
     SaveBuilder().Pens(9, 25).Tutorial("TierUpgrade", 2).Write();
     Load();
-    const auto& changes = Record(Core::bulletin->SignalTierChanged);
-    const auto& achievements = Record(Core::bulletin->SignalTierReached);
+    const auto& changes = Record(GameState::bulletin->SignalTierChanged);
+    const auto& achievements = Record(GameState::bulletin->SignalTierReached);
     state->EvaluateProgress();
     EXPECT_THAT(achievements, SizeIs(3));
-    Core::playerData->tutorialAccounts.Set("TierUpgrade", 3);
+    GameState::playerData->tutorialAccounts.Set("TierUpgrade", 3);
     state->Refresh();
-    for (PenData* pen : Core::vivarData->penDatas)
-        Core::vivarData->RemoveAnimalFromPen(pen, 25);
-    EXPECT_EQ(Core::tierManager->currentTier->name, "Tiny");
-    Core::vivarData->AddAnimalToVivar(Animal("sheep"));
-    EXPECT_EQ(Core::tierManager->currentTier, Core::animalPedia->GetRegionWithSlug("Outback")->tier);
+    for (PenData* pen : GameState::vivarData->penDatas)
+        GameState::vivarData->RemoveAnimalFromPen(pen, 25);
+    EXPECT_EQ(GameState::tierManager->currentTier->name, "Tiny");
+    GameState::vivarData->AddAnimalToVivar(Animal("sheep"));
+    EXPECT_EQ(GameState::tierManager->currentTier, GameState::animalPedia->GetRegionWithSlug("Outback")->tier);
 
     std::vector<std::string> cards;
     for (const auto& [from, to] : changes)

@@ -11,7 +11,7 @@ class QuestTest : public ParkTest {
 protected:
     static void FillPens(int from, int to) {
         for (int i = from; i < to; i++)
-            Rescue(Core::animalPedia->allAnimals[i]->slug, 25);
+            Rescue(GameState::animalPedia->allAnimals[i]->slug, 25);
     }
 
     void Wait(int seconds) {
@@ -24,7 +24,7 @@ protected:
     void Load(std::string_view record) { manager.InitWithJSON(ParseJson(record)); }
     std::string Saved() const { return ToJsonText(manager.GetJSON()); }
 
-    QuestManager& manager = *Core::questManager;
+    QuestManager& manager = *GameState::questManager;
 };
 
 TEST_F(QuestTest, TheFifteenthFullPenFromEarthStartsQuestsAndThreeOwnersPostThem) {
@@ -49,11 +49,11 @@ TEST_F(QuestTest, TheFifteenthFullPenFromEarthStartsQuestsAndThreeOwnersPostThem
 }
 
 TEST_F(QuestTest, NoQuestMixesRegionsOrAsksTooMuch) {
-    const auto& all = Core::animalPedia->allAnimals;
+    const auto& all = GameState::animalPedia->allAnimals;
     const std::vector candidates(all.begin(), all.begin() + 70);
     std::size_t mostKinds = 0;
     for (int i = 0; i < 3000; i++) {
-        Core::statsData->SetStat("exCount_Moon", i % 250);
+        GameState::statsData->SetStat("exCount_Moon", i % 250);
         const Quest* quest = GenerateQuest(candidates);
         const auto& animals = quest->neededAnimals;
         ASSERT_THAT(animals.size(), testing::AllOf(testing::Ge(1u), testing::Le(10u)));
@@ -66,7 +66,7 @@ TEST_F(QuestTest, NoQuestMixesRegionsOrAsksTooMuch) {
 
 TEST_F(QuestTest, TheRewardIsWhatTheAnimalsAreWorthRoundedUp) {
     // Eight sheep at 15,000 coins use up the effort; what a richer budget has left over is not paid.
-    Core::statsData->SetStat("exCount_Moon", 190);
+    GameState::statsData->SetStat("exCount_Moon", 190);
     int best = 0;
     for (int i = 0; i < 200; i++) {
         const Quest* quest = GenerateQuest({Animal("sheep")});
@@ -83,15 +83,15 @@ TEST_F(QuestTest, AQuestPaysOnceAndOnlyWhenItsAnimalsAreHeld) {
     Load(R"({"heldAnimals":"sheep:1,pig:1","quests":[{"reward":"25","owner":"Mars","animals":"sheep,sheep,pig"}]})");
     Quest* quest = manager.quests.at(0);
     manager.CompleteQuest(quest);
-    EXPECT_EQ(Core::playerData->spaceCoins, 0);
+    EXPECT_EQ(GameState::playerData->spaceCoins, 0);
 
     while (manager.HoldAnimal(Animal("sheep")) | manager.HoldAnimal(Animal("pig"))) {
     }
     EXPECT_FALSE(manager.HoldAnimal(Animal("cow")));
     manager.CompleteQuest(quest);
     manager.CompleteQuest(quest);
-    EXPECT_EQ(Core::playerData->spaceCoins, 25);
-    EXPECT_EQ(Core::statsData->GetSpaceCoinsStat("Quest"), 25);
+    EXPECT_EQ(GameState::playerData->spaceCoins, 25);
+    EXPECT_EQ(GameState::statsData->GetSpaceCoinsStat("Quest"), 25);
     EXPECT_EQ(Saved(), R"({"heldAnimals":"sheep:8,pig:9","quests":[],"canQuest":"0"})");
 }
 

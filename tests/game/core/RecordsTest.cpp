@@ -22,25 +22,25 @@ TEST(Ledger, KeepsItsOrderAndSkipsWhatIsBroken) {
 TEST_F(RecordsTest, EveryMemberIsWrittenAsItWasRead) {
     Load();
     const std::pair<ManageableData*, const char*> cases[] = {
-        {Core::playerData,
+        {GameState::playerData,
          R"({"coins":"1","glim":"2","spaceCoins":"3","xp":"4","ticks":"640000000000000001","totalInGameTicks":"5",
              "totalRealWorldTicks":"6","groovaTicksLeft":"7","incidentTicksLeft":"-8","partyLighting":"Cyan",
              "bestCarsPassed":"9","bestFunkyCarsPassed":"10","hasBeenFunky":"1","currentRegion":"Polar",
              "currentSpaceRegion":"Mars","tutorialAccounts":"Intro:1","unlockedRegionAccounts":"Farm:1,Moon:1",
              "trophyAccounts":"hasGarden_Farm:1","hats":"S2;c1","decor":"p3","toys":"d4","areToysUnlocked":"1",
              "hasReceivedSantaHats":"0","hasStarterPack":"1","piggyGlim":"11","piggyBankLevel":"12"})"},
-        {Core::vivarData,
+        {GameState::vivarData,
          R"({"penDatas":[{"animal":"pig","slug":"0123456789","count":"3","bilcoins":"4","awakeTicksLeft":"50000000000",
              "buildTicksLeft":"6","wakeUpBonus":"1","hats":"c1","decor":"S;;;p","toy":"d"}]})"},
-        {Core::statsData,
+        {GameState::statsData,
          R"({"coinAccounts":"a:1","glimAccounts":"b:2","spaceCoinAccounts":"c:3","statAccounts":"d:4",
              "totalCoinsEarned":"5","totalGlimEarned":"6","totalSpaceCoinsEarned":"7","totalCoinsSpent":"8",
              "totalGlimSpent":"9","totalSpaceCoinsSpent":"10","totalDiamondsEarnedPreviously":"11","numTimeRewinds":"12"})"},
-        {Core::settingsData,
+        {GameState::settingsData,
          R"({"sfxOn":false,"musicOn":true,"firstAnimalNotification":false,"allAnimalsNotification":true,
              "toddlerModeOn":true,"isAdAgeConfirmed":false,"isSyncAgeConfirmed":true,"newsVersion":1,"storeVersion":2,
              "playerID":"me","playerRegistered":true,"playerEmail":"me@example.org","playerRegSent":false})"},
-        {Core::storeData,
+        {GameState::storeData,
          R"({"storeGlimValues":"1,2,3,4,5","storeCoinsValues":"6,7,8","storeSpaceCoinsValues":"9",
              "storeGlimSales":"0,1,0,0","storeCoinsSales":"0,0,1","storeSpaceCoinsSales":"1","starter_glim":10,
              "starter_coins":11,"starter_sale":"1","piggy_base":12,"piggy_increment":13,"piggy_glimPerAnimal":14,
@@ -63,22 +63,22 @@ TEST_F(RecordsTest, ValuesThatMakeNoSenseTakeTheirDefaults) {
     OverwriteMember("local.data", "StoreData", R"({"storeGlimValues":"20","storeCoinsValues":"10,x,300,"})");
     Start();
 
-    const PlayerData& player = *Core::playerData;
+    const PlayerData& player = *GameState::playerData;
     EXPECT_EQ(std::tuple(player.coins, player.glim, player.piggyBankLevel, player.hasBeenFunky),
               std::tuple(0, 0, 1, false));
     EXPECT_EQ(player.partyLighting, PartyLightingType::Rainbow);
     EXPECT_EQ(player.currentRegion, nullptr);
     EXPECT_EQ(player.currentSpaceRegion->slug, "Moon");
     EXPECT_TRUE(player.currentSpaceRegion->HasBeenUnlocked());
-    EXPECT_EQ(Core::statsData->numTimeRewinds, 0);
+    EXPECT_EQ(GameState::statsData->numTimeRewinds, 0);
 
-    EXPECT_EQ(Core::vivarData->penDatas.size(), 2u);
-    EXPECT_EQ(Core::vivarData->GetVivarAnimalCount(), 25);
+    EXPECT_EQ(GameState::vivarData->penDatas.size(), 2u);
+    EXPECT_EQ(GameState::vivarData->GetVivarAnimalCount(), 25);
     EXPECT_EQ(PenOf("pig")->slug.size(), 10u);
     EXPECT_EQ(PenOf("pig")->toy, nullptr);
 
-    EXPECT_THAT(Core::storeData->storeGlimValues, ElementsAre(20, 125, 300, 600));
-    EXPECT_THAT(Core::storeData->storeCoinsValues, ElementsAre(10, 0, 300, 0));
+    EXPECT_THAT(GameState::storeData->storeGlimValues, ElementsAre(20, 125, 300, 600));
+    EXPECT_THAT(GameState::storeData->storeCoinsValues, ElementsAre(10, 0, 300, 0));
 }
 
 TEST_F(RecordsTest, ARewindEmptiesTheParkAndKeepsTheRest) {
@@ -103,29 +103,29 @@ TEST_F(RecordsTest, ARewindEmptiesTheParkAndKeepsTheRest) {
     Object::Collect();
     EXPECT_EQ(oldPen->count, 10) << "Whoever holds a pen can go on reading it";
 
-    const PlayerData& player = *Core::playerData;
-    EXPECT_TRUE(Core::vivarData->penDatas.empty());
+    const PlayerData& player = *GameState::playerData;
+    EXPECT_TRUE(GameState::vivarData->penDatas.empty());
     EXPECT_EQ(std::tuple(player.coins, player.glim, player.spaceCoins), std::tuple(4000, 15, 6));
     EXPECT_EQ(player.hatSet.GetString() + " " + player.decorSet.GetString(), "S2147483647;c2 p2");
     EXPECT_EQ(player.unlockedRegionAccounts.ToString() + player.trophyAccounts.ToString(), "Moon:1");
     EXPECT_EQ(player.tutorialAccounts.Get("Intro"), 1);
     EXPECT_EQ(player.tutorialAccounts.Get("TimeMachineUnlock"), 0);
-    EXPECT_EQ(Core::statsData->totalDiamondsEarnedPreviously, 1);
-    EXPECT_EQ(Core::statsData->GetStat("freeAni_pig"), 0);
-    EXPECT_TRUE(Core::animalPedia->regions[0]->isTimelessAvailable);
-    EXPECT_FALSE(Core::animalPedia->regions[1]->isTimelessAvailable);
+    EXPECT_EQ(GameState::statsData->totalDiamondsEarnedPreviously, 1);
+    EXPECT_EQ(GameState::statsData->GetStat("freeAni_pig"), 0);
+    EXPECT_TRUE(GameState::animalPedia->regions[0]->isTimelessAvailable);
+    EXPECT_FALSE(GameState::animalPedia->regions[1]->isTimelessAvailable);
 
-    Core::globalDataManager->Clear();
+    GameState::globalDataManager->Clear();
     state->Reload();
     EXPECT_EQ(player.coins, 0);
-    EXPECT_FALSE(Core::animalPedia->regions[0]->isTimelessAvailable) << "A reset takes the timeless animals back";
+    EXPECT_FALSE(GameState::animalPedia->regions[0]->isTimelessAvailable) << "A reset takes the timeless animals back";
 
     state->RewindTime();
     for (const char* file : {"global.data", "global_alt.data", "local.data", "local_alt.data"})
         ASSERT_TRUE(platform::Files::Get().Write(file, "{damaged"));
     state->Reload();
-    EXPECT_TRUE(Core::globalDataManager->wasDataCorrupt);
-    EXPECT_FALSE(Core::animalPedia->regions[0]->isTimelessAvailable) << "So does a save that cannot be read";
+    EXPECT_TRUE(GameState::globalDataManager->wasDataCorrupt);
+    EXPECT_FALSE(GameState::animalPedia->regions[0]->isTimelessAvailable) << "So does a save that cannot be read";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/app/Core.h"
 #include "game/core/records/StoreData.h"
 #include "game/core/save/DataManager.h"
 #include "game/services/sync/CloudManager.h"

@@ -52,17 +52,17 @@ TEST_F(SceneryTest, APathRunsUnbrokenFromEdgeToEdgePastTheObstacles) {
 TEST_F(SceneryTest, ALayoutStaysWithItsPenUntilTheGridChangesOrThePenGoes) {
     SaveBuilder().Pen("pig").Write();
     Load();
-    const Json first = Core::sceneryData->GetLayoutForPen(PenOf("pig"), 9, 19).GetJSON();
+    const Json first = GameState::sceneryData->GetLayoutForPen(PenOf("pig"), 9, 19).GetJSON();
     state->Save();
     Load();
-    EXPECT_EQ(Core::sceneryData->GetLayoutForPen(PenOf("pig"), 9, 19).GetJSON(), first);
-    EXPECT_EQ(Core::sceneryData->GetLayoutForPen(PenOf("pig"), 9, 25).rows, 25);
-    EXPECT_EQ(Core::sceneryData->sceneryLotDatas.size(), 1u);
+    EXPECT_EQ(GameState::sceneryData->GetLayoutForPen(PenOf("pig"), 9, 19).GetJSON(), first);
+    EXPECT_EQ(GameState::sceneryData->GetLayoutForPen(PenOf("pig"), 9, 25).rows, 25);
+    EXPECT_EQ(GameState::sceneryData->sceneryLotDatas.size(), 1u);
 
     state->RewindTime();
     state->Save();
     Load();
-    EXPECT_TRUE(Core::sceneryData->sceneryLotDatas.empty());
+    EXPECT_TRUE(GameState::sceneryData->sceneryLotDatas.empty());
 }
 
 TEST_F(SceneryTest, ABrokenLayoutIsDropped) {
@@ -80,7 +80,7 @@ TEST_F(SceneryTest, ABrokenLayoutIsDropped) {
         EXPECT_EQ(SceneryLotData::CreateFromJSON(broken), nullptr) << key << " " << value;
     }
 
-    const RegionTheme& theme = Core::animalPedia->regions[0]->theme;
+    const RegionTheme& theme = GameState::animalPedia->regions[0]->theme;
     EXPECT_EQ(&CollidableCell({{}, INT_MAX}).GetCollidableDataForTheme(theme), &theme.collidables.back());
 }
 

@@ -1,5 +1,6 @@
 // The game against a server whose every reply the test writes.
 
+#include "game/app/Core.h"
 #include "game/catalogue/items/Hatter.h"
 #include "game/core/records/StoreData.h"
 #include "game/core/save/CloudSave.h"

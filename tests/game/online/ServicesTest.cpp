@@ -1,5 +1,6 @@
 // The game against the real vivar-services.
 
+#include "game/app/Core.h"
 #include "game/services/sync/QYSync.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/SaveBuilder.h"

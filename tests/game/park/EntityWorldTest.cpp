@@ -1,4 +1,5 @@
 #include "framework/sprites/FSprite.h"
+#include "game/app/Core.h"
 #include "game/catalogue/items/Decorator.h"
 #include "game/catalogue/items/Hatter.h"
 #include "game/catalogue/items/ToyManager.h"

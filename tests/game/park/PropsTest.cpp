@@ -1,5 +1,6 @@
 #include "framework/atlas/FAtlasElement.h"
 #include "framework/sprites/FSprite.h"
+#include "game/app/Core.h"
 #include "game/catalogue/TrophyType.h"
 #include "game/core/quests/QuestManager.h"
 #include "game/core/style/KJFonts.h"

@@ -1,5 +1,6 @@
 #include "game/rescue/ScratchData.h"
 
+#include "game/app/Core.h"
 #include "game/core/economy/CoinType.h"
 #include "game/park/crowd/Tipper.h"
 #include "tests/support/StateTest.h"
