@@ -1,8 +1,7 @@
-// The helpers of KJUtils that show something.
+#include "game/app/KJUtilsScreens.h"
 
 #include "framework/scene/FContainer.h"
 #include "game/app/Core.h"
-#include "game/core/KJUtils.h"
 #include "game/core/records/SettingsData.h"
 #include "game/park/VivarSection.h"
 #include "game/rescue/ExploreSection.h"

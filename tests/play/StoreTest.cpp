@@ -1,4 +1,4 @@
-#include "game/core/KJUtils.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/core/records/StoreData.h"
 #include "game/core/style/KJFonts.h"
 #include "game/services/store/StoreManager.h"

@@ -2,8 +2,8 @@
 
 #include "framework/sprites/FSprite.h"
 #include "game/app/Core.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/collectibles/ShopRow.h"
-#include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/PlayerData.h"

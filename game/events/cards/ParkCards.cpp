@@ -2,8 +2,8 @@
 
 #include "framework/qv/QVStringExtensions.h"
 #include "game/app/Core.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/catalogue/RegionData.h"
-#include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/economy/TierManager.h"

@@ -2,7 +2,7 @@
 
 #include "framework/mesh/FRepeatMeshSprite.h"
 #include "game/app/Core.h"
-#include "game/core/KJUtils.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/SettingsData.h"
 #include "game/ui/widgets/DualLabel.h"

@@ -3,7 +3,7 @@
 #include "framework/buttons/FSliceButton.h"
 #include "framework/tween/Tweens.h"
 #include "game/app/Core.h"
-#include "game/core/KJUtils.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/rescue/SleepingPensLabel.h"
 #include "game/services/scores/LeaderboardManager.h"
 #include "game/ui/sections/SectionManager.h"

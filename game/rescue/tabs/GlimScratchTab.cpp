@@ -2,7 +2,7 @@
 
 #include "framework/sprites/FSprite.h"
 #include "game/app/Core.h"
-#include "game/core/KJUtils.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/Placing.h"

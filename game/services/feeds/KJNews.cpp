@@ -1,8 +1,8 @@
 #include "game/services/feeds/KJNews.h"
 
 #include "game/app/Core.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/core/Config.h"
-#include "game/core/KJUtils.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/SettingsData.h"
 #include "game/events/cards/CardManager.h"

@@ -1,7 +1,7 @@
 #include "game/services/store/GlimFlyer.h"
 
 #include "framework/qv/QVRandom.h"
-#include "game/core/KJUtils.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/services/store/PiggyMiniView.h"
 #include "game/services/store/StoreManager.h"
 #include "game/ui/effects/HomingSprite.h"

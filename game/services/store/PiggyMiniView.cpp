@@ -2,7 +2,7 @@
 
 #include "framework/text/FLabel.h"
 #include "game/app/Core.h"
-#include "game/core/KJUtils.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/StoreData.h"
 #include "game/services/store/BuyButton.h"

@@ -1,7 +1,7 @@
 #include "game/services/store/PiggyView.h"
 
 #include "game/app/Core.h"
-#include "game/core/KJUtils.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/SettingsData.h"
 #include "game/core/records/StoreData.h"

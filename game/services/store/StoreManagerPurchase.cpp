@@ -1,8 +1,8 @@
 // The course of a purchase: the wait, the grant and the thanks.
 
 #include "game/app/Core.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/catalogue/items/Hatter.h"
-#include "game/core/KJUtils.h"
 #include "game/core/Saturating.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/economy/Accountant.h"

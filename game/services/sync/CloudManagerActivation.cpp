@@ -1,7 +1,7 @@
 // What the player sees of an activation.
 
 #include "game/app/Core.h"
-#include "game/core/KJUtils.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/core/records/SettingsData.h"
 #include "game/services/sync/CloudManager.h"
 #include "game/services/sync/CloudSyncEnterTextPopup.h"

@@ -1,8 +1,8 @@
 #include "game/ui/menus/CoinStatusPanel.h"
 
 #include "game/app/Core.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/core/Config.h"
-#include "game/core/KJUtils.h"
 #include "game/core/records/SettingsData.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"

@@ -1,7 +1,7 @@
 #include "game/ui/sections/SectionManager.h"
 
 #include "game/app/Core.h"
-#include "game/core/KJUtils.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/park/VivarSection.h"
 #include "game/rescue/ExploreSection.h"
 #include "game/rescue/road/BusSection.h"

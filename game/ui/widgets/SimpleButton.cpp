@@ -3,7 +3,7 @@
 #include "framework/buttons/FSliceButton.h"
 #include "framework/sprites/FSliceSprite.h"
 #include "game/app/Core.h"
-#include "game/core/KJUtils.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/SettingsData.h"
 #include "game/ui/effects/EffectManager.h"

@@ -1,8 +1,8 @@
 #include "game/park/lots/entrance/BuyGroovaPopup.h"
 
 #include "game/app/Core.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/core/Config.h"
-#include "game/core/KJUtils.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/PlayerData.h"
 #include "game/ui/widgets/GlimPrice.h"

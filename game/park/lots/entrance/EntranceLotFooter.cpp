@@ -2,7 +2,7 @@
 
 #include "framework/qv/QVRandom.h"
 #include "game/app/Core.h"
-#include "game/core/KJUtils.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/SettingsData.h"
 #include "game/events/tutorial/Tutor.h"

@@ -2,8 +2,8 @@
 
 #include "framework/sprites/FSliceSprite.h"
 #include "game/app/Core.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/core/Config.h"
-#include "game/core/KJUtils.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/PlayerData.h"
 #include "game/ui/widgets/GlimPrice.h"

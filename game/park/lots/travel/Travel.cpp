@@ -1,8 +1,8 @@
 #include "game/park/lots/travel/Travel.h"
 
 #include "game/app/Core.h"
+#include "game/app/KJUtilsScreens.h"
 #include "game/catalogue/RegionData.h"
-#include "game/core/KJUtils.h"
 #include "game/core/records/PlayerData.h"
 #include "game/core/style/KJFonts.h"
 #include "game/park/VivarSection.h"
