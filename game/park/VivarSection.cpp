@@ -113,11 +113,15 @@ void VivarSection::GoToNearestSleepingPen() {
 }
 
 void VivarSection::Refresh() {
-    _strip.Clear();
+    const bool hasArrived = _previousActiveLotIndex == activeLotIndex();
+    _strip.BeginRebuild();
     crowd.Clear();
     SetupData();
-    if (activeLotIndex() > endIndex)
-        GoToLot(endIndex, true);
+    const LotStrip::Moved moved = _strip.EndRebuild(activeLotIndex());
+    // Only a new index for the lot that the player stands on: nobody has come anywhere.
+    if (hasArrived && moved.isSameLot)
+        _previousActiveLotIndex = moved.index;
+    _scroller->FollowLot(moved.index);
     StreamLots();
     HandleUpdate();
 }
