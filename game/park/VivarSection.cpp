@@ -114,6 +114,7 @@ void VivarSection::GoToNearestSleepingPen() {
 
 void VivarSection::Refresh() {
     const bool hasArrived = _previousActiveLotIndex == activeLotIndex();
+    const float formerScrollX = scrollX();
     _strip.BeginRebuild();
     crowd.Clear();
     SetupData();
@@ -122,6 +123,8 @@ void VivarSection::Refresh() {
     if (hasArrived && moved.isSameLot)
         _previousActiveLotIndex = moved.index;
     _scroller->FollowLot(moved.index);
+    // Nothing on the screen has moved, so the mirror ball must not swing.
+    _spring.Shift(formerScrollX - scrollX());
     StreamLots();
     HandleUpdate();
 }

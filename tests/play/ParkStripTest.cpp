@@ -227,6 +227,7 @@ protected:
     void ExpectViewOn(const Shown& lot, const std::string& when) {
         EXPECT_EQ(ShownAt(active()), lot) << when;
         EXPECT_EQ(park().scrollX(), LotLeft(active())) << when;
+        EXPECT_NEAR(park().springX(), park().worldContainer->x(), 1) << when << ": the mirror ball swings";
         EXPECT_THAT(Reported("sound", "path"), testing::Not(testing::Contains("Audio/FX/InVivar/Slide"))) << when;
     }
 };
@@ -246,6 +247,7 @@ TEST_F(ParkStripRebuild, ALotThatComesOrGoesOnTheLeftLeavesTheViewOnItsLot) {
           {"the end", [] { return park().endIndex; }, 0},
           {"the time machine, on its right neighbour", [] { return park().timeMachineIndex; }, 1}}) {
         JumpTo(stand.standOn());
+        Wait(2);
         const Shown shown = ShownAt(active() + stand.shownAfter);
         Reported("sound", "path");
         const PenData* pen = Sell(2);
