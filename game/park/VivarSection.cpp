@@ -119,9 +119,8 @@ void VivarSection::Refresh() {
     crowd.Clear();
     SetupData();
     const LotStrip::Moved moved = _strip.EndRebuild(activeLotIndex());
-    // Only a new index for the lot that the player stands on: nobody has come anywhere.
-    if (hasArrived && moved.isSameLot)
-        _previousActiveLotIndex = moved.index;
+    // A lot in view that only has a new index is no arrival; its neighbour in its place is one.
+    _previousActiveLotIndex = hasArrived && moved.isSameLot ? moved.index : -1;
     _scroller->FollowLot(moved.index);
     // Nothing on the screen has moved, so the mirror ball must not swing.
     _spring.Shift(formerScrollX - scrollX());

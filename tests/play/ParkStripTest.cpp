@@ -283,16 +283,22 @@ TEST_F(ParkStripRebuild, ADragGoesOnWithItsLotWhenAGardenComes) {
     ExpectViewOn(entrance, "after the drag");
 }
 
-TEST_F(ParkStripRebuild, ALotThatOnlyMovedIsNoArrivalForTheKeeper) {
+TEST_F(ParkStripRebuild, TheKeeperGreetsTheNeighbourThatTakesTheViewButNotALotThatOnlyMoved) {
+    constexpr const char* BALLOON = "It's time to go\nrescue some animals.";
     Open(SaveBuilder().Region("Farm", 11));
     Core::playerData->tutorialAccounts.Set("Balloon", 0);
-    JumpTo(park().helipadIndex);
-    Expect("It's time to go\nrescue some animals.");
+    JumpTo(park().timeMachineIndex);
+    Sell(2);
+    ASSERT_TRUE(park().IsLotOfKind(active(), LotKind::Helipad));
+    Expect(BALLOON);
+
+    const int helipad = park().helipadIndex;
     Give(Core::vivarData->penDatas.front(), 14);
+    ASSERT_EQ(park().helipadIndex, helipad + 1);
     for (const char* page : {"Next!", "Next!", "Next!", "Ok!"})
         Press(page);
     Wait(1);
-    EXPECT_FALSE(Sees("It's time to go\nrescue some animals."));
+    EXPECT_FALSE(Sees(BALLOON));
 }
 
 TEST_F(ParkStrip, ReplacingALotKeepsItsBarAndAStaleLotReplacesNothing) {

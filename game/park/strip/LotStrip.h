@@ -58,6 +58,6 @@ private:
     VivarSection& _park;
     std::vector<Ref<LotData>> _lotDatas;
     std::vector<Ref<LotData>> _liveLotDatas;
-    /// Only during a rebuild. It trades its storage with `_lotDatas`, so that a rebuild allocates no list.
+    /// Only during a rebuild. It trades its storage with `_lotDatas`, so that later rebuilds allocate no list.
     std::vector<Ref<LotData>> _formerLotDatas;
 };
