@@ -22,6 +22,12 @@ public:
     float GetPos() const { return _pos; }
     void SetPos(float pos) { _pos = pos; }
     void SetPos(float pos, float speed);
+    /// Moves the position and all that a drag measures from alike, so that a drag goes on as it was.
+    void Shift(float offset) {
+        _pos += offset;
+        _basePos += offset;
+        _previousPos += offset;
+    }
     float GetSpeed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
     void SetBounds(float boundsMin, float boundsMax);

@@ -113,11 +113,17 @@ void VivarSection::GoToNearestSleepingPen() {
 }
 
 void VivarSection::Refresh() {
-    _strip.Clear();
+    const bool hasArrived = _previousActiveLotIndex == activeLotIndex();
+    const float formerScrollX = scrollX();
+    _strip.BeginRebuild();
     crowd.Clear();
     SetupData();
-    if (activeLotIndex() > endIndex)
-        GoToLot(endIndex, true);
+    const LotStrip::Moved moved = _strip.EndRebuild(activeLotIndex());
+    // A lot in view that only has a new index is no arrival; its neighbour in its place is one.
+    _previousActiveLotIndex = hasArrived && moved.isSameLot ? moved.index : -1;
+    _scroller->FollowLot(moved.index);
+    // Nothing on the screen has moved, so the mirror ball must not swing.
+    _spring.Shift(formerScrollX - scrollX());
     StreamLots();
     HandleUpdate();
 }

@@ -30,7 +30,8 @@ public:
     /// Of two that are equally near, the one on the right.
     void GoToNearestSleepingPen();
 
-    /// Builds the strip anew from the records. The view keeps its index, as far as the strip still reaches.
+    /// Builds the strip anew from the records. The view stays on the lot that it showed, wherever that lot now is,
+    /// or, when it is gone, on the nearest of its neighbours; it does not slide there.
     void Refresh();
     /// Has the lot's descriptor make it anew, and keeps its control bar. Does nothing for a lot that is no longer live.
     void RemoveAndReplaceLot(Lot* lot, bool shouldDoParticles);

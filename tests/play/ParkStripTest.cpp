@@ -1,9 +1,13 @@
 #include "framework/scene/FStage.h"
 #include "game/core/audio/SoundSource.h"
+#include "game/events/incidents/IncidentManager.h"
+#include "game/events/incidents/SellAnimalIncident.h"
 #include "game/park/VivarSection.h"
 #include "game/park/lots/Footer.h"
 #include "game/park/lots/Lot.h"
+#include "game/park/lots/habitat/PenLotData.h"
 #include "game/park/lots/office/CarPark.h"
+#include "game/services/gifts/Gift.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/sections/SectionManager.h"
@@ -155,18 +159,24 @@ TEST_F(ParkStrip, OfTwoSleepingPensEquallyNearTheRightOneWins) {
     EXPECT_EQ(park().activeLotIndex(), 7);
 }
 
-TEST_F(ParkStrip, ARefreshKeepsTheIndexAsFarAsTheStripReaches) {
+TEST_F(ParkStrip, ARefreshFollowsThePenInViewOrElseItsRightNeighbour) {
     OpenWithPens(6);
     JumpTo(4);
     auto& pens = Core::vivarData->penDatas;
-    const Ref<PenData> first = pens.front();
+    const Ref<PenData> first = pens[0], inView = pens[1], next = pens[2];
     pens.erase(pens.begin());
     park().Refresh();
-    EXPECT_EQ(park().activeLotIndex(), 4);
+    EXPECT_EQ(park().activeLotIndex(), 3);
     pens.insert(pens.begin(), first);
     park().Refresh();
     EXPECT_EQ(park().activeLotIndex(), 4);
     EXPECT_EQ(park().scrollX(), LotLeft(4));
+    EXPECT_EQ(park().GetIndexOfPen(inView), 4);
+
+    std::erase(pens, inView);
+    park().Refresh();
+    EXPECT_EQ(park().activeLotIndex(), park().GetIndexOfPen(next));
+    EXPECT_EQ(park().scrollX(), LotLeft(park().activeLotIndex()));
 
     JumpTo(park().endIndex);
     Core::vivarData->penDatas.resize(1);
@@ -176,6 +186,119 @@ TEST_F(ParkStrip, ARefreshKeepsTheIndexAsFarAsTheStripReaches) {
     EXPECT_EQ(Label("UNDER CONSTRUCTION").x, 0);
     OpenMap();
     EXPECT_EQ(Sprite("Minimap/PlotSelection").x, Sprite("Minimap/Plot_Empty").x);
+}
+
+/// Farm pens of 11 make the time machine; a sale that leaves one of them under ten takes it away, and a gift that fills
+/// one adds the Farm's garden. Both lie left of the entrance.
+class ParkStripRebuild : public ParkStrip {
+protected:
+    /// A lot as the player knows it: the kind, and which pen.
+    struct Shown {
+        LotKind kind;
+        const PenData* pen;
+        bool operator==(const Shown&) const = default;
+        friend void PrintTo(const Shown& shown, std::ostream* out) {
+            *out << "lot kind " << static_cast<int>(shown.kind)
+                 << (shown.pen ? " of the pen of " + shown.pen->animalData->slug : "");
+        }
+    };
+
+    static Shown ShownAt(int index) {
+        const LotData* lotData = park().GetLotDataAtIndex(index);
+        return {lotData->kind, PenLotData::PenOf(lotData)};
+    }
+    static int active() { return park().activeLotIndex(); }
+
+    /// Through the offer's card and popup. Gives the pen that sold.
+    PenData* Sell(int count) {
+        const Ref<SellAnimalIncident> offer = Make<SellAnimalIncident>();
+        EXPECT_TRUE(Core::incidentManager->Run(offer));
+        offer->sellCount = count;
+        Wait(1);
+        TapSprite("UI/Cards/Card_SellAnimal");
+        Press("Sell " + offer->penData->animalData->titlePlural);
+        return offer->penData;
+    }
+    static void Give(const PenData* pen, int count) {
+        ASSERT_TRUE(Gift::Parse(fmt::format("animal:{}:{}", pen->animalData->slug, count))->Grant());
+    }
+
+    /// At rest on the lot, where it came without a slide.
+    void ExpectViewOn(const Shown& lot, const std::string& when) {
+        EXPECT_EQ(ShownAt(active()), lot) << when;
+        EXPECT_EQ(park().scrollX(), LotLeft(active())) << when;
+        EXPECT_NEAR(park().springX(), park().worldContainer->x(), 1) << when << ": the mirror ball swings";
+        EXPECT_THAT(Reported("sound", "path"), testing::Not(testing::Contains("Audio/FX/InVivar/Slide"))) << when;
+    }
+};
+
+TEST_F(ParkStripRebuild, ALotThatComesOrGoesOnTheLeftLeavesTheViewOnItsLot) {
+    struct Case {
+        const char* name;
+        std::function<int()> standOn;
+        /// 1 where the lot in view is the one that goes.
+        int shownAfter;
+    };
+    Open(SaveBuilder().Region("Farm", 11));
+    ASSERT_GT(park().timeMachineIndex, 0);
+    for (const Case& stand :
+         {Case{"the entrance", [] { return park().entranceIndex; }, 0},
+          {"a pen", [] { return park().entranceIndex + 2; }, 0},
+          {"the end", [] { return park().endIndex; }, 0},
+          {"the time machine, on its right neighbour", [] { return park().timeMachineIndex; }, 1}}) {
+        JumpTo(stand.standOn());
+        Wait(2);
+        const Shown shown = ShownAt(active() + stand.shownAfter);
+        Reported("sound", "path");
+        const PenData* pen = Sell(2);
+        ASSERT_FALSE(park().IsLotOfKind(park().timeMachineIndex, LotKind::TimeMachine)) << stand.name;
+        ExpectViewOn(shown, std::string(stand.name) + ", as the time machine goes");
+        if (shown.kind == LotKind::Entrance) {
+            ASSERT_TRUE(Sees("START A GROOVA PARTY!"));
+            EXPECT_EQ(Label("START A GROOVA PARTY!").x, 0);
+        }
+
+        Give(pen, 2);
+        Frames(1);
+        ASSERT_TRUE(park().IsLotOfKind(park().timeMachineIndex, LotKind::TimeMachine)) << stand.name;
+        ExpectViewOn(shown, std::string(stand.name) + ", as it comes back");
+    }
+}
+
+TEST_F(ParkStripRebuild, ADragGoesOnWithItsLotWhenAGardenComes) {
+    Open(SaveBuilder().Region("Farm", 11));
+    const Shown entrance = ShownAt(park().entranceIndex);
+    Down(40, 40);
+    Move(30, 40);
+    Move(10, 40);
+    Give(Core::vivarData->penDatas.front(), 14);
+    Frames(1);
+    ASSERT_TRUE(park().IsLotOfKind(park().adminIndex + 1, LotKind::Garden));
+    EXPECT_EQ(ShownAt(active()), entrance);
+    EXPECT_EQ(park().scrollX(), LotLeft(park().entranceIndex) + 20);
+    Move(20, 40);
+    Wait(0.5);
+    Up();
+    Wait(1);
+    ExpectViewOn(entrance, "after the drag");
+}
+
+TEST_F(ParkStripRebuild, TheKeeperGreetsTheNeighbourThatTakesTheViewButNotALotThatOnlyMoved) {
+    constexpr const char* BALLOON = "It's time to go\nrescue some animals.";
+    Open(SaveBuilder().Region("Farm", 11));
+    Core::playerData->tutorialAccounts.Set("Balloon", 0);
+    JumpTo(park().timeMachineIndex);
+    Sell(2);
+    ASSERT_TRUE(park().IsLotOfKind(active(), LotKind::Helipad));
+    Expect(BALLOON);
+
+    const int helipad = park().helipadIndex;
+    Give(Core::vivarData->penDatas.front(), 14);
+    ASSERT_EQ(park().helipadIndex, helipad + 1);
+    for (const char* page : {"Next!", "Next!", "Next!", "Ok!"})
+        Press(page);
+    Wait(1);
+    EXPECT_FALSE(Sees(BALLOON));
 }
 
 TEST_F(ParkStrip, ReplacingALotKeepsItsBarAndAStaleLotReplacesNothing) {

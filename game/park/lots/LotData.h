@@ -18,6 +18,9 @@ class LotData : public Object {
 public:
     virtual Lot* CreateLot(int index) = 0;
     virtual Footer* CreateFooter() = 0;
+    /// Whether both stand for one lot of the park, in two builds of the strip: the same pen, the same region's
+    /// garden, or the one lot of a kind that the strip has once.
+    virtual bool IsSameLotAs(const LotData& other) const { return kind == other.kind; }
 
     /// Both are null while the lot is not live.
     Lot* lot() const { return _lot; }

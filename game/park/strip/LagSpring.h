@@ -18,6 +18,12 @@ public:
         _speed = _speed * DAMPING - tilt;
     }
 
+    /// Moves the weight along with its point, so that it does not swing.
+    void Shift(float offset) {
+        if (_x)
+            *_x += offset;
+    }
+
     float x() const { return _x.value_or(0); }
 
 private:

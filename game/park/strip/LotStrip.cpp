@@ -5,6 +5,8 @@
 #include "game/park/lots/Footer.h"
 #include "game/park/lots/Lot.h"
 
+#include <algorithm>
+
 namespace {
 
 /// In lot widths from the middle of the view.
@@ -14,12 +16,41 @@ constexpr float BOUNDLESS = 100000;
 } // namespace
 
 void LotStrip::Clear() {
-    while (!_liveLotDatas.empty()) {
-        LotData* lotData = _liveLotDatas.back();
-        DropLot(lotData);
-        DropFooter(lotData);
-    }
+    DropLiveLots();
     _lotDatas.clear();
+}
+
+void LotStrip::BeginRebuild() {
+    DropLiveLots();
+    std::swap(_lotDatas, _formerLotDatas);
+    _lotDatas.clear();
+}
+
+LotStrip::Moved LotStrip::EndRebuild(int formerIndex) {
+    const Moved moved = Follow(formerIndex);
+    _formerLotDatas.clear();
+    return moved;
+}
+
+LotStrip::Moved LotStrip::Follow(int formerIndex) const {
+    for (int distance = 0; distance < std::ssize(_formerLotDatas); distance++) {
+        for (const int former : {formerIndex + distance, formerIndex - distance}) {
+            if (const std::optional<int> index = IndexNowOf(former))
+                return {*index, distance == 0};
+        }
+    }
+    return {std::max(0, std::min(formerIndex, count() - 1)), false};
+}
+
+std::optional<int> LotStrip::IndexNowOf(int formerIndex) const {
+    if (formerIndex < 0 || formerIndex >= std::ssize(_formerLotDatas))
+        return std::nullopt;
+    const LotData& former = *_formerLotDatas[formerIndex];
+    const auto found = std::ranges::find_if(
+        _lotDatas, [&former](const Ref<LotData>& lotData) { return lotData->IsSameLotAs(former); });
+    if (found == _lotDatas.end())
+        return std::nullopt;
+    return static_cast<int>(found - _lotDatas.begin());
 }
 
 void LotStrip::Stream(float scrollX) {
@@ -67,6 +98,14 @@ void LotStrip::BuildFooter(int index) {
     lotData->_footer = lotData->CreateFooter();
     lotData->_footer->SetPosition(Config::WIDTH * static_cast<float>(index), Config::FOOTER_Y);
     _park.footerContainer->AddChildAtBack(lotData->_footer);
+}
+
+void LotStrip::DropLiveLots() {
+    while (!_liveLotDatas.empty()) {
+        LotData* lotData = _liveLotDatas.back();
+        DropLot(lotData);
+        DropFooter(lotData);
+    }
 }
 
 void LotStrip::DropLot(LotData* lotData) {

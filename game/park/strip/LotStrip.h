@@ -2,6 +2,7 @@
 
 #include "game/park/lots/LotData.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,16 @@ public:
     }
     /// Destroys the live lots and drops every descriptor.
     void Clear();
+    /// As `Clear`, but sets the descriptors aside, so that `EndRebuild` can tell where their lots went.
+    void BeginRebuild();
+    struct Moved {
+        int index = 0;
+        /// False when the lot is gone, and `index` is that of the nearest of its former neighbours that is left.
+        bool isSameLot = false;
+    };
+    /// Once the new descriptors are in: where the lot that had `formerIndex` is now. Of two neighbours equally near,
+    /// the one on the right wins. Drops the descriptors set aside.
+    Moved EndRebuild(int formerIndex);
 
     /// Builds the lots that have come near the view, and destroys those that have left it, with their visitors.
     void Stream(float scrollX);
@@ -34,8 +45,12 @@ public:
     std::span<const Ref<LotData>> liveLotDatas() const { return _liveLotDatas; }
 
 private:
+    Moved Follow(int formerIndex) const;
+    /// Where the lot of a descriptor set aside is in the new strip.
+    std::optional<int> IndexNowOf(int formerIndex) const;
     void BuildLot(int index);
     void BuildFooter(int index);
+    void DropLiveLots();
     void DropLot(LotData* lotData);
     static void DropFooter(LotData* lotData);
     void FenceInVisitors();
@@ -43,4 +58,6 @@ private:
     VivarSection& _park;
     std::vector<Ref<LotData>> _lotDatas;
     std::vector<Ref<LotData>> _liveLotDatas;
+    /// Only during a rebuild. It trades its storage with `_lotDatas`, so that later rebuilds allocate no list.
+    std::vector<Ref<LotData>> _formerLotDatas;
 };

@@ -52,6 +52,21 @@ void StripScroller::SlideTo(int lotIndex) {
         .expoInOut();
 }
 
+void StripScroller::FollowLot(int lotIndex) {
+    const int numLots = lotIndex - _activeLotIndex;
+    if (numLots == 0)
+        return;
+    if (!_scroller.isDragging()) {
+        JumpTo(lotIndex);
+        return;
+    }
+    _activeLotIndex = lotIndex;
+    _scroller.Shift(LotLeft(numLots));
+    _dragStart.scrollX += LotLeft(numLots);
+    _dragStart.lotIndex += numLots;
+    SignalScroll();
+}
+
 void StripScroller::Stop() {
     Tweens::Kill(this);
     _scroller.SetSpeed(0);

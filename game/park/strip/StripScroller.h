@@ -20,6 +20,9 @@ public:
 
     void JumpTo(int lotIndex);
     void SlideTo(int lotIndex);
+    /// The lot in view has this index now, because lots before it came or went. The view goes along at once: a drag
+    /// goes on under the finger, and a slide ends on its lot.
+    void FollowLot(int lotIndex);
     /// Ends a slide where it is.
     void Stop();
 

@@ -11,6 +11,9 @@ public:
 
     Lot* CreateLot(int index) override;
     Footer* CreateFooter() override;
+    bool IsSameLotAs(const LotData& other) const override {
+        return other.kind == LotKind::Garden && static_cast<const GardenLotData&>(other).region == region;
+    }
 
     RegionData* const region;
 };

@@ -15,6 +15,7 @@ public:
 
     Lot* CreateLot(int index) override;
     Footer* CreateFooter() override;
+    bool IsSameLotAs(const LotData& other) const override { return PenOf(&other) == penData; }
 
     const Ref<PenData> penData;
 };
