@@ -10,8 +10,11 @@ minutes=${1:-60}
 scripts/build.sh release vivar-drive >/dev/null
 folder=$(mktemp -d)
 mkfifo "$folder/in" "$folder/out"
-ALSOFT_DRIVERS=null build/release/bin/vivar-drive --data-dir "$folder/data" --seed 7 --now 2031-03-04T12:00:00Z \
-    --audio openal <"$folder/in" >"$folder/out" 2>"$folder/log" &
+# The window's host fixes the allocator's threshold for mapping large buffers at a megabyte, and the driver does not:
+# without the same, a track let go would leave the later buffers of a megabyte in the heap, as the window never does.
+GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.mmap_threshold=1048576 ALSOFT_DRIVERS=null \
+    build/release/bin/vivar-drive --data-dir "$folder/data" --seed 7 --now 2031-03-04T12:00:00Z --audio openal \
+    <"$folder/in" >"$folder/out" 2>"$folder/log" &
 pid=$!
 exec 3>"$folder/in" 4<"$folder/out"
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
