@@ -2,7 +2,7 @@
 # sound.sh DRIVER FOLDER: plays sound.drive through OpenAL's null output, then without any device, and checks that
 # the driver stays silent unless asked and refuses a sound it does not know. Leaves the answers and logs in FOLDER.
 set -eu
-driver=$1 folder=$2
+driver=$(realpath "$1") folder=$2
 script=$(dirname "$(realpath "$0")")/sound.drive
 
 rm -rf "$folder"
