@@ -1,7 +1,8 @@
 #!/bin/bash
 # hour.sh [MINUTES]: plays an hour (by default) on a new park through vivar-drive, and prints the driver's resident
-# memory after every five minutes, so that growth shows. Each five minutes begin with some hundred random taps, drags,
-# pauses and clock jumps, and the park runs on its own for the rest. Builds what it needs in build/release.
+# memory and its anonymous part after every five minutes, so that growth shows. Each five minutes begin with some
+# hundred random taps, drags, pauses and clock jumps, and the park runs on its own for the rest. The sound goes through
+# OpenAL's null output, so that the music holds its memory as in the window. Builds what it needs in build/release.
 set -eu
 cd "$(dirname "$0")/.."
 minutes=${1:-60}
@@ -9,8 +10,11 @@ minutes=${1:-60}
 scripts/build.sh release vivar-drive >/dev/null
 folder=$(mktemp -d)
 mkfifo "$folder/in" "$folder/out"
-build/release/bin/vivar-drive --data-dir "$folder/data" --seed 7 --now 2031-03-04T12:00:00Z \
-    <"$folder/in" >"$folder/out" 2>/dev/null &
+# The window's host fixes the allocator's threshold for mapping large buffers at a megabyte, and the driver does not:
+# without the same, a track let go would leave the later buffers of a megabyte in the heap, as the window never does.
+GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.mmap_threshold=1048576 ALSOFT_DRIVERS=null \
+    build/release/bin/vivar-drive --data-dir "$folder/data" --seed 7 --now 2031-03-04T12:00:00Z --audio openal \
+    <"$folder/in" >"$folder/out" 2>"$folder/log" &
 pid=$!
 exec 3>"$folder/in" 4<"$folder/out"
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
@@ -27,7 +31,10 @@ stat() {
     value=${value%%[,\}]*}
 }
 
-printf '%8s %8s %12s\n' minutes objects "memory, MB"
+# megabytes NAME: one figure of /proc/PID/status.
+megabytes() { awk -v name="$1:" '$1 == name { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
+
+printf '%8s %8s %12s %16s\n' minutes objects "memory, MB" "anonymous, MB"
 for ((target = 5 * 3600; target <= minutes * 3600; target += 5 * 3600)); do
     ask "monkey 300"
     # The driver keeps what the game reports until it is asked for it.
@@ -37,6 +44,9 @@ for ((target = 5 * 3600; target <= minutes * 3600; target += 5 * 3600)); do
     stat frame
     frames=$value
     stat objects
-    printf '%8d %8d %12s\n' $((frames / 3600)) "$value" "$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")"
+    printf '%8d %8d %12s %16s\n' $((frames / 3600)) "$value" "$(megabytes VmRSS)" "$(megabytes RssAnon)"
 done
 ask quit
+if grep -q 'Playing without sound' "$folder/log"; then
+    echo "OpenAL opened no device: these figures hold no sound." >&2
+fi

@@ -27,6 +27,12 @@ FolderLock LockDataFolder() {
     return lock;
 }
 
+std::unique_ptr<Audio> OpenSound(Sound sound) {
+    if (sound == Sound::OpenAl)
+        return OpenAudio();
+    return std::make_unique<SilentAudio>();
+}
+
 } // namespace
 
 /// Each installs itself, and may use those above it.
@@ -34,7 +40,8 @@ struct ScriptedHost::Services {
     Services(const Machine& machine, int runNumber)
         : settings(machine.settings),
           display(machine.pixelWidth, machine.pixelHeight),
-          entropy(machine.seed + (static_cast<std::uint64_t>(runNumber) << 32)) {
+          entropy(machine.seed + (static_cast<std::uint64_t>(runNumber) << 32)),
+          audio(OpenSound(machine.sound)) {
         display.safeInsets = machine.safeInsets;
     }
 
@@ -50,7 +57,7 @@ struct ScriptedHost::Services {
     Http http;
     Keyboard keyboard;
     LocalAnalytics analytics{Files::Get()};
-    SilentAudio audio;
+    std::unique_ptr<Audio> audio;
 };
 
 ScriptedHost::ScriptedHost(const Machine& machine, int runNumber)

@@ -12,6 +12,14 @@ class Lifecycle;
 
 namespace drive {
 
+/// What a driven game hears through.
+enum class Sound {
+    /// Nothing is heard, and clips take their time on the frame clock: the same script always plays the same.
+    Silent,
+    /// The default OpenAL device, as the window opens it, or silence when none opens. Sounds take real time.
+    OpenAl,
+};
+
 /// The machine that a driven game starts on.
 struct Machine {
     int pixelWidth = 540;
@@ -19,10 +27,11 @@ struct Machine {
     platform::Display::Insets safeInsets;
     std::uint64_t seed = 1;
     platform::SettingValues settings;
+    Sound sound = Sound::Silent;
 };
 
-/// One run of the real game, on services that need no display, sound card or desktop. What outlasts a run (the files,
-/// the wall clock, the graphics device) must be installed already.
+/// One run of the real game, on services that need no display, sound card (unless the machine asks for sound) or
+/// desktop. What outlasts a run (the files, the wall clock, the graphics device) must be installed already.
 class ScriptedHost {
 public:
     /// `runNumber` gives each start in a row its own random numbers.

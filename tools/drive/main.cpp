@@ -24,12 +24,14 @@ struct Options {
     std::int64_t seed = 1;
     std::string now;
     std::string renderer = "any";
+    std::string audio = "silent";
     bool isTest = false;
     std::string scriptFile;
 };
 
 const std::map<std::string, RendererKind> RENDERERS{
     {"any", RendererKind::Any}, {"opengl", RendererKind::OpenGl}, {"software", RendererKind::Software}};
+const std::map<std::string, drive::Sound> SOUNDS{{"silent", drive::Sound::Silent}, {"openal", drive::Sound::OpenAl}};
 
 void Declare(CLI::App& parser, Options& options) {
     parser.set_version_flag("--version", "vivar-drive " VIVAR_VERSION);
@@ -39,6 +41,10 @@ void Declare(CLI::App& parser, Options& options) {
     parser.add_option("--seed", options.seed, "Seeds the game and the monkey")->capture_default_str();
     parser.add_option("--now", options.now, "The wall clock at the start, such as 2031-03-04T12:00:00Z");
     parser.add_option("--renderer", options.renderer, "What draws the shots")->check(CLI::IsMember(RENDERERS));
+    parser
+        .add_option("--audio", options.audio, "Silent, or the sound device that the window opens, playing in real time")
+        ->check(CLI::IsMember(SOUNDS))
+        ->capture_default_str();
     parser.add_flag("--test", options.isTest, "Do not wait for the disk, and fail if an object outlives the game");
     parser.add_option("SCRIPT", options.scriptFile, "Without one, commands come from standard input")
         ->check(CLI::ExistingFile);
@@ -46,7 +52,7 @@ void Declare(CLI::App& parser, Options& options) {
 }
 
 drive::Machine MachineFrom(const Options& options) {
-    drive::Machine machine{.seed = static_cast<std::uint64_t>(options.seed)};
+    drive::Machine machine{.seed = static_cast<std::uint64_t>(options.seed), .sound = SOUNDS.at(options.audio)};
     char excess = 0;
     if (std::sscanf(options.size.c_str(), "%5dx%5d%c", &machine.pixelWidth, &machine.pixelHeight, &excess) != 2 ||
         std::min(machine.pixelWidth, machine.pixelHeight) < MIN_SIDE ||
