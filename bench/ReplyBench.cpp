@@ -1,6 +1,7 @@
 #include "bench/Measure.h"
 #include "bench/Parks.h"
 #include "game/app/Core.h"
+#include "game/park/VivarSection.h"
 #include "game/services/sync/CloudManager.h"
 #include "game/services/sync/QYSync.h"
 #include "platform/Log.h"
@@ -50,9 +51,9 @@ std::string PullReply(const ScriptedServer::Call& call, const std::string& recor
         const std::string hash = Sign("P1" + call.FromEnd(1) + "2" + data);
         return ToJsonText({{"success", "Found"}, {"id", 2}, {"data", data}, {"h", hash}});
     };
-    // The padding needs no escapes, so the record grows the reply byte for byte.
-    const std::size_t overhead = reply(record.size() + 16).size() - (record.size() + 16);
-    return reply(bytes - overhead);
+    // The padding needs no escapes, so once the record is padded at all it grows the reply byte for byte.
+    const std::size_t padded = 2 * record.size() + 64;
+    return reply(bytes - (reply(padded).size() - padded));
 }
 
 /// The game thread's time in the frame that receives the reply. It is written from a thread of its own, since a
@@ -72,10 +73,6 @@ double ReplyFrame(drive::Driver& game, const ScriptedServer::Call& call, const s
     return ThreadCpuMicroseconds() - start;
 }
 
-} // namespace
-
-namespace {
-
 /// One kind of reply: where it comes from, the largest that its request accepts, and a sound reply of that kind.
 struct ReplyKind {
     const char* name;
@@ -86,7 +83,8 @@ struct ReplyKind {
 
 /// A full park's player receives the largest reply of each kind that its request accepts, in the order in which they
 /// are asked for: the version check, which asks for the pull, the pull, the gifts and the two feeds. The pulled save is
-/// the park's own, grown by padding, so it is read whole but not adopted.
+/// the park's own, grown by padding, so it is read whole but not adopted. `fullParkPullBytes` is the pull of that park
+/// as it is.
 void LargestReplies(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         platform::LogCapture log;
@@ -100,28 +98,33 @@ void LargestReplies(benchmark::State& state) {
         });
         platform::WriteSecretFile(game.files, PLAYER_SALT);
         game.Start();
+        // A pen's layout is saved once its lot has been built, so the player who has seen every pen has the largest
+        // save.
         game.Frames(60);
+        for (int lot = 0; lot <= VivarSection::instance->endIndex; lot++) {
+            VivarSection::instance->GoToLot(lot, true);
+            game.Frames(2);
+        }
         Core::SaveAllData();
         const std::string record = platform::KeyValueStore::Get().GetString(CloudManager::SaveKey);
-        state.counters["fullParkRecordBytes"] = static_cast<double>(record.size());
+        state.counters["fullParkPullBytes"] = static_cast<double>(ToJsonText({{"data", record}}).size());
 
-        const std::size_t ceiling = platform::Http::Get().limits.replyBytes;
         const ReplyKind kinds[] = {
-            {"version", "/sync/current_version/kj/P1/", ceiling,
+            {"version", "/sync/current_version/kj/P1/", SyncRoutes::CurrentVersion.replyBytes,
              [](const ScriptedServer::Call& call, std::size_t bytes) {
                  return Padded({{"success", "Found"}, {"id", 2}, {"h", Sign("P1" + call.FromEnd(1) + "2")}}, bytes);
              }},
-            {"pull", "/sync/pull/kj/P1/", ceiling,
+            {"pull", "/sync/pull/kj/P1/", SyncRoutes::Pull.replyBytes,
              [&record](const ScriptedServer::Call& call, std::size_t bytes) { return PullReply(call, record, bytes); }},
-            {"gifts", "/get_items/kj/P1/", ceiling,
+            {"gifts", "/get_items/kj/P1/", SyncRoutes::GetItems.replyBytes,
              [](const ScriptedServer::Call&, std::size_t bytes) {
                  return Padded({{"success", "Found"}, {"gifts", Json::array()}}, bytes);
              }},
-            {"news", "/news/kj_news_.json?t=", ceiling,
+            {"news", "/news/kj_news_.json?t=", ReplyBytes::NEWS,
              [](const ScriptedServer::Call&, std::size_t bytes) {
                  return Padded({{"Android", Json::array()}}, bytes);
              }},
-            {"store", "/store/android/kj_store_8.json?t=", ceiling,
+            {"store", "/store/android/kj_store_8.json?t=", ReplyBytes::STORE,
              [](const ScriptedServer::Call&, std::size_t bytes) {
                  const Json empty = Json::object();
                  return Padded(
