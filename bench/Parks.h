@@ -5,7 +5,9 @@
 namespace bench {
 
 /// Saves a park of full pens with hats and decorations, in a party, past the tutorials: as heavy as a park gets.
-inline void WriteFullPark(int numPens) {
+/// `edit` may change any record before it is saved.
+inline void WriteFullPark(
+    int numPens, const std::function<void()>& edit = [] {}) {
     SaveBuilder()
         .TutorialsDone()
         .Party(8h)
@@ -14,6 +16,7 @@ inline void WriteFullPark(int numPens) {
             pen.hatSet.ParseString("S12;c13");
             pen.decorSet.ParseString("S;T;u;F");
         })
+        .Edit(edit)
         .Write();
 }
 

@@ -31,7 +31,11 @@ public:
 class Http::Transfer {
 public:
     Transfer(Id id, const Library& library, const Limits& limits, const HttpRequest& request)
-        : id(id), shouldDelayQuit(request.shouldDelayQuit), _library(library), _limits(limits) {
+        : id(id),
+          shouldDelayQuit(request.shouldDelayQuit),
+          _library(library),
+          _limits(limits),
+          _replyBytes(std::min(request.replyBytes, limits.replyBytes)) {
         Configure(request);
         if (curl_multi_add_handle(_library.multi, handle) != CURLM_OK)
             Stop();
@@ -73,6 +77,8 @@ private:
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, _library.headers);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        // A reply that announces a longer body is refused before any of it arrives.
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_replyBytes));
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         // Stopping a request must not wait for a name lookup that hangs.
         curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
@@ -84,7 +90,7 @@ private:
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* receiver) {
         Transfer& transfer = *static_cast<Transfer*>(receiver);
-        if (transfer._body.size() + count > transfer._limits.replyBytes)
+        if (transfer._body.size() + count > transfer._replyBytes)
             return CURL_WRITEFUNC_ERROR;
         transfer._body.append(bytes, count);
         return count;
@@ -99,6 +105,7 @@ private:
 
     const Library& _library;
     const Limits _limits;
+    const std::size_t _replyBytes;
     const Clock::time_point _start = Clock::now();
     Clock::time_point _lastProgress = _start;
     std::size_t _bytesMoved = 0;

@@ -4,6 +4,7 @@
 #include "platform/host/BackgroundWork.h"
 #include "platform/net/Url.h"
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -16,6 +17,9 @@ struct HttpRequest {
     Form form;
     /// Quitting waits a moment for it.
     bool shouldDelayQuit = false;
+    /// The longest reply that this kind of request can really hold. A longer one is refused as it arrives, and ends as
+    /// a transport error. `Http::Limits::replyBytes` bounds it too.
+    std::size_t replyBytes = SIZE_MAX;
 };
 
 /// The body of a complete reply with a 2xx status; nothing after any kind of transport error.
@@ -31,6 +35,7 @@ public:
     struct Limits {
         std::chrono::milliseconds silence = std::chrono::seconds(12);
         std::chrono::milliseconds duration = std::chrono::seconds(90);
+        /// The ceiling of every request's own `replyBytes`.
         std::size_t replyBytes = 8 << 20;
     } limits;
 

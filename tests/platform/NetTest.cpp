@@ -8,12 +8,13 @@ using namespace std::chrono_literals;
 
 TEST(HttpTest, OnlyACompleteSuccessfulReplyHasABody) {
     using Call = ScriptedServer::Call;
-    const auto exchange = [](Http::Limits limits, const std::function<void(const Call&)>& serve, bool repeats = false) {
+    const auto exchange = [](Http::Limits limits, const std::function<void(const Call&)>& serve, bool repeats = false,
+                             std::size_t replyBytes = SIZE_MAX) {
         ScriptedServer server;
         Http http;
         http.limits = limits;
         HttpReply result = "no callback";
-        http.Send({server.url + "/x"}, [&](HttpReply reply) { result = reply; });
+        http.Send({.url = server.url + "/x", .replyBytes = replyBytes}, [&](HttpReply reply) { result = reply; });
         const Call call = server.Take("/x");
         for (serve(call); http.isBusy(); http.Poll()) {
             if (repeats)
@@ -38,6 +39,18 @@ TEST(HttpTest, OnlyACompleteSuccessfulReplyHasABody) {
     EXPECT_EQ(exchange({.silence = 500ms, .duration = 1h}, silent), std::nullopt);
     EXPECT_EQ(exchange({.duration = 1h, .replyBytes = 100}, endless, true), std::nullopt);
     EXPECT_EQ(exchange({.silence = 1h, .duration = 500ms}, endless, true), std::nullopt);
+
+    // A request's own bound, whether the reply announces its length or not, and the ceiling above it.
+    const auto hello = [](const Call& call) { call.Answer("hello"); };
+    const auto unannounced = [](const Call& call) {
+        call.Write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhello");
+        call.HangUp();
+    };
+    for (const auto& serve : {std::function<void(const Call&)>(hello), std::function<void(const Call&)>(unannounced)}) {
+        EXPECT_EQ(exchange({}, serve, false, 5), "hello");
+        EXPECT_EQ(exchange({}, serve, false, 4), std::nullopt);
+        EXPECT_EQ(exchange({.replyBytes = 4}, serve, false, 5), std::nullopt);
+    }
 }
 
 TEST(HttpTest, AServiceAddressIsHttpsOrLoopback) {

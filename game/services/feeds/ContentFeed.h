@@ -13,8 +13,8 @@ protected:
 
     /// False without a content server, and in protected mode.
     bool CanDownload() const;
-    /// `onText` is not called when the download fails.
-    void Download(std::string_view path, std::function<void(std::string_view)> onText);
+    /// `onText` is not called when the download fails, or brings more than `replyBytes`.
+    void Download(std::string_view path, std::size_t replyBytes, std::function<void(std::string_view)> onText);
 
 private:
     WebRequests& _requests;

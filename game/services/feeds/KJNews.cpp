@@ -6,6 +6,7 @@
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/SettingsData.h"
 #include "game/events/cards/CardManager.h"
+#include "game/services/web/ReplyBytes.h"
 #include "game/ui/popups/PopupManager.h"
 #include "platform/desktop/UrlOpener.h"
 
@@ -43,7 +44,7 @@ void ShrinkToFit(DualLabel* label, float width, float height) {
 
 void KJNews::CheckForNews() {
     if (CanDownload())
-        Download("/news/kj_news_.json", HandleNewsFile);
+        Download("/news/kj_news_.json", ReplyBytes::NEWS, HandleNewsFile);
 }
 
 bool KJNewsCard::CheckEqual(const Card* other) const {

@@ -4,6 +4,7 @@
 #include "game/services/feeds/StoreFile.h"
 #include "game/services/store/StoreManager.h"
 #include "game/services/sync/QYUtils.h"
+#include "game/services/web/ReplyBytes.h"
 #include "platform/storage/KeyValueStore.h"
 
 #include <fmt/format.h>
@@ -32,7 +33,7 @@ void KJStore::CheckForStore() {
     if (!CanDownload())
         return;
     platform::KeyValueStore::Get().SetFloat(LAST_CHECK_KEY, Now());
-    Download(fmt::format("/store/android/kj_store_{}.json", Core::dataVersion), HandleStoreFile);
+    Download(fmt::format("/store/android/kj_store_{}.json", Core::dataVersion), ReplyBytes::STORE, HandleStoreFile);
 }
 
 void KJStore::CheckForStoreIfNeeded() {

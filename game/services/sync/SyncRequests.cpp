@@ -23,7 +23,8 @@ std::optional<platform::HttpRequest> SyncSigner::MakeRequest(const SyncRoute& ro
     if (service.host.empty() || !std::ranges::all_of(values, CanTravelInPath))
         return std::nullopt;
 
-    platform::HttpRequest request{.url = service.host + std::string(route.path) + GAME_ID};
+    platform::HttpRequest request{.url = service.host + std::string(route.path) + GAME_ID,
+                                  .replyBytes = route.replyBytes};
     std::string signedText = GAME_ID;
     for (std::size_t i = 0; i < values.size(); i++) {
         request.url += "/" + platform::PercentEncode(values[i]);

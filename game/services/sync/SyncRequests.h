@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/web/ReplyBytes.h"
 #include "platform/net/Http.h"
 
 /// The sync service's base address, which is empty while it is off, and the secret shared with it.
@@ -19,6 +20,7 @@ struct SyncRoute {
     std::string_view signedField;
     /// How many of the first path values the hash leaves out.
     std::size_t unsignedValues = 0;
+    std::size_t replyBytes = ReplyBytes::SHORT;
 };
 
 /// Beside each route stand its path values between the game id and the client salt.
@@ -26,27 +28,27 @@ namespace SyncRoutes {
 
 using enum SyncRoute::Signing;
 
-inline constexpr SyncRoute Register{"/register/", SecretOnly};                     // a random number
-inline constexpr SyncRoute RegisterEmail{"/register_email/", PlayerSalt, "email"}; // player
-inline constexpr SyncRoute VerifyDevice{"/verify_device/", Unsigned};              // player, code
-inline constexpr SyncRoute CurrentVersion{"/sync/current_version/"};               // player
-inline constexpr SyncRoute Pull{"/sync/pull/"};                                    // player
-inline constexpr SyncRoute Push{"/sync/push/", PlayerSalt, "data"};                // player
-inline constexpr SyncRoute GetItems{"/get_items/"};                                // player
-inline constexpr SyncRoute ReceiveItem{"/receive_item/"};                          // player, item
+inline constexpr SyncRoute Register{"/register/", SecretOnly};                               // a random number
+inline constexpr SyncRoute RegisterEmail{"/register_email/", PlayerSalt, "email"};           // player
+inline constexpr SyncRoute VerifyDevice{"/verify_device/", Unsigned};                        // player, code
+inline constexpr SyncRoute CurrentVersion{"/sync/current_version/"};                         // player
+inline constexpr SyncRoute Pull{.path = "/sync/pull/", .replyBytes = ReplyBytes::SAVE};      // player
+inline constexpr SyncRoute Push{"/sync/push/", PlayerSalt, "data"};                          // player
+inline constexpr SyncRoute GetItems{.path = "/get_items/", .replyBytes = ReplyBytes::GIFTS}; // player
+inline constexpr SyncRoute ReceiveItem{"/receive_item/"};                                    // player, item
 
 // The game makes none of these yet.
 inline constexpr SyncRoute RegisterEmailLang{"/register_email_lang/", PlayerSalt, "email", 1}; // language, player
 inline constexpr SyncRoute RegisterFB{"/register_fb/"};                                        // player, social id
-inline constexpr SyncRoute SwapFB{"/swap_fb/"};                                     // player, new player, social id
-inline constexpr SyncRoute RegisterPG{"/register_pg/"};                             // player, games id
-inline constexpr SyncRoute CheckPG{"/check_pg/", SecretOnly};                       // games id
-inline constexpr SyncRoute SwapPG{"/swap_pg/", SecretOnly};                         // player to adopt, games id
-inline constexpr SyncRoute FriendGame{"/friend/pull_game/"};                        // player, friend
-inline constexpr SyncRoute FriendMeta{"/friend/pull_meta/", PlayerSalt, "friends"}; // player
-inline constexpr SyncRoute PlayerDetails{"/player_details/"};                       // player
-inline constexpr SyncRoute GetVisits{"/get_visits/"};                               // player
-inline constexpr SyncRoute SendItem{"/send_item/", PlayerSalt, "itemStr"};          // item type, player, receiver
+inline constexpr SyncRoute SwapFB{"/swap_fb/"};               // player, new player, social id
+inline constexpr SyncRoute RegisterPG{"/register_pg/"};       // player, games id
+inline constexpr SyncRoute CheckPG{"/check_pg/", SecretOnly}; // games id
+inline constexpr SyncRoute SwapPG{"/swap_pg/", SecretOnly};   // player to adopt, games id
+inline constexpr SyncRoute FriendGame{.path = "/friend/pull_game/", .replyBytes = ReplyBytes::SAVE}; // player, friend
+inline constexpr SyncRoute FriendMeta{"/friend/pull_meta/", PlayerSalt, "friends"};                  // player
+inline constexpr SyncRoute PlayerDetails{"/player_details/"};                                        // player
+inline constexpr SyncRoute GetVisits{"/get_visits/"};                                                // player
+inline constexpr SyncRoute SendItem{"/send_item/", PlayerSalt, "itemStr"}; // item type, player, receiver
 
 } // namespace SyncRoutes
 

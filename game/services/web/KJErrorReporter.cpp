@@ -1,6 +1,7 @@
 #include "game/services/web/KJErrorReporter.h"
 
 #include "game/core/save/DataManager.h"
+#include "game/services/web/ReplyBytes.h"
 #include "platform/host/SystemInfo.h"
 #include "platform/net/Http.h"
 
@@ -13,5 +14,6 @@ void KJErrorReporter::SendCorruptSaveData(const std::string& host, const DataMan
                                          {"mainError", save.mainCorruptDataString},
                                          {"altError", save.altCorruptDataString},
                                          {"version", platform::AppVersion()}},
-                                .shouldDelayQuit = true});
+                                .shouldDelayQuit = true,
+                                .replyBytes = ReplyBytes::SHORT});
 }

@@ -2,12 +2,17 @@
 
 #include "game/app/Core.h"
 #include "game/catalogue/items/Hatter.h"
+#include "game/core/Config.h"
 #include "game/core/records/StoreData.h"
 #include "game/core/save/CloudSave.h"
 #include "game/core/scenery/SceneryData.h"
 #include "game/events/cards/CardManager.h"
+#include "game/services/feeds/KJNews.h"
+#include "game/services/feeds/KJStore.h"
+#include "game/services/gifts/KJGiftClient.h"
 #include "game/services/sync/CloudSyncEnterTextPopup.h"
 #include "game/services/sync/QYSync.h"
+#include "game/services/web/ReplyBytes.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/sections/SectionManager.h"
@@ -16,6 +21,8 @@
 #include "tests/support/SaveBuilder.h"
 #include "tests/support/SavedRecord.h"
 #include "tests/support/ScriptedServer.h"
+
+#include <thread>
 
 using namespace testing;
 using Call = ScriptedServer::Call;
@@ -45,10 +52,15 @@ protected:
         Wait(1);
     }
 
-    /// Answers, and runs the frame in which the reply arrives.
+    /// Answers, and runs the frame in which the reply arrives. It writes beside the game, which may refuse a long
+    /// reply before reading it all.
     void Answer(const Call& call, std::string_view body) {
-        call.Answer(body);
-        while (!platform::Http::Get().hasReplies())
+        std::atomic<bool> isWritten = false;
+        const std::jthread writer([&] {
+            call.Answer(body);
+            isWritten = true;
+        });
+        while (!isWritten || !platform::Http::Get().hasReplies())
             platform::Http::Get().Poll();
         Frames(1);
     }
@@ -290,6 +302,90 @@ TEST_F(OnlineTest, GrantsEachKindOfGift) {
     Reopen(10);
     AnswerGifts({"glim:5"}, "2");
     EXPECT_FALSE(server.Got("/receive_item/"));
+}
+
+// Each kind's reply, one byte over its limit, changes nothing; the same reply grown to the limit is taken. The pulled
+// save is a park of full pens.
+TEST_F(OnlineTest, AReplyOverItsKindsLimitFailsAndOneAtItWorks) {
+    struct Kind {
+        std::string_view path;
+        std::size_t limit;
+        std::function<void()> ask;
+        std::function<Json(const Call&)> reply;
+        std::function<bool()> isHandled;
+    };
+    const auto found = [](const Call& call, int version, const std::string& data = "") {
+        const std::string hash = Sign("P1" + call.FromEnd(1) + std::to_string(version) + data);
+        return Json{{"success", "Found"}, {"id", version}, {"data", data}, {"h", hash}};
+    };
+    SaveBuilder()
+        .TutorialsDone()
+        .Pens(84, Config::MAX_ANIMALS_PER_PEN)
+        .EditPen([](PenData& pen) {
+            pen.hatSet.ParseString("S12;c13");
+            pen.decorSet.ParseString("S;T;u;F");
+        })
+        .Write();
+    const std::string fullPark = Record(files.Read("global.data").bytes, 999);
+    const Kind kinds[] = {
+        {"/news/kj_news_.json?t=", ReplyBytes::NEWS, [] { Core::news->CheckForNews(); },
+         [](const Call&) {
+             return Json{{"Android", {{{"v", 5}, {"minDataVer", 8}, {"msg", "News"}}}}};
+         },
+         [&] {
+             Wait(1);
+             return SeesSprite("UI/Cards/Card_Info");
+         }},
+        {"/store/android/kj_store_8.json?t=", ReplyBytes::STORE, [] { Core::storeFeed->CheckForStore(); },
+         [](const Call&) { return ParseJson(R"({"sp":{"c":7},"p":{},"b":[],"c":[],"sc":[]})"); },
+         [] { return Core::storeData->starter_coins == 7; }},
+        {"/get_items/kj/P1/", SyncRoutes::GetItems.replyBytes,
+         [&] {
+             Clock(601);
+             Core::giftClient->CheckForGiftIfNeeded();
+         },
+         [](const Call& call) {
+             const std::string gift = "0P11Surprisetime:1";
+             return Json{{"success", "Found"},
+                         {"gifts",
+                          {{{"gift_id", "0"},
+                            {"gift_to", "P1"},
+                            {"gift_from", "1"},
+                            {"gift_type", "Surprise"},
+                            {"gift_str", "time:1"},
+                            {"h", Sign(gift + call.FromEnd(1))}}}}};
+         },
+         [] { return Core::statsData->numTimeRewinds == 1; }},
+        // The check of the version asks for the pull, which adopts the full park.
+        {"/sync/pull/kj/P1/", SyncRoutes::Pull.replyBytes,
+         [&] {
+             QYSync::getSaveIfNeeded();
+             AnswerFound(server.Take("/sync/current_version/kj/P1/"), 3);
+         },
+         [&](const Call& call) { return found(call, 3, fullPark); },
+         [] { return QYSync::saveVersion() == 3 && Core::vivarData->penDatas.size() == 84; }},
+        {"/sync/current_version/kj/P1/", SyncRoutes::CurrentVersion.replyBytes, [] { QYSync::getSaveIfNeeded(); },
+         [&](const Call& call) { return found(call, 4); }, [&] { return server.Got("/sync/pull/"); }},
+    };
+    machine.settings.online = {.syncUrl = server.url, .secret = SECRET, .contentUrl = server.url};
+    StartAs(Identity::Registered);
+    // What the start asked for fails, so that each kind is asked anew.
+    for (const std::string_view path : {"/sync/current_version/", "/get_items/", "/news/", "/store/"})
+        Answer(server.Take(path), "{}");
+    for (const Kind& kind : kinds) {
+        for (const std::size_t extra : {1, 0}) {
+            kind.ask();
+            const Call call = server.Take(kind.path);
+            // A member that no reader looks at makes up the length.
+            Json reply = kind.reply(call);
+            reply["pad"] = "";
+            const std::size_t length = ToJsonText(reply).size();
+            ASSERT_LE(length, kind.limit) << kind.path;
+            reply["pad"] = std::string(kind.limit + extra - length, 'x');
+            Answer(call, ToJsonText(reply));
+            EXPECT_EQ(kind.isHandled(), extra == 0) << kind.path << " with a reply of its limit and " << extra;
+        }
+    }
 }
 
 TEST_F(OnlineTest, RepliesWaitForATimeRewind) {
