@@ -3,6 +3,7 @@
 #include "framework/qv/QVRandom.h"
 
 #include <algorithm>
+#include <concepts>
 #include <deque>
 
 /// A weighted random bag. A draw can make everything else likelier, so that a thing seldom comes up twice in a row.
@@ -59,22 +60,40 @@ public:
     T GetRandomItem(bool shouldAdjustWeights) {
         const Item* drawn = Draw();
         if (drawn && shouldAdjustWeights)
-            AdjustWeights([&](const Item& item) { return &item == drawn; });
+            AdjustWeights([&](const Item& item) { return &item == drawn; }, EVERYTHING);
+        return drawn ? drawn->thing : T();
+    }
+
+    /// Draws only among the things that `isInPlay` accepts. The others are out of the bag for this draw, whatever
+    /// their weights; with none in play, the default value.
+    T GetRandomItemAmong(std::predicate<const T&> auto isInPlay) const {
+        const Item* drawn = Draw(isInPlay);
         return drawn ? drawn->thing : T();
     }
 
     /// Adjusts the weights as if `thing` had just been drawn.
-    void ForceAdjustWeights(const T& thing) {
-        AdjustWeights([&](const Item& item) { return item.thing == thing; });
+    void ForceAdjustWeights(const T& thing) { ForceAdjustWeightsAmong(thing, EVERYTHING); }
+
+    /// The same among the things that `isInPlay` accepts. The others keep their live weights, so that a thing left
+    /// out of many draws does not come back with the weight of all of them.
+    void ForceAdjustWeightsAmong(const T& thing, std::predicate<const T&> auto isInPlay) {
+        AdjustWeights([&](const Item& item) { return item.thing == thing; }, isInPlay);
     }
 
     std::deque<Item> items;
 
 private:
-    const Item* Draw() const {
-        const float target = GetTotalWeight() * QVRandom::Float();
+    static constexpr auto EVERYTHING = [](const T&) { return true; };
+
+    const Item* Draw(std::predicate<const T&> auto isInPlay) const {
+        float total = 0;
+        for (const Item& item : items)
+            total += isInPlay(item.thing) ? item.liveWeight : 0;
+        const float target = total * QVRandom::Float();
         float sum = 0;
         for (const Item& item : items) {
+            if (!isInPlay(item.thing))
+                continue;
             sum += item.liveWeight;
             if (sum >= target)
                 return &item;
@@ -82,8 +101,12 @@ private:
         return nullptr;
     }
 
-    void AdjustWeights(auto wasDrawn) {
-        for (Item& item : items)
-            item.liveWeight = wasDrawn(item) ? item.weight : item.liveWeight + item.weight;
+    const Item* Draw() const { return Draw(EVERYTHING); }
+
+    void AdjustWeights(auto wasDrawn, std::predicate<const T&> auto isInPlay) {
+        for (Item& item : items) {
+            if (isInPlay(item.thing))
+                item.liveWeight = wasDrawn(item) ? item.weight : item.liveWeight + item.weight;
+        }
     }
 };

@@ -38,6 +38,8 @@ struct Census {
     }
 };
 
+/// Whether a board can take the animal. One it cannot take stays out of the pool's draws and out of its anti-repeat:
+/// otherwise its live weight would grow with every placement and, over a long session, crowd out the others.
 bool IsOnOffer(const AnimalData* animal) {
     return animal->rarity != &AnimalRarity::Timeless || animal->region->isTimelessAvailable;
 }
@@ -98,10 +100,10 @@ ScratchData::ScratchData(RegionData& region, const Tipper& tipper) {
 
 void ScratchData::PlaceAnimals(RegionData& region, int wantedCount) {
     for (int draws = 0; std::ssize(animals) < wantedCount && (draws < MAX_DRAWS || animals.empty()); draws++) {
-        AnimalData* animal = region.stockpile.GetRandomItem();
-        if (IsOnOffer(animal) && !Contains(animals, animal) && TryToPlace(animal)) {
+        AnimalData* animal = region.stockpile.GetRandomItemAmong(IsOnOffer);
+        if (!Contains(animals, animal) && TryToPlace(animal)) {
             animals.push_back(animal);
-            region.stockpile.ForceAdjustWeights(animal);
+            region.stockpile.ForceAdjustWeightsAmong(animal, IsOnOffer);
         }
     }
     std::ranges::sort(animals, {}, &AnimalData::allIndex);

@@ -99,12 +99,12 @@ protected:
         HearKeeper("Animals in your vivar earn\nyou COINS. More animals\nmean more coins!");
     }
 
-    /// One cow earns too little to be reported, but it earns.
-    void ComeBackAfterAnAfternoon() {
+    /// Whatever the first trip found, a few minutes earn too little to be reported, but they earn.
+    void ComeBackAfterAFewMinutes() {
         Wait(2);
         const int coins = CoinsShown();
         Quit();
-        Clock(3 * 60 * 60);
+        Clock(2 * 60);
         Start();
         Wait(2);
         EXPECT_FALSE(Sees("While you were away..."));
@@ -273,7 +273,7 @@ protected:
 
 TEST_P(Journey, FromAnEmptyParkToEveryAnimalAndBackThroughTime) {
     ASSERT_NO_FATAL_FAILURE(StartANewPark());
-    ComeBackAfterAnAfternoon();
+    ComeBackAfterAFewMinutes();
     GrowIntoASmallPark();
     GrowThreeRegions();
     FillEveryPen();

@@ -211,7 +211,8 @@ TEST_F(TravelTest, AFlightToTheMoonEndsOnTheLaunchPadWithTheExhaustBurning) {
     Wait(0.5);
     EXPECT_GT(vehicle().y(), 50);
     EXPECT_GT(vehicle().particleSystem->liveParticleCount(), 20);
-    Wait(3);
+    // Past the landing and the life of its last flame, which can be up to 0.9 s.
+    Wait(3.5);
     EXPECT_EQ(vehicle().y(), 0);
     EXPECT_EQ(vehicle().particleSystem->liveParticleCount(), 0);
 }

@@ -96,3 +96,22 @@ TEST(QVStockpile, AnAdjustingDrawFavoursEverythingElse) {
     bag.ForceAdjustWeights(1);
     EXPECT_THAT(LiveWeights(bag), ElementsAre(3, 1, 6));
 }
+
+TEST(QVStockpile, AThingOutOfPlayIsNeitherDrawnNorMadeLikelier) {
+    QVRandom::Seed(1);
+    auto bag = QVStockpile<int>::CreateEqual({0, 1});
+    bag.Add(2, 100);
+    const auto isInPlay = [](int thing) { return thing != 2; };
+    int ones = 0;
+    for (int i = 0; i < 2000; i++) {
+        const int drawn = bag.GetRandomItemAmong(isInPlay);
+        ASSERT_NE(drawn, 2);
+        ones += drawn;
+    }
+    EXPECT_NEAR(ones, 1000, 100);
+
+    bag.ForceAdjustWeightsAmong(0, isInPlay);
+    bag.ForceAdjustWeightsAmong(1, isInPlay);
+    EXPECT_THAT(LiveWeights(bag), ElementsAre(2, 1, 100));
+    EXPECT_EQ(QVStockpile<int>().Add(5, 1).GetRandomItemAmong([](int) { return false; }), 0);
+}

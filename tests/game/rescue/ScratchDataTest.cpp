@@ -5,6 +5,7 @@
 #include "game/park/crowd/Tipper.h"
 #include "tests/support/StateTest.h"
 
+#include <array>
 #include <set>
 
 namespace {
@@ -94,6 +95,35 @@ TEST_F(ScratchDataTest, LoneAnimalsSpareBeginnersAndAreRarerInAFullRegion) {
     SaveBuilder().TutorialsDone().Pens(7, 25).Write();
     Start();
     EXPECT_NEAR(ShareOfLoneAnimals(), 0.059, 0.015);
+}
+
+TEST_F(ScratchDataTest, ALongSessionKeepsTheMixOfAnimalCounts) {
+    SaveBuilder().TutorialsDone().Write();
+    Start();
+    ASSERT_FALSE(Farm().isTimelessAvailable);
+    AnimalData* timeless = Farm().GetAnimalsWithRarity(&AnimalRarity::Timeless).at(0);
+    const Tipper tipper;
+
+    // Trips 201 to 600 of one session, on the live weights that the trips before them left behind.
+    constexpr int TRIPS = 600;
+    constexpr int LATE_TRIPS = 400;
+    std::array<int, 4> boardsWith{};
+    int glimTokens = 0;
+    for (int trip = 1; trip <= TRIPS; trip++) {
+        const ScratchData board(Farm(), tipper);
+        if (trip > TRIPS - LATE_TRIPS) {
+            boardsWith.at(board.animals.size())++;
+            glimTokens += board.glimTokenCount;
+        }
+    }
+    const auto share = [](int count) { return static_cast<double>(count) / LATE_TRIPS; };
+    EXPECT_NEAR(share(boardsWith[1]), 0.118, 0.06);
+    EXPECT_NEAR(share(boardsWith[2]), 0.735, 0.09);
+    EXPECT_NEAR(share(boardsWith[3]), 0.147, 0.07);
+    // About 0.14 a board: one or two beside each lone animal, and one beside 2% of the pairs.
+    EXPECT_LT(share(glimTokens), 0.22);
+    const auto* item = Farm().stockpile.GetItem(timeless);
+    EXPECT_EQ(item->liveWeight, item->weight) << "The timeless animal, not on offer, grew with the others' placements";
 }
 
 TEST_F(ScratchDataTest, FullerPensMakeTheirRarityScarcer) {
