@@ -21,12 +21,12 @@ WhileYouWereAwayPopup::WhileYouWereAwayPopup(int coinsEarned)
     AddBorderBox(0, 5, width - 20, 36)->SetAlpha(PopupBorderBox::ALPHA_UNDER_PALE_TEXT);
     AddCaption();
     AddAmountRow();
-    ShowAmount(KJUtils::Commafy(coinsEarned));
+    ShowAmount(coinsEarned);
     okButton->mainLabel->SetText(QVRandom::GetRandomString({"Great!", "Awesome!", "Fancy!", "Superb!", "Ok!", "Yay!"}));
 }
 
 void WhileYouWereAwayPopup::UpdateCoinsEarned(int coinsEarned) {
-    ShowAmount(std::to_string(coinsEarned));
+    ShowAmount(coinsEarned);
 }
 
 void WhileYouWereAwayPopup::AddCaption() {
@@ -42,7 +42,7 @@ void WhileYouWereAwayPopup::AddAmountRow() {
     _amountRow->SetScale(2);
 }
 
-void WhileYouWereAwayPopup::ShowAmount(const std::string& amount) {
-    _amountRow->labels().front()->SetText(amount + " ");
+void WhileYouWereAwayPopup::ShowAmount(int coinsEarned) {
+    _amountRow->labels().front()->SetText(KJUtils::Commafy(coinsEarned) + " ");
     _amountRow->Align(0.5f);
 }

@@ -18,7 +18,8 @@ public:
 private:
     void AddCaption();
     void AddAmountRow();
-    void ShowAmount(const std::string& amount);
+    /// The first report and every later one read alike, with thousands separators.
+    void ShowAmount(int coinsEarned);
 
     Ref<MultiDualLabel> _amountRow;
 };

@@ -17,8 +17,8 @@ constexpr int FRAMES_BEFORE_WRITE = 10 * FrameClock::FRAMES_PER_SECOND;
 LocalAnalytics::LocalAnalytics(Files& files) : _files(files), _log(files.Read(FILE_NAME).bytes) {}
 
 void LocalAnalytics::Record(const Event& event) {
-    for (const EventField& field : event.fields)
-        _log += fmt::format("{}={} ", field.name, event.Text(field.name));
+    for (const auto& [key, value] : event.Keyed())
+        _log += fmt::format("{}={} ", key, ToText(value));
     _log.back() = '\n';
     if (_log.size() > MAX_BYTES)
         _log.erase(0, _log.find('\n', _log.size() - MAX_BYTES) + 1);

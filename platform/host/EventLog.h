@@ -31,12 +31,25 @@ struct EventField {
 
 /// Something that the game handed to the outside world: a sound, a reminder, a link to open.
 struct Event {
+    /// A field under the key that it has in a flat record of the event.
+    struct KeyedField {
+        std::string key;
+        const EventField::Value& value;
+    };
+
     std::string kind;
     std::vector<EventField> fields;
 
-    /// A field's value as text; empty when there is no such field.
-    std::string Text(std::string_view name) const;
+    /// The fields in order, each under a key of its own, so that a flat record (a line of `key=value`, a JSON object)
+    /// loses none. A field keeps its name unless an earlier field or the record itself (`taken`) uses it. Then its key
+    /// is the name followed by the first of "_2", "_3"… that is neither used nor the name of a field.
+    std::vector<KeyedField> Keyed(std::initializer_list<std::string_view> taken = {}) const;
+    /// A field's value as text, by its key in `Keyed()`; empty when there is no such field.
+    std::string Text(std::string_view key) const;
 };
+
+/// A field's value as text: a number in its shortest exact form, true or false.
+std::string ToText(const EventField::Value& value);
 
 /// Collects events for the driver and for tests. The real game installs none, and then reports go nowhere.
 class EventLog final : public Service<EventLog> {

@@ -337,6 +337,7 @@ TEST_F(BallShopTest, BallsAreBoughtUsedAndTakenOff) {
     EXPECT_EQ(Core::playerData->coins, 0);
     EXPECT_EQ(Core::statsData->GetCoinStat("buyToy_Baseball"), -200'000);
     EXPECT_EQ(Core::statsData->GetStat("BuyToyForCoins"), 1);
+    EXPECT_THAT(Reported("analytics", "name_2"), ElementsAre("Baseball"));
     Wait(0.5);
     Press("Disable Baseball");
     EXPECT_EQ(Toys(), "t1;a1 | t-");

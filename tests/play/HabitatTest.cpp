@@ -325,7 +325,7 @@ TEST_F(HabitatTest, TheAwayReportShowsTheLatestReturnAndInterruptsNothing) {
         Wait(1);
     };
     comeBackAfter(3);
-    Expect("1800 ");
+    Expect("1,800 ");
     Back();
     ExpectGone("While you were away...");
 

@@ -9,6 +9,9 @@
 #include "platform/phone/NativePlugins.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/SaveBuilder.h"
+#include "tools/drive/Commands.h"
+
+#include <sstream>
 
 namespace {
 
@@ -200,6 +203,29 @@ TEST_F(PhoneServicesTest, TheAnalyticsLogKeepsTheLatestEventsWithinItsBound) {
     const std::string text = files.Read(platform::LocalAnalytics::FILE_NAME).bytes;
     EXPECT_LE(text.size(), platform::LocalAnalytics::MAX_BYTES);
     EXPECT_THAT(text, testing::AllOf(testing::StartsWith("name=Count"), testing::EndsWith("number=4999\n")));
+}
+
+TEST_F(PhoneServicesTest, AnAnalyticsEventKeepsEveryFieldWhateverItIsCalled) {
+    StartWith80Animals();
+    Events();
+    platform::Analytics::Send("Bought_Toy", {{"name", "Baseball"}, {"purchase", "coins"}, {"region_count", 2}});
+    platform::Analytics::Send("Odd", {{"name", "a"}, {"name_2", "b"}, {"name", "c"}, {"kind", "d"}});
+    platform::Analytics::Send("Plain", {{"ready", true}, {"share", 0.5}});
+    const Json reported = drive::RunCommand(*this, "events")->fields["events"];
+    EXPECT_EQ(reported, ParseJson(R"([
+        {"kind": "analytics", "name": "Bought_Toy", "name_2": "Baseball", "purchase": "coins", "region_count": 2},
+        {"kind": "analytics", "name": "Odd", "name_3": "a", "name_2": "b", "name_4": "c", "kind_2": "d"},
+        {"kind": "analytics", "name": "Plain", "ready": true, "share": 0.5}])"));
+    Quit();
+
+    std::vector<std::string> logged;
+    std::istringstream log(files.Read(platform::LocalAnalytics::FILE_NAME).bytes);
+    for (std::string line; std::getline(log, line);)
+        logged.push_back(line);
+    ASSERT_GE(logged.size(), 3u);
+    EXPECT_THAT(std::vector(logged.end() - 3, logged.end()),
+                ElementsAre("name=Bought_Toy name_2=Baseball purchase=coins region_count=2",
+                            "name=Odd name_3=a name_2=b name_4=c kind=d", "name=Plain ready=true share=0.5"));
 }
 
 TEST_F(PhoneServicesTest, AlarmsAreCancelledInTheOrderInWhichTheyWereSet) {

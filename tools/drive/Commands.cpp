@@ -49,8 +49,8 @@ void Events(const Call& call) {
     Json& list = call.answer["events"] = Json::array();
     for (const platform::Event& event : call.driver.Events()) {
         Json& entry = list.emplace_back(Json::object({{"kind", event.kind}}));
-        for (const platform::EventField& field : event.fields)
-            entry[field.name] = std::visit([](const auto& value) { return Json(value); }, field.value);
+        for (const auto& [key, value] : event.Keyed({"kind"}))
+            entry[key] = std::visit([](const auto& alternative) { return Json(alternative); }, value);
     }
 }
 

@@ -52,7 +52,7 @@ void OptionsPanel::AddAudio() {
 void OptionsPanel::AddNotifications() {
     AddBorderBox(-67, 72);
     Place<DualLabel>(contentContainer, {0, -74}, KJFonts::MEDIUM_BOLD, "Notifications");
-    AddReminder("First animal\nfalls sleep", -94, &SettingsData::shouldShowFirstAnimalSleepNotification);
+    AddReminder("First animal\nfalls asleep", -94, &SettingsData::shouldShowFirstAnimalSleepNotification);
     AddReminder("Last animal\nfalls asleep", -120, &SettingsData::shouldShowAllAnimalsSleepNotification);
 }
 
