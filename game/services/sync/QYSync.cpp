@@ -61,10 +61,10 @@ void QYSync::Run(const std::optional<platform::HttpRequest>& request, float time
 
 bool QYSync::SettleIdentity() {
     SettingsData& settings = *Core::settingsData;
-    if (!settings.isPlayerSaltKnown())
-        return false;
     if (playerID().empty() || !settings.playerSalt().empty())
         return true;
+    if (!settings.isPlayerSaltKnown())
+        return false;
     platform::Log("Player {} has lost its sync salt, so the game registers a new player", playerID());
     settings.playerID.clear();
     settings.playerRegistered = false;

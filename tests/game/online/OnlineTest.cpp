@@ -32,6 +32,16 @@ namespace {
 constexpr const char* SECRET = "the-secret";
 constexpr const char* OTHER_DEVICE = R"({"success":"NewDevice","player_id":"P2","player_ss":"t","player_email":"a@b"})";
 
+/// A keyring that answers when the test says.
+class LateKeyring final : public platform::SecretStore {
+public:
+    std::string secret() const override { return answer.value_or(""); }
+    bool hasAnswered() const override { return answer.has_value(); }
+    void SetSecret(const std::string& secret) override { answer = secret; }
+
+    std::optional<std::string> answer;
+};
+
 class OnlineTest : public PlayTest {
 protected:
     enum class Identity { Anonymous, Registered };
@@ -122,16 +132,8 @@ protected:
     }
 
     ScriptedServer server;
-};
-
-/// A keyring that answers when the test says.
-class LateKeyring final : public platform::SecretStore {
-public:
-    std::string secret() const override { return answer.value_or(""); }
-    bool hasAnswered() const override { return answer.has_value(); }
-    void SetSecret(const std::string& secret) override { answer = secret; }
-
-    std::optional<std::string> answer;
+    /// Takes the place of the file while it is there. It outlasts a test that fails in the middle of a game.
+    std::optional<LateKeyring> keyring;
 };
 
 TEST_F(OnlineTest, AnUnusableSettingLogsOneLineAndSendsNothing) {
@@ -252,18 +254,18 @@ TEST_F(OnlineTest, AnIdWhoseSaltIsGoneMakesWayForANewRegistration) {
     EXPECT_EQ(Core::playerData->coins, coins + 5);
 }
 
-TEST_F(OnlineTest, ASaltThatComesLateIsWaitedFor) {
+TEST_F(OnlineTest, AKeyringThatAnswersLateHoldsBackOnlyWhatNeedsTheSalt) {
     const std::pair<std::string, std::vector<std::string>> answers[] = {
         {"s", {"/sync/current_version/kj/P1/", "/get_items/kj/P1/"}},
         {"", {"/register/kj/"}},
     };
     for (const auto& [salt, requests] : answers) {
-        LateKeyring keyring;
+        keyring.emplace();
         StartAs(Identity::Registered);
         EXPECT_FALSE(server.Got("/")) << "Nothing can be signed yet";
         EXPECT_EQ(QYSync::playerID(), "P1");
 
-        keyring.answer = salt;
+        keyring->answer = salt;
         Frames(1);
         for (const std::string& path : requests) {
             const Call call = server.Take(path);
@@ -273,6 +275,11 @@ TEST_F(OnlineTest, ASaltThatComesLateIsWaitedFor) {
         EXPECT_EQ(QYSync::playerID(), salt.empty() ? "" : "P1");
         Kill();
     }
+
+    SaveBuilder().TutorialsDone().Write();
+    keyring.emplace();
+    Start();
+    server.Take("/register/kj/");
 }
 
 TEST_F(OnlineTest, AnUploadLeavesWhilePausedAndSparesTheRunningCheck) {
