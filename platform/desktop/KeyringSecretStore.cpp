@@ -10,6 +10,9 @@ namespace {
 constexpr std::chrono::milliseconds PATIENCE{1500};
 constexpr const char* FOLDER = "folder";
 const SecretSchema SCHEMA{"groovavivar.PlayerSalt", SECRET_SCHEMA_NONE, {{FOLDER, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+/// A locked keyring matches its entries by their other attributes only.
+const SecretSchema LOCKED_SCHEMA{
+    SCHEMA.name, SECRET_SCHEMA_DONT_MATCH_NAME, {{FOLDER, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 /// An attribute must be UTF-8, which a path need not be.
 std::string EntryName(const Files& files) {
@@ -27,9 +30,9 @@ std::optional<std::string> Lookup(const std::string& folder) {
     }
     if (error)
         return std::nullopt;
-    // A lookup finds nothing either in an entry that stays locked, when the player declines to unlock the keyring.
-    GList* entries =
-        secret_password_search_sync(&SCHEMA, SECRET_SEARCH_ALL, nullptr, &error, FOLDER, folder.c_str(), nullptr);
+    // Nor does it find an entry in a locked keyring.
+    GList* entries = secret_password_search_sync(&LOCKED_SCHEMA, SECRET_SEARCH_ALL, nullptr, &error, FOLDER,
+                                                 folder.c_str(), nullptr);
     const bool isNone = !entries && !error;
     g_list_free_full(entries, g_object_unref);
     return isNone ? std::optional<std::string>("") : std::nullopt;
@@ -67,9 +70,19 @@ KeyringSecretStore::KeyringSecretStore(Files& files) : _files(files), _folder(En
         return;
     }
     _isFileUnread = !kept;
-    _found = Ask([folder = _folder] { return Lookup(folder); });
+    LookUp();
     _found.wait_for(PATIENCE);
     Poll();
+}
+
+void KeyringSecretStore::LookUp() {
+    _found = Ask([folder = _folder] { return Lookup(folder); });
+}
+
+void KeyringSecretStore::HandleResume() {
+    // The player may have unlocked the keyring meanwhile.
+    if (!_hasAnswered && !_found.valid())
+        LookUp();
 }
 
 KeyringSecretStore::~KeyringSecretStore() {

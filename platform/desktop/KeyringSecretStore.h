@@ -24,8 +24,10 @@ private:
     template <typename Call>
     auto Ask(Call call);
     void FallBackToFile();
+    void LookUp();
 
     void Poll() override;
+    void HandleResume() override;
     bool isBusy() const override { return _isStored.valid() && !_isInFile; }
     bool shouldDelayQuit() const override { return isBusy(); }
 
