@@ -10,6 +10,9 @@ namespace {
 constexpr std::chrono::milliseconds PATIENCE{1500};
 constexpr const char* FOLDER = "folder";
 const SecretSchema SCHEMA{"groovavivar.PlayerSalt", SECRET_SCHEMA_NONE, {{FOLDER, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+/// A locked keyring matches its entries by their other attributes only.
+const SecretSchema LOCKED_SCHEMA{
+    SCHEMA.name, SECRET_SCHEMA_DONT_MATCH_NAME, {{FOLDER, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 /// An attribute must be UTF-8, which a path need not be.
 std::string EntryName(const Files& files) {
@@ -17,11 +20,22 @@ std::string EntryName(const Files& files) {
     return name;
 }
 
-std::string Lookup(const std::string& folder) {
-    char* found = secret_password_lookup_sync(&SCHEMA, nullptr, nullptr, FOLDER, folder.c_str(), nullptr);
-    std::string secret = found ? found : "";
-    secret_password_free(found);
-    return secret;
+/// Empty when the keyring holds none, and nothing when it could not say.
+std::optional<std::string> Lookup(const std::string& folder) {
+    g_autoptr(GError) error = nullptr;
+    if (char* found = secret_password_lookup_sync(&SCHEMA, nullptr, &error, FOLDER, folder.c_str(), nullptr)) {
+        std::string secret = found;
+        secret_password_free(found);
+        return secret;
+    }
+    if (error)
+        return std::nullopt;
+    // Nor does it find an entry in a locked keyring.
+    GList* entries = secret_password_search_sync(&LOCKED_SCHEMA, SECRET_SEARCH_ALL, nullptr, &error, FOLDER,
+                                                 folder.c_str(), nullptr);
+    const bool isNone = !entries && !error;
+    g_list_free_full(entries, g_object_unref);
+    return isNone ? std::optional<std::string>("") : std::nullopt;
 }
 
 bool Store(const std::string& folder, const std::string& secret) {
@@ -48,15 +62,27 @@ auto KeyringSecretStore::Ask(Call call) {
 
 KeyringSecretStore::KeyringSecretStore(Files& files) : _files(files), _folder(EntryName(files)) {
     // The file is there only while it is newer than the keyring's entry.
-    if (const std::string kept = files.Read(FileSecretStore::FILE_NAME).bytes; !kept.empty()) {
-        _secret = kept;
+    const auto kept = ReadSecretFile(files);
+    if (kept && !kept->empty()) {
+        _secret = *kept;
         _isInFile = true;
-        SetSecret(kept);
+        SetSecret(*kept);
         return;
     }
-    _found = Ask([folder = _folder] { return Lookup(folder); });
+    _isFileUnread = !kept;
+    LookUp();
     _found.wait_for(PATIENCE);
     Poll();
+}
+
+void KeyringSecretStore::LookUp() {
+    _found = Ask([folder = _folder] { return Lookup(folder); });
+}
+
+void KeyringSecretStore::HandleResume() {
+    // The player may have unlocked the keyring meanwhile.
+    if (!_hasAnswered && !_found.valid())
+        LookUp();
 }
 
 KeyringSecretStore::~KeyringSecretStore() {
@@ -67,6 +93,7 @@ KeyringSecretStore::~KeyringSecretStore() {
 
 void KeyringSecretStore::SetSecret(const std::string& secret) {
     _found = {};
+    _hasAnswered = true;
     if (std::exchange(_secret, secret) != secret && std::exchange(_isInFile, false))
         FallBackToFile(); // A file with the old secret must not outlast a crash.
     _isStored = Ask([folder = _folder, secret] { return Store(folder, secret); });
@@ -79,8 +106,11 @@ void KeyringSecretStore::FallBackToFile() {
 }
 
 void KeyringSecretStore::Poll() {
-    if (IsReady(_found))
-        _secret = _found.get();
+    if (IsReady(_found)) {
+        const std::optional<std::string> found = _found.get();
+        _hasAnswered = found && !(found->empty() && _isFileUnread);
+        _secret = found.value_or("");
+    }
 
     if (!IsReady(_isStored)) {
         if (_isStored.valid() && std::chrono::steady_clock::now() > _storeDeadline)

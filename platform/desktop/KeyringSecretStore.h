@@ -17,14 +17,17 @@ public:
     ~KeyringSecretStore() override;
 
     std::string secret() const override { return _secret; }
+    bool hasAnswered() const override { return _hasAnswered; }
     void SetSecret(const std::string& secret) override;
 
 private:
     template <typename Call>
     auto Ask(Call call);
     void FallBackToFile();
+    void LookUp();
 
     void Poll() override;
+    void HandleResume() override;
     bool isBusy() const override { return _isStored.valid() && !_isInFile; }
     bool shouldDelayQuit() const override { return isBusy(); }
 
@@ -33,7 +36,11 @@ private:
     std::string _secret;
     /// The file holds `_secret`.
     bool _isInFile = false;
-    std::future<std::string> _found;
+    bool _hasAnswered = false;
+    /// The file is there but could not be read, so the keyring's entry may be older than it.
+    bool _isFileUnread = false;
+    /// Nothing when the keyring could not say.
+    std::future<std::optional<std::string>> _found;
     std::future<bool> _isStored;
     std::chrono::steady_clock::time_point _storeDeadline;
     Worker _worker;

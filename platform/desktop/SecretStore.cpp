@@ -5,10 +5,14 @@
 
 namespace platform {
 
-FileSecretStore::FileSecretStore(Files& files) : _files(files), _secret(files.Read(FILE_NAME).bytes) {}
+FileSecretStore::FileSecretStore(Files& files) : FileSecretStore(files, ReadSecretFile(files)) {}
+
+FileSecretStore::FileSecretStore(Files& files, const std::optional<std::string>& kept)
+    : _files(files), _secret(kept.value_or("")), _hasAnswered(kept.has_value()) {}
 
 void FileSecretStore::SetSecret(const std::string& secret) {
     _secret = secret;
+    _hasAnswered = true;
     WriteSecretFile(_files, secret);
 }
 
@@ -17,6 +21,15 @@ void WriteSecretFile(Files& files, const std::string& secret) {
     const FileResult result = secret.empty() ? files.Delete(name) : files.Write(name, secret, FileAccess::OwnerOnly);
     if (!result)
         LogLine(result.error);
+}
+
+std::optional<std::string> ReadSecretFile(const Files& files) {
+    FileResult result = files.Read(FileSecretStore::FILE_NAME);
+    if (result)
+        return std::move(result.bytes);
+    if (files.Exists(FileSecretStore::FILE_NAME))
+        return std::nullopt;
+    return "";
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/Service.h"
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -13,8 +14,11 @@ class SecretStore : public Service<SecretStore> {
 public:
     virtual ~SecretStore() = default;
 
-    /// Empty when there is none.
+    /// Empty when there is none, and while the store has not answered.
     virtual std::string secret() const = 0;
+    /// `secret()` is what the store holds, so an empty one is none. A keyring may answer late, once the player has
+    /// unlocked it, or not at all in a run where it cannot be reached.
+    virtual bool hasAnswered() const = 0;
     /// An empty text erases it.
     virtual void SetSecret(const std::string& secret) = 0;
 };
@@ -27,14 +31,21 @@ public:
     explicit FileSecretStore(Files& files);
 
     std::string secret() const override { return _secret; }
+    bool hasAnswered() const override { return _hasAnswered; }
     void SetSecret(const std::string& secret) override;
 
 private:
+    FileSecretStore(Files& files, const std::optional<std::string>& kept);
+
     Files& _files;
     std::string _secret;
+    /// False while the file is there but cannot be read.
+    bool _hasAnswered;
 };
 
 /// Replaces the secret's file, or deletes it for an empty secret. A failure is logged.
 void WriteSecretFile(Files& files, const std::string& secret);
+/// The secret's file, or nothing when it is there but cannot be read.
+std::optional<std::string> ReadSecretFile(const Files& files);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/desktop/SecretStore.h"
 #include "platform/host/WallClock.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Settings.h"
@@ -53,6 +54,17 @@ TEST_F(Storage, AnOwnerOnlyFileStaysSoOverALeftoverTemporary) {
     ASSERT_TRUE(files.Write("key.tmp", "left by a crash"));
     ASSERT_TRUE(files.Write("key", "secret", FileAccess::OwnerOnly));
     EXPECT_EQ(std::filesystem::status(files.PathOf("key")).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Storage, TheSecretFileSaysThereIsNoneOnlyWhenItIsGone) {
+    EXPECT_TRUE(FileSecretStore(files).hasAnswered());
+    WriteSecretFile(files, "pepper");
+    files.shouldFail = [](FileStep step, std::string_view) { return step == FileStep::Read; };
+    FileSecretStore unread(files);
+    EXPECT_FALSE(unread.hasAnswered());
+    EXPECT_EQ(unread.secret(), "");
+    unread.SetSecret("salt");
+    EXPECT_TRUE(unread.hasAnswered());
 }
 
 TEST_F(Storage, TheStoreKeepsValuesAndTheirTypes) {

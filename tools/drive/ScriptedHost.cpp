@@ -51,7 +51,9 @@ struct ScriptedHost::Services {
     Entropy entropy;
     KeyValueStore keyValueStore{Files::Get()};
     Resources resources;
-    FileSecretStore secretStore{Files::Get()};
+    /// A test may bring a keyring of its own.
+    std::unique_ptr<FileSecretStore> secretStore =
+        SecretStore::IsInstalled() ? nullptr : std::make_unique<FileSecretStore>(Files::Get());
     LoggedReminders reminders;
     UrlOpener urlOpener;
     Http http;

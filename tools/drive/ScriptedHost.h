@@ -31,7 +31,8 @@ struct Machine {
 };
 
 /// One run of the real game, on services that need no display, sound card (unless the machine asks for sound) or
-/// desktop. What outlasts a run (the files, the wall clock, the graphics device) must be installed already.
+/// desktop. What outlasts a run (the files, the wall clock, the graphics device) must be installed already. A secret
+/// store that is installed already takes the place of the owner-only file.
 class ScriptedHost {
 public:
     /// `runNumber` gives each start in a row its own random numbers.

@@ -71,3 +71,7 @@ std::string SettingsData::playerSalt() const {
 void SettingsData::SetPlayerSalt(const std::string& salt) {
     platform::SecretStore::Get().SetSecret(salt);
 }
+
+bool SettingsData::isPlayerSaltKnown() const {
+    return platform::SecretStore::Get().hasAnswered();
+}

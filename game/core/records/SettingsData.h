@@ -18,6 +18,8 @@ public:
     /// The salt lives in the platform's secret store and in no save. Loading never erases it; setting it to "" does.
     std::string playerSalt() const;
     void SetPlayerSalt(const std::string& salt);
+    /// The secret store has answered, so an empty salt is none. A keyring may take its time.
+    bool isPlayerSaltKnown() const;
 
     bool sfxOn = true;
     bool musicOn = true;

@@ -3,6 +3,7 @@
 #include "game/app/Core.h"
 #include "game/core/records/SettingsData.h"
 #include "game/services/sync/CloudManager.h"
+#include "platform/Log.h"
 #include "platform/host/SystemInfo.h"
 #include "platform/host/WallClock.h"
 #include "platform/storage/KeyValueStore.h"
@@ -56,6 +57,22 @@ void QYSync::Run(const std::optional<platform::HttpRequest>& request, float time
         onReply(reply && asker == playerID() ? *reply : std::string_view());
     };
     _requests.Send(*request, finish, timeout);
+}
+
+bool QYSync::SettleIdentity() {
+    SettingsData& settings = *Core::settingsData;
+    if (playerID().empty() || !settings.playerSalt().empty())
+        return true;
+    if (!settings.isPlayerSaltKnown())
+        return false;
+    platform::Log("Player {} has lost its sync salt, so the game registers a new player", playerID());
+    settings.playerID.clear();
+    settings.playerRegistered = false;
+    settings.playerEmail.clear();
+    // A code that was sent belongs to the player dropped.
+    settings.playerRegSent = false;
+    KeyValueStore::Get().DeleteKey(VERSION_KEY);
+    return true;
 }
 
 void QYSync::getPlayerIDIfNeeded() {

@@ -20,7 +20,8 @@ std::string SyncSigner::DrawSalt() {
 std::optional<platform::HttpRequest> SyncSigner::MakeRequest(const SyncRoute& route,
                                                              const std::vector<std::string>& values,
                                                              const std::string& signedValue) const {
-    if (service.host.empty() || !std::ranges::all_of(values, CanTravelInPath))
+    const bool lacksPlayerSalt = route.signing == SyncRoute::Signing::PlayerSalt && playerSalt.empty();
+    if (service.host.empty() || lacksPlayerSalt || !std::ranges::all_of(values, CanTravelInPath))
         return std::nullopt;
 
     platform::HttpRequest request{.url = service.host + std::string(route.path) + GAME_ID,

@@ -59,7 +59,8 @@ struct SyncSigner {
     /// "." and ".." would change a request's path, however they were encoded.
     static bool CanTravelInPath(std::string_view value) { return value != "." && value != ".."; }
 
-    /// Nothing while the service is off, or for a value that cannot travel in a path.
+    /// Nothing while the service is off, for a value that cannot travel in a path, and for a request signed with the
+    /// player salt while there is none: the service would refuse it.
     std::optional<platform::HttpRequest> MakeRequest(const SyncRoute& route, const std::vector<std::string>& values,
                                                      const std::string& signedValue = {}) const;
     /// The digest of the text, the player salt and the secret.

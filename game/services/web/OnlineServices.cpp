@@ -39,8 +39,7 @@ OnlineServices::OnlineServices() {
     _parts.Add(QYSync::instance, _requests, UsableSyncService(settings))
         ->SignalNewSave.Connect(&CloudManager::HandleSyncSaveLoaded);
     URLScheme::checkUrl();
-    QYSync::getPlayerIDIfNeeded();
-    QYSync::getSaveIfNeeded();
+    _isSyncStarted = StartSync();
     _parts.Add(Core::giftClient, _requests);
 
     const std::string reportHost = UsableAddress("report_url", settings.reportUrl);
@@ -52,10 +51,22 @@ OnlineServices::OnlineServices() {
     _parts.Add(Core::storeFeed, _requests, contentHost)->CheckForStore();
 }
 
+bool OnlineServices::StartSync() {
+    if (!QYSync::SettleIdentity())
+        return false;
+    QYSync::getPlayerIDIfNeeded();
+    QYSync::getSaveIfNeeded();
+    return true;
+}
+
 void OnlineServices::Update() {
     // While a rewind fades in nothing is saved, and the reset that follows would wipe whatever a reply brought.
-    if (!Core::popupManager->GetIsRewindBlockerActive())
-        _requests.Update();
+    if (Core::popupManager->GetIsRewindBlockerActive())
+        return;
+    // The gift client polled before, and sent nothing without the salt.
+    if (!_isSyncStarted && (_isSyncStarted = StartSync()))
+        Core::giftClient->CheckForGiftIfNeeded();
+    _requests.Update();
 }
 
 void OnlineServices::HandlePause() {

@@ -18,6 +18,10 @@ public:
     void HandleResume();
 
 private:
+    /// What a start asks of the sync service, once the player's salt is known; false till then.
+    bool StartSync();
+
+    bool _isSyncStarted = false;
     CoreParts _parts;
     /// Goes first, because its handlers point into the parts.
     WebRequests _requests;

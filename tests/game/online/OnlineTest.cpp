@@ -32,6 +32,16 @@ namespace {
 constexpr const char* SECRET = "the-secret";
 constexpr const char* OTHER_DEVICE = R"({"success":"NewDevice","player_id":"P2","player_ss":"t","player_email":"a@b"})";
 
+/// A keyring that answers when the test says.
+class LateKeyring final : public platform::SecretStore {
+public:
+    std::string secret() const override { return answer.value_or(""); }
+    bool hasAnswered() const override { return answer.has_value(); }
+    void SetSecret(const std::string& secret) override { answer = secret; }
+
+    std::optional<std::string> answer;
+};
+
 class OnlineTest : public PlayTest {
 protected:
     enum class Identity { Anonymous, Registered };
@@ -67,6 +77,9 @@ protected:
 
     static std::string Sign(const std::string& text) { return platform::Md5(text + "s" + SECRET); }
 
+    /// A request of P1 that the service would take.
+    static bool IsSigned(const Call& call) { return call.FromEnd(0) == Sign("kj/P1/" + call.FromEnd(1)); }
+
     void AnswerFound(const Call& call, int version, const std::string& data = "", const std::string& salt = "") {
         const std::string hash = Sign("P1" + (salt.empty() ? call.FromEnd(1) : salt) + std::to_string(version) + data);
         Answer(call, ToJsonText({{"success", "Found"}, {"id", version}, {"data", data}, {"h", hash}}));
@@ -91,6 +104,7 @@ protected:
     /// Each gift's id is its index.
     void AnswerGifts(const std::vector<std::string>& texts, const std::string& sender = "1") {
         const Call poll = server.Take("/get_items/kj/P1/");
+        EXPECT_TRUE(IsSigned(poll)) << poll.path;
         Json gifts = Json::array();
         for (const std::string& text : texts) {
             const std::string id = std::to_string(gifts.size());
@@ -118,6 +132,8 @@ protected:
     }
 
     ScriptedServer server;
+    /// Takes the place of the file while it is there. It outlasts a test that fails in the middle of a game.
+    std::optional<LateKeyring> keyring;
 };
 
 TEST_F(OnlineTest, AnUnusableSettingLogsOneLineAndSendsNothing) {
@@ -205,6 +221,65 @@ TEST_F(OnlineTest, OnlySyncRegistersAPreviousActivation) {
     EXPECT_EQ(SavedRecord("local.data", "SettingsData")["playerRegistered"], true);
     EXPECT_EQ(QYSync::saveVersion(), 0);
     server.Take("/sync/current_version/kj/P2/");
+}
+
+TEST_F(OnlineTest, AnIdWhoseSaltIsGoneMakesWayForANewRegistration) {
+    SaveBuilder().TutorialsDone().Coins(10).Write();
+    Start();
+    Answer(server.Take("/register/kj/"), R"({"player_id":"P0","player_ss":"r"})");
+    Core::settingsData->playerRegistered = true;
+    Core::settingsData->playerEmail = "zoe@sky.example";
+    Core::settingsData->playerRegSent = true;
+    QYSync::SetSaveVersion(3);
+    Pause();
+    server.Take("/sync/push/kj/P0/");
+    Kill();
+
+    ASSERT_TRUE(files.Delete(platform::FileSecretStore::FILE_NAME));
+    Start();
+    Answer(server.Take("/register/kj/"), R"({"player_id":"P1","player_ss":"s"})");
+    EXPECT_FALSE(server.Got("/")) << "Nothing more, and nothing in the name of P0";
+    EXPECT_THAT(log.lines, Contains(HasSubstr("P0 has lost its sync salt")).Times(1));
+    const Json settings = SavedRecord("local.data", "SettingsData");
+    EXPECT_EQ(settings["playerID"], "P1");
+    EXPECT_EQ(settings["playerRegistered"], false);
+    EXPECT_EQ(settings["playerEmail"], "");
+    EXPECT_EQ(settings["playerRegSent"], false);
+    EXPECT_EQ(QYSync::saveVersion(), 0);
+
+    Reopen(1);
+    const int coins = Core::playerData->coins;
+    AnswerGifts({"coins:5"});
+    Expect("Orvane has sent you\n5 coins.");
+    EXPECT_EQ(Core::playerData->coins, coins + 5);
+}
+
+TEST_F(OnlineTest, AKeyringThatAnswersLateHoldsBackOnlyWhatNeedsTheSalt) {
+    const std::pair<std::string, std::vector<std::string>> answers[] = {
+        {"s", {"/sync/current_version/kj/P1/", "/get_items/kj/P1/"}},
+        {"", {"/register/kj/"}},
+    };
+    for (const auto& [salt, requests] : answers) {
+        keyring.emplace();
+        StartAs(Identity::Registered);
+        EXPECT_FALSE(server.Got("/")) << "Nothing can be signed yet";
+        EXPECT_EQ(QYSync::playerID(), "P1");
+
+        keyring->answer = salt;
+        Frames(1);
+        for (const std::string& path : requests) {
+            const Call call = server.Take(path);
+            EXPECT_TRUE(salt.empty() || IsSigned(call)) << call.path;
+        }
+        EXPECT_FALSE(server.Got("/")) << salt;
+        EXPECT_EQ(QYSync::playerID(), salt.empty() ? "" : "P1");
+        Kill();
+    }
+
+    SaveBuilder().TutorialsDone().Write();
+    keyring.emplace();
+    Start();
+    server.Take("/register/kj/");
 }
 
 TEST_F(OnlineTest, AnUploadLeavesWhilePausedAndSparesTheRunningCheck) {

@@ -160,6 +160,37 @@ TEST_F(ServicesTest, AParkFollowsThePlayerToASecondDevice) {
         ExpectNowhere(secret, {files.folder(), secondFolder.path(), services.path()});
 }
 
+TEST_F(ServicesTest, AfterTheSaltIsLostThePlayerComesBackThroughTheSameAddress) {
+    SaveBuilder().TutorialsDone().Write();
+    StartOnline();
+    RequestCode();
+    Link(services.latestLink());
+    Net();
+    Expect("Activation Complete");
+    const std::string firstPlayer = QYSync::playerID();
+    Pause();
+    Net();
+    Kill();
+
+    ASSERT_TRUE(files.Delete(platform::FileSecretStore::FILE_NAME));
+    StartOnline();
+    EXPECT_THAT(QYSync::playerID(), AllOf(Not(IsEmpty()), Ne(firstPlayer)));
+    for (const char* button : {"MENU", "Options", "Cloud", "Activate"})
+        Press(button);
+    Enter("zoe@sky.example");
+    Expect("Email Sent");
+    Link(services.latestLink());
+    Net();
+    Press("Sync");
+    Net();
+    Expect("Activation Complete");
+    EXPECT_EQ(QYSync::saveVersion(), 1) << "The first player's park was pulled";
+    Kill();
+    StartOnline();
+    EXPECT_EQ(QYSync::playerID(), firstPlayer);
+    EXPECT_TRUE(QYSync::playerRegistered());
+}
+
 TEST_F(ServicesTest, ACodeWorksOnceAndForADay) {
     SaveBuilder().TutorialsDone().Write();
     StartOnline();
