@@ -114,7 +114,7 @@ private:
         const std::lock_guard lock(_pump.mutex());
         alSourcei(_source, AL_LOOPING, AL_FALSE);
         try {
-            _stream = std::make_unique<OpenAlStream>(_source, clip.file(), position, _isLooping);
+            _stream = std::make_unique<OpenAlStream>(_source, clip, position, _isLooping);
             _pump.Add(*_stream);
         } catch (const std::runtime_error& error) {
             Log("{} stays silent: {}", clip.path(), error.what());

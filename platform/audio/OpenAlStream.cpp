@@ -13,8 +13,8 @@ constexpr auto PUMP_INTERVAL = std::chrono::milliseconds(10);
 
 } // namespace
 
-OpenAlStream::OpenAlStream(ALuint source, std::shared_ptr<const std::string> file, float position, bool isLooping)
-    : _source(source), _decoder(std::move(file)), _isLooping(isLooping) {
+OpenAlStream::OpenAlStream(ALuint source, const CompressedClip& clip, float position, bool isLooping)
+    : _source(source), _path(clip.path()), _decoder(clip.file()), _isLooping(isLooping) {
     const VorbisTrack& track = _decoder.track();
     const auto frame = static_cast<std::int64_t>(std::llround(position * static_cast<float>(track.sampleRate)));
     if (frame > 0 && !_decoder.Seek(frame % track.frameCount))
@@ -60,7 +60,7 @@ bool OpenAlStream::Fill(ALuint buffer) {
     while (!_hasEnded && frames * channels < _pcm.size()) {
         const auto read = _decoder.Read(std::span(_pcm).subspan(frames * channels));
         if (!read) {
-            Log("A track broke off where it is damaged");
+            Log("{} broke off where it is damaged", _path);
             _hasEnded = true;
         } else if (*read > 0) {
             frames += *read;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/Vorbis.h"
 
 #include <AL/al.h>
@@ -20,7 +21,7 @@ public:
 
     /// Decodes the first buffer from `position` seconds on and starts the source. Throws `std::runtime_error` when the
     /// file cannot be decoded.
-    OpenAlStream(ALuint source, std::shared_ptr<const std::string> file, float position, bool isLooping);
+    OpenAlStream(ALuint source, const CompressedClip& clip, float position, bool isLooping);
     OpenAlStream(const OpenAlStream&) = delete;
     OpenAlStream& operator=(const OpenAlStream&) = delete;
     /// Stops the source and takes its buffers back.
@@ -40,6 +41,8 @@ private:
     bool Fill(ALuint buffer);
 
     ALuint _source;
+    /// For the log.
+    std::string _path;
     VorbisDecoder _decoder;
     std::array<ALuint, BUFFER_COUNT> _buffers{};
     std::vector<ALuint> _free;

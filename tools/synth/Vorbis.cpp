@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -134,8 +133,9 @@ private:
     std::string _bytes;
 };
 
-/// The frames of each channel that `file` decodes to, or nothing when it does not decode to `length` of them.
-std::optional<Channels> Decode(const std::string& file, std::size_t length) {
+} // namespace
+
+Channels DecodeVorbis(const std::string& file) {
     FILE* memory = fmemopen(const_cast<char*>(file.data()), file.size(), "rb");
     OggVorbis_File vorbis;
     if (!memory || ov_open(memory, &vorbis, nullptr, 0) != 0)
@@ -149,10 +149,10 @@ std::optional<Channels> Decode(const std::string& file, std::size_t length) {
             decoded[channel].insert(decoded[channel].end(), pcm[channel], pcm[channel] + count);
     }
     ov_clear(&vorbis);
-    if (decoded.front().size() != length)
-        return std::nullopt;
     return decoded;
 }
+
+namespace {
 
 /// As the game's sound files promise: below 0.9 at the peak, and at the seam no sharper a bend than just before it.
 bool IsClean(const Channels& channels) {
@@ -189,10 +189,10 @@ std::string EncodeAt(const Channels& channels, float quality) {
 std::string EncodeVorbisLoop(const Channels& channels) {
     for (float quality = LOWEST_MUSIC_QUALITY; quality < 1; quality += 0.05f) {
         std::string file = EncodeAt(channels, quality);
-        const auto decoded = Decode(file, channels.front().size());
-        if (!decoded)
+        const Channels decoded = DecodeVorbis(file);
+        if (decoded.front().size() != channels.front().size())
             throw std::runtime_error("the Vorbis stream does not decode to the length of the loop");
-        if (IsClean(*decoded))
+        if (IsClean(decoded))
             return file;
     }
     throw std::runtime_error("no quality of Vorbis keeps this loop clean");
