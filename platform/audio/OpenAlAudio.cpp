@@ -39,7 +39,8 @@ private:
 };
 
 /// When the mixer has no source left, `_source` stays 0: every call is then refused and the channel never plays.
-/// A compressed clip plays as a stream, which the pump feeds; everything that touches it holds the pump's mutex.
+/// A compressed clip plays as a stream, which the pump feeds; everything that touches it holds the pump's mutex. Only
+/// the game's thread makes or ends a stream, so it reads `_stream` itself without the mutex.
 class OpenAlChannel final : public AudioChannel {
 public:
     explicit OpenAlChannel(StreamPump& pump) : _pump(pump) {
@@ -68,11 +69,11 @@ public:
     }
 
     void Stop() override {
-        const std::lock_guard lock(_pump.mutex());
         if (_stream) {
+            const std::lock_guard lock(_pump.mutex());
             _pump.Remove(*_stream);
-            _stream.reset();
         }
+        _stream.reset();
         alSourceStop(_source);
         alSourcei(_source, AL_BUFFER, AL_NONE);
         _clip = nullptr;
@@ -84,41 +85,46 @@ public:
         alSourcef(_source, AL_GAIN, std::max(mix.gain, 0.0f));
         alSourcef(_source, AL_PITCH, mix.pitch);
         _isLooping = mix.isLooping;
-        const std::lock_guard lock(_pump.mutex());
         // A looping source would play its queue round again, so a stream loops by decoding its start again.
-        alSourcei(_source, AL_LOOPING, mix.isLooping && !_stream);
-        if (_stream)
-            _stream->SetLooping(mix.isLooping);
+        if (!_stream) {
+            alSourcei(_source, AL_LOOPING, mix.isLooping);
+            return;
+        }
+        const std::lock_guard lock(_pump.mutex());
+        _stream->SetLooping(mix.isLooping);
     }
 
     bool isPlaying() const override {
-        const std::lock_guard lock(_pump.mutex());
-        if (_stream)
+        if (_stream) {
+            const std::lock_guard lock(_pump.mutex());
             return _stream->isPlaying();
+        }
         ALint state = AL_STOPPED;
         alGetSourcei(_source, AL_SOURCE_STATE, &state);
         return state == AL_PLAYING;
     }
 
     float position() const override {
-        const std::lock_guard lock(_pump.mutex());
-        if (_stream)
+        if (_stream) {
+            const std::lock_guard lock(_pump.mutex());
             return _stream->position();
+        }
         ALfloat seconds = 0;
         alGetSourcef(_source, AL_SEC_OFFSET, &seconds);
         return seconds;
     }
 
 private:
+    /// The pump knows nothing of the stream until it has started.
     void Stream(const CompressedClip& clip, float position) {
-        const std::lock_guard lock(_pump.mutex());
         alSourcei(_source, AL_LOOPING, AL_FALSE);
         try {
             _stream = std::make_unique<OpenAlStream>(_source, clip, position, _isLooping);
-            _pump.Add(*_stream);
         } catch (const std::runtime_error& error) {
-            Log("{} stays silent: {}", clip.path(), error.what());
+            return Log("{} stays silent: {}", clip.path(), error.what());
         }
+        const std::lock_guard lock(_pump.mutex());
+        _pump.Add(*_stream);
     }
 
     StreamPump& _pump;

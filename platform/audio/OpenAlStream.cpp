@@ -94,20 +94,32 @@ float OpenAlStream::position() const {
 }
 
 StreamPump::StreamPump(bool hasThread) {
-    if (hasThread) {
-        _thread = std::jthread([this](const std::stop_token& stop) {
-            while (!stop.stop_requested()) {
-                Pump();
-                std::this_thread::sleep_for(PUMP_INTERVAL);
-            }
-        });
-    }
+    if (hasThread)
+        _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
+
+void StreamPump::Add(OpenAlStream& stream) {
+    _streams.push_back(&stream);
+    _streamAdded.notify_one();
 }
 
 void StreamPump::Pump() {
     const std::lock_guard lock(_mutex);
     for (OpenAlStream* stream : _streams)
         stream->Refill();
+}
+
+void StreamPump::Run(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (!stop.stop_requested()) {
+        for (OpenAlStream* stream : _streams)
+            stream->Refill();
+        // A minimised game plays nothing, and then this thread does not wake.
+        if (_streams.empty())
+            _streamAdded.wait(lock, stop, [this] { return !_streams.empty(); });
+        else
+            _streamAdded.wait_for(lock, stop, PUMP_INTERVAL, [] { return false; });
+    }
 }
 
 } // namespace platform

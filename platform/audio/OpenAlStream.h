@@ -6,6 +6,7 @@
 #include <AL/al.h>
 
 #include <array>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -62,14 +63,18 @@ public:
 
     std::mutex& mutex() { return _mutex; }
     /// The caller holds the mutex, and removes the stream before it goes.
-    void Add(OpenAlStream& stream) { _streams.push_back(&stream); }
+    void Add(OpenAlStream& stream);
     void Remove(const OpenAlStream& stream) { std::erase(_streams, &stream); }
 
     /// Refills every stream. Takes the mutex.
     void Pump();
 
 private:
+    /// Refills every stream now and then, and sleeps while there is none.
+    void Run(const std::stop_token& stop);
+
     std::mutex _mutex;
+    std::condition_variable_any _streamAdded;
     std::vector<OpenAlStream*> _streams;
     /// Declared last, so that it stops first.
     std::jthread _thread;
