@@ -1,6 +1,5 @@
 #include "platform/audio/OpenAlAudio.h"
 
-#include "platform/Log.h"
 #include "platform/audio/OpenAlStream.h"
 #include "platform/audio/Vorbis.h"
 #include "platform/audio/Wav.h"
@@ -115,14 +114,9 @@ public:
     }
 
 private:
-    /// The pump knows nothing of the stream until it has started.
     void Stream(const CompressedClip& clip, float position) {
         alSourcei(_source, AL_LOOPING, AL_FALSE);
-        try {
-            _stream = std::make_unique<OpenAlStream>(_source, clip, position, _isLooping);
-        } catch (const std::runtime_error& error) {
-            return Log("{} stays silent: {}", clip.path(), error.what());
-        }
+        _stream = std::make_unique<OpenAlStream>(_source, clip, position, _isLooping);
         const std::lock_guard lock(_pump.mutex());
         _pump.Add(*_stream);
     }

@@ -14,19 +14,27 @@ constexpr auto PUMP_INTERVAL = std::chrono::milliseconds(10);
 } // namespace
 
 OpenAlStream::OpenAlStream(ALuint source, const CompressedClip& clip, float position, bool isLooping)
-    : _source(source), _path(clip.path()), _decoder(clip.file()), _isLooping(isLooping) {
-    const VorbisTrack& track = _decoder.track();
-    const auto frame = static_cast<std::int64_t>(std::llround(position * static_cast<float>(track.sampleRate)));
-    if (frame > 0 && !_decoder.Seek(frame % track.frameCount))
-        throw std::runtime_error("the track cannot be decoded there");
-    _pcm.resize(static_cast<std::size_t>(std::ceil(BUFFER_SECONDS * static_cast<float>(track.sampleRate))) *
-                static_cast<std::size_t>(track.channels));
+    : _source(source), _path(clip.path()), _file(clip.file()), _startPosition(position), _isLooping(isLooping) {
     alGenBuffers(BUFFER_COUNT, _buffers.data());
     _free.assign(_buffers.rbegin(), _buffers.rend());
-    if (Fill(_free.back())) {
-        _free.pop_back();
-        alSourcePlay(_source);
+}
+
+bool OpenAlStream::Open() {
+    try {
+        _decoder.emplace(_file);
+    } catch (const std::runtime_error& error) {
+        Log("{} stays silent: {}", _path, error.what());
+        return false;
     }
+    const VorbisTrack& track = _decoder->track();
+    const auto frame = static_cast<std::int64_t>(std::llround(_startPosition * static_cast<float>(track.sampleRate)));
+    if (frame > 0 && !_decoder->Seek(frame % track.frameCount)) {
+        Log("{} stays silent: it cannot be decoded at {} s", _path, _startPosition);
+        return false;
+    }
+    _pcm.resize(static_cast<std::size_t>(std::ceil(BUFFER_SECONDS * static_cast<float>(track.sampleRate))) *
+                static_cast<std::size_t>(track.channels));
+    return true;
 }
 
 OpenAlStream::~OpenAlStream() {
@@ -36,6 +44,13 @@ OpenAlStream::~OpenAlStream() {
 }
 
 void OpenAlStream::Refill() {
+    if (_hasEnded && !_decoder)
+        return;
+    if (!_decoder && !Open()) {
+        _decoder.reset();
+        _hasEnded = true;
+        return;
+    }
     ALint processed = 0;
     alGetSourcei(_source, AL_BUFFERS_PROCESSED, &processed);
     for (; processed > 0 && !_queuedStarts.empty(); processed--) {
@@ -53,18 +68,18 @@ void OpenAlStream::Refill() {
 }
 
 bool OpenAlStream::Fill(ALuint buffer) {
-    const VorbisTrack& track = _decoder.track();
+    const VorbisTrack& track = _decoder->track();
     const auto channels = static_cast<std::size_t>(track.channels);
-    const std::int64_t start = _decoder.frame();
+    const std::int64_t start = _decoder->frame();
     std::size_t frames = 0;
     while (!_hasEnded && frames * channels < _pcm.size()) {
-        const auto read = _decoder.Read(std::span(_pcm).subspan(frames * channels));
+        const auto read = _decoder->Read(std::span(_pcm).subspan(frames * channels));
         if (!read) {
             Log("{} broke off where it is damaged", _path);
             _hasEnded = true;
         } else if (*read > 0) {
             frames += *read;
-        } else if (!_isLooping || !_decoder.Seek(0)) {
+        } else if (!_isLooping || !_decoder->Seek(0)) {
             _hasEnded = true;
         }
     }
@@ -78,17 +93,21 @@ bool OpenAlStream::Fill(ALuint buffer) {
 }
 
 bool OpenAlStream::isPlaying() const {
+    if (!_decoder)
+        return !_hasEnded;
     ALint state = AL_STOPPED;
     alGetSourcei(_source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING || !_queuedStarts.empty();
 }
 
 float OpenAlStream::position() const {
+    if (!_decoder)
+        return _hasEnded ? 0 : _startPosition;
     if (_queuedStarts.empty())
         return 0;
     ALint offset = 0;
     alGetSourcei(_source, AL_SAMPLE_OFFSET, &offset);
-    const VorbisTrack& track = _decoder.track();
+    const VorbisTrack& track = _decoder->track();
     return static_cast<float>((_queuedStarts.front() + offset) % track.frameCount) /
            static_cast<float>(track.sampleRate);
 }

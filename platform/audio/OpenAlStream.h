@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -20,8 +21,8 @@ public:
     static constexpr std::size_t BUFFER_COUNT = 4;
     static constexpr float BUFFER_SECONDS = 0.05f;
 
-    /// Decodes the first buffer from `position` seconds on and starts the source. Throws `std::runtime_error` when the
-    /// file cannot be decoded.
+    /// Decodes nothing yet: the first `Refill` opens the file at `position` seconds and starts the source, so that the
+    /// game's thread never decodes.
     OpenAlStream(ALuint source, const CompressedClip& clip, float position, bool isLooping);
     OpenAlStream(const OpenAlStream&) = delete;
     OpenAlStream& operator=(const OpenAlStream&) = delete;
@@ -38,13 +39,17 @@ public:
     float position() const;
 
 private:
+    /// False, and logged, when the file cannot be decoded there.
+    bool Open();
     /// False when nothing was left to decode into it.
     bool Fill(ALuint buffer);
 
     ALuint _source;
     /// For the log.
     std::string _path;
-    VorbisDecoder _decoder;
+    std::shared_ptr<const std::string> _file;
+    float _startPosition;
+    std::optional<VorbisDecoder> _decoder;
     std::array<ALuint, BUFFER_COUNT> _buffers{};
     std::vector<ALuint> _free;
     /// The track's frame at which each queued buffer begins, the first queued first.

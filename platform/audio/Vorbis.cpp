@@ -1,9 +1,9 @@
 #include "platform/audio/Vorbis.h"
 
-#include <ogg/ogg.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <stdexcept>
 
@@ -12,26 +12,97 @@ namespace {
 
 constexpr int HIGHEST_SAMPLE_RATE = 192'000;
 
-/// Every byte belongs to an intact page, the pages are numbered in order, and the last one ends the stream.
-bool IsWhole(std::string_view file) {
-    ogg_sync_state sync;
-    ogg_sync_init(&sync);
-    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(file.size()));
-    std::memcpy(buffer, file.data(), file.size());
-    ogg_sync_wrote(&sync, static_cast<long>(file.size()));
-    std::size_t pageBytes = 0;
-    bool hasEnded = false, isIntact = true;
-    long pages = 0;
-    ogg_page page;
-    for (int result; (result = ogg_sync_pageout(&sync, &page)) != 0;) {
-        isIntact = isIntact && result == 1 && !hasEnded && (result != 1 || ogg_page_pageno(&page) == pages++);
-        if (result == 1) {
-            pageBytes += static_cast<std::size_t>(page.header_len + page.body_len);
-            hasEnded = ogg_page_eos(&page) != 0;
+constexpr std::size_t PAGE_HEADER_BYTES = 27;
+constexpr int BEGINS_STREAM = 2, ENDS_STREAM = 4;
+/// The identification header: its type, the codec's name and version, the channels and the sample rate.
+constexpr std::string_view IDENTIFICATION = "\x01vorbis\0\0\0\0";
+constexpr std::size_t IDENTIFICATION_BYTES = 16;
+
+template <typename T>
+T LittleEndian(std::string_view bytes) {
+    std::uint64_t value = 0;
+    for (std::size_t i = sizeof(T); i-- > 0;)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return static_cast<T>(value);
+}
+
+/// Ogg's checksum: the polynomial 0x04c11db7, highest bit first, from zero. Eight bytes a step, since a track is
+/// checked in the frame that starts it.
+class Checksum {
+public:
+    void Add(std::string_view bytes) {
+        const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+        std::size_t left = bytes.size();
+        for (; left >= 8; left -= 8, at += 8) {
+            const std::uint32_t word =
+                _value ^ (std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3]);
+            _value = TABLES[7][word >> 24] ^ TABLES[6][word >> 16 & 0xff] ^ TABLES[5][word >> 8 & 0xff] ^
+                     TABLES[4][word & 0xff] ^ TABLES[3][at[4]] ^ TABLES[2][at[5]] ^ TABLES[1][at[6]] ^ TABLES[0][at[7]];
         }
+        for (; left > 0; left--, at++)
+            _value = _value << 8 ^ TABLES[0][(_value >> 24) ^ *at];
     }
-    ogg_sync_clear(&sync);
-    return isIntact && hasEnded && pageBytes == file.size();
+
+    std::uint32_t value() const { return _value; }
+
+private:
+    /// The checksum of each byte followed by so many zeros.
+    using Tables = std::array<std::array<std::uint32_t, 256>, 8>;
+    static constexpr Tables TABLES = [] {
+        Tables tables{};
+        for (std::uint32_t byte = 0; byte < 256; byte++) {
+            std::uint32_t value = byte << 24;
+            for (int bit = 0; bit < 8; bit++)
+                value = value & 0x8000'0000 ? value << 1 ^ 0x04c1'1db7 : value << 1;
+            tables[0][byte] = value;
+        }
+        for (std::size_t zeros = 1; zeros < tables.size(); zeros++) {
+            for (std::size_t byte = 0; byte < 256; byte++) {
+                const std::uint32_t before = tables[zeros - 1][byte];
+                tables[zeros][byte] = before << 8 ^ tables[0][before >> 24];
+            }
+        }
+        return tables;
+    }();
+
+    std::uint32_t _value = 0;
+};
+
+struct Page {
+    int flags = 0;
+    std::int64_t granule = 0;
+    std::uint32_t serial = 0;
+    std::uint32_t number = 0;
+    std::string_view body;
+    std::size_t bytes = 0;
+};
+
+/// The page that begins at `at`: nothing when it runs past the end or its checksum is wrong.
+std::optional<Page> ReadPage(std::string_view file, std::size_t at) {
+    const std::string_view rest = file.substr(at);
+    if (rest.size() < PAGE_HEADER_BYTES || !rest.starts_with(std::string_view("OggS\0", 5)))
+        return std::nullopt;
+    const std::size_t headerBytes = PAGE_HEADER_BYTES + static_cast<unsigned char>(rest[26]);
+    if (rest.size() < headerBytes)
+        return std::nullopt;
+    std::size_t bodyBytes = 0;
+    for (std::size_t segment = PAGE_HEADER_BYTES; segment < headerBytes; segment++)
+        bodyBytes += static_cast<unsigned char>(rest[segment]);
+    if (rest.size() - headerBytes < bodyBytes)
+        return std::nullopt;
+    // The checksum covers the header with its own field as zeros.
+    Checksum checksum;
+    checksum.Add(rest.substr(0, 22));
+    checksum.Add(std::string_view("\0\0\0\0", 4));
+    checksum.Add(rest.substr(26, headerBytes - 26 + bodyBytes));
+    if (checksum.value() != LittleEndian<std::uint32_t>(rest.substr(22, 4)))
+        return std::nullopt;
+    return Page{static_cast<unsigned char>(rest[5]),
+                LittleEndian<std::int64_t>(rest.substr(6, 8)),
+                LittleEndian<std::uint32_t>(rest.substr(14, 4)),
+                LittleEndian<std::uint32_t>(rest.substr(18, 4)),
+                rest.substr(headerBytes, bodyBytes),
+                headerBytes + bodyBytes};
 }
 
 } // namespace
@@ -83,14 +154,34 @@ struct VorbisDecoder::File {
     bool isOpen = false;
 };
 
+// Every byte belongs to an intact page of one stream, the pages are numbered in order, and the last ends the stream.
+// The first holds the identification header, and the last's granule position is the length.
 std::optional<VorbisTrack> VorbisTrack::Inspect(const std::shared_ptr<const std::string>& file) {
-    if (!file->starts_with("OggS") || !IsWhole(*file))
-        return std::nullopt;
-    try {
-        return VorbisDecoder(file).track();
-    } catch (const std::runtime_error&) {
-        return std::nullopt;
+    std::optional<VorbisTrack> track;
+    std::uint32_t serial = 0;
+    bool hasEnded = false;
+    for (std::size_t at = 0, number = 0; at < file->size(); number++) {
+        const auto page = ReadPage(*file, at);
+        if (!page || hasEnded || page->number != number)
+            return std::nullopt;
+        if (number == 0) {
+            const std::string_view& body = page->body;
+            if (!(page->flags & BEGINS_STREAM) || body.size() < IDENTIFICATION_BYTES ||
+                !body.starts_with(IDENTIFICATION))
+                return std::nullopt;
+            track = VorbisTrack{static_cast<unsigned char>(body[11]),
+                                static_cast<int>(LittleEndian<std::uint32_t>(body.substr(12, 4)))};
+            serial = page->serial;
+        } else if (page->serial != serial || (page->flags & BEGINS_STREAM)) {
+            return std::nullopt;
+        }
+        hasEnded = page->flags & ENDS_STREAM;
+        track->frameCount = page->granule;
+        at += page->bytes;
     }
+    const bool isSound = track && hasEnded && (track->channels == 1 || track->channels == 2) && track->sampleRate > 0 &&
+                         track->sampleRate <= HIGHEST_SAMPLE_RATE && track->frameCount > 0;
+    return isSound ? track : std::nullopt;
 }
 
 VorbisDecoder::VorbisDecoder(std::shared_ptr<const std::string> file) : _file(std::make_unique<File>(std::move(file))) {

@@ -16,7 +16,7 @@ struct VorbisTrack {
     std::int64_t frameCount = 0;
 
     /// Nothing unless the file is one whole stream of mono or stereo sound: every page is present, intact and in
-    /// order, and the last one ends the stream. This reads all of the file but decodes none of its sound.
+    /// order, and the last one ends the stream. This checks every byte of the file but sets up no decoder.
     static std::optional<VorbisTrack> Inspect(const std::shared_ptr<const std::string>& file);
 
     float seconds() const { return static_cast<float>(frameCount) / static_cast<float>(sampleRate); }
