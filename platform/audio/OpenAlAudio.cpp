@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -136,7 +137,8 @@ struct OpenAlAudio::Device {
     Device(ALCdevice* opened, std::vector<ALCint> attributes) : handle(opened, alcCloseDevice) {
         if (!handle)
             throw Unavailable("no sound device could be opened");
-        attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, 0});
+        // No sound goes through an effect, and every voice would keep room for each send: 0.4 MB for each.
+        attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
         context = alcCreateContext(handle.get(), attributes.data());
         if (!context)
             throw Unavailable("the sound device could not be set up");
