@@ -9,6 +9,7 @@
 namespace platform {
 
 struct Wav;
+struct VorbisTrack;
 
 /// A loaded sound. It is unloaded when its last holder lets go, and whatever plays it is a holder.
 class AudioClip {
@@ -29,6 +30,19 @@ private:
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+/// A clip that stays compressed while it is held, and is decoded a piece at a time while it plays.
+class CompressedClip : public AudioClip {
+public:
+    CompressedClip(std::string path, std::shared_ptr<const std::string> file, float length)
+        : AudioClip(std::move(path), length), _file(std::move(file)) {}
+
+    /// An Ogg Vorbis file that `VorbisTrack::Inspect` accepted.
+    const std::shared_ptr<const std::string>& file() const { return _file; }
+
+private:
+    std::shared_ptr<const std::string> _file;
+};
 
 /// How a channel plays its clip.
 struct AudioMix {
@@ -59,15 +73,18 @@ class Audio : public Service<Audio> {
 public:
     virtual ~Audio() = default;
 
-    /// Loads the resource `path` + ".wav". Null when it is missing or damaged.
-    AudioClipPtr LoadClip(std::string path);
+    /// Loads the resource `path` + `fileType`: a WAV file plays from memory, an Ogg Vorbis file is held compressed.
+    /// Null when it is missing or damaged; a damaged one is logged.
+    AudioClipPtr LoadClip(std::string path, std::string_view fileType = ".wav");
     /// The same, from a file that has been read already, or nothing when it could not be.
-    AudioClipPtr MakeClip(std::string path, const std::optional<std::string>& file);
+    AudioClipPtr MakeClip(std::string path, std::optional<std::string> file);
 
     virtual std::unique_ptr<AudioChannel> CreateChannel() = 0;
 
 private:
     virtual AudioClipPtr CreateClip(std::string path, const Wav& wav) = 0;
+    virtual AudioClipPtr CreateClip(std::string path, std::shared_ptr<const std::string> file,
+                                    const VorbisTrack& track) = 0;
 };
 
 /// The default sound device, or silence on a machine that has none.

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class StreamPump;
+
 /// Sound through OpenAL Soft. When the device is lost, sounds end at once and nothing else happens.
 class OpenAlAudio : public Audio, public BackgroundWork {
 public:
@@ -27,12 +29,17 @@ public:
 
 protected:
     struct Device;
-    explicit OpenAlAudio(std::unique_ptr<Device> device);
+    /// A stream is fed on a thread of the audio's own, or else only by `_pump->Pump()`.
+    OpenAlAudio(std::unique_ptr<Device> device, bool hasStreamThread);
 
     std::unique_ptr<Device> _device;
+    /// Goes before the device, and stops its thread as it goes.
+    std::unique_ptr<StreamPump> _pump;
 
 private:
     AudioClipPtr CreateClip(std::string path, const Wav& wav) override;
+    AudioClipPtr CreateClip(std::string path, std::shared_ptr<const std::string> file,
+                            const VorbisTrack& track) override;
 };
 
 /// The same mixer, rendering into memory and only when asked to.
@@ -47,7 +54,7 @@ public:
 
     LoopbackAudio();
 
-    /// Mixes the next `seconds` of output.
+    /// Mixes the next `seconds` of output, feeding every stream between pieces as the thread would.
     std::vector<Frame> Render(float seconds);
 };
 

@@ -1,6 +1,7 @@
 #include "platform/audio/SilentAudio.h"
 
 #include "platform/FrameClock.h"
+#include "platform/audio/Vorbis.h"
 #include "platform/audio/Wav.h"
 
 #include <cmath>
@@ -50,6 +51,11 @@ std::unique_ptr<AudioChannel> SilentAudio::CreateChannel() {
 
 AudioClipPtr SilentAudio::CreateClip(std::string path, const Wav& wav) {
     return std::make_shared<AudioClip>(std::move(path), wav.seconds());
+}
+
+// Nothing is decoded, so the file need not be kept.
+AudioClipPtr SilentAudio::CreateClip(std::string path, std::shared_ptr<const std::string>, const VorbisTrack& track) {
+    return std::make_shared<AudioClip>(std::move(path), track.seconds());
 }
 
 } // namespace platform

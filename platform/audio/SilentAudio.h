@@ -11,6 +11,8 @@ public:
 
 private:
     AudioClipPtr CreateClip(std::string path, const Wav& wav) override;
+    AudioClipPtr CreateClip(std::string path, std::shared_ptr<const std::string> file,
+                            const VorbisTrack& track) override;
 };
 
 } // namespace platform

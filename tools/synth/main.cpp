@@ -1,6 +1,7 @@
 #include "tools/synth/Arranger.h"
 #include "tools/synth/Recipe.h"
 #include "tools/synth/Score.h"
+#include "tools/synth/Vorbis.h"
 
 #include <fmt/core.h>
 
@@ -30,14 +31,16 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 int main(int argc, char** argv) try {
     if (argc != 4) {
-        fmt::print(stderr, "usage: vivar-synth INSTRUMENTS.bank (EFFECT.sound | TRACK.score) OUTPUT.wav\n");
+        fmt::print(stderr,
+                   "usage: vivar-synth INSTRUMENTS.bank (EFFECT.sound | TRACK.score) (OUTPUT.wav | OUTPUT.ogg)\n");
         return 2;
     }
     const synth::InstrumentBank bank(ReadSource(argv[1]));
     const synth::Source source = ReadSource(argv[2]);
     const bool isScore = source.name.ends_with(".score");
     const auto channels = isScore ? Arrange(synth::Score::Parse(source, bank)) : RenderRecipe(source, bank);
-    WriteFile(argv[3], synth::EncodeWav(channels));
+    const std::filesystem::path output = argv[3];
+    WriteFile(output, output.extension() == ".ogg" ? synth::EncodeVorbisLoop(channels) : synth::EncodeWav(channels));
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -5,8 +5,9 @@
 namespace {
 
 constexpr char MUSIC_FOLDER[] = "Audio/Music/";
-/// A fade-out of 0.3 s reads 36 MB at this pace, and no track is a third of that.
-constexpr std::size_t BYTES_READ_A_FRAME = 2 << 20;
+constexpr char MUSIC_FILE_TYPE[] = ".ogg";
+/// A fade-out of 0.3 s reads 4.5 MB at this pace, and no track is a quarter of that.
+constexpr std::size_t BYTES_READ_A_FRAME = 256 << 10;
 
 std::string ClipPathOf(const MusicSong& song) {
     return MUSIC_FOLDER + song.resourcePath;
@@ -23,7 +24,7 @@ void MusicManager::PlaySong(const MusicSong* song, MusicFades fades) {
         return PlayNextSong();
     _audioSource->FadeTo(0, _fades.out, {this, &MusicManager::PlayNextSong});
     if (song && std::ranges::find(_clips, ClipPathOf(*song), &platform::AudioClip::path) == _clips.end())
-        _trackRead = {ClipPathOf(*song), platform::Resources::Get().Open(ClipPathOf(*song) + ".wav")};
+        _trackRead = {ClipPathOf(*song), platform::Resources::Get().Open(ClipPathOf(*song) + MUSIC_FILE_TYPE)};
 }
 
 void MusicManager::ReadAhead() {
@@ -74,7 +75,7 @@ platform::AudioClipPtr MusicManager::LoadAudioClip(const std::string& path) {
     }
     auto& audio = platform::Audio::Get();
     auto clip = _trackRead && _trackRead->path == path ? audio.MakeClip(path, _trackRead->read->Finish())
-                                                       : audio.LoadClip(path);
+                                                       : audio.LoadClip(path, MUSIC_FILE_TYPE);
     _trackRead.reset();
     if (clip)
         _clips.push_back(clip);

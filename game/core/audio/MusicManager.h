@@ -14,7 +14,8 @@ struct MusicFades {
     bool operator==(const MusicFades&) const = default;
 };
 
-/// Loops one track at a time: it fades the old one out, then the new one in from its beginning.
+/// Loops one track at a time: it fades the old one out, then the new one in from its beginning. The cache holds
+/// tracks compressed, and the mixer decodes the playing one a piece at a time.
 class MusicManager final : public Object {
 public:
     static constexpr std::size_t NUM_CLIPS_TO_CACHE = 3;
@@ -35,7 +36,7 @@ public:
     void ReadAhead();
 
 private:
-    /// A track's file, a piece each frame: read in one, eight megabytes would hold up the frame that plays it.
+    /// A track's file, a piece each frame, so that the frame which plays it need not read it all.
     struct TrackRead {
         std::string path;
         std::unique_ptr<platform::ResourceRead> read;

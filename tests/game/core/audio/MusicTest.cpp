@@ -105,12 +105,12 @@ TEST_F(Music, KeepsTheThreeTracksUsedLast) {
     const MusicSong a{"A"}, b{"B"}, c{"C"}, d{"D"};
     for (const MusicSong* song : {&a, &b, &c, &a, &d, &a, &c, &b})
         Show({.section = RescueTrip, .regionSong = song}, 0.4f);
-    EXPECT_THAT(tones.reads, testing::ElementsAre("Audio/Music/A.wav", "Audio/Music/B.wav", "Audio/Music/C.wav",
-                                                  "Audio/Music/D.wav", "Audio/Music/B.wav"));
+    EXPECT_THAT(tones.reads, testing::ElementsAre("Audio/Music/A.ogg", "Audio/Music/B.ogg", "Audio/Music/C.ogg",
+                                                  "Audio/Music/D.ogg", "Audio/Music/B.ogg"));
 }
 
 TEST_F(Music, AMissingTrackIsTriedAgainWhenTheChoiceChanges) {
-    tones.files["Audio/Music/Music_Store.wav"] = std::nullopt;
+    tones.files["Audio/Music/Music_Store.ogg"] = std::nullopt;
     Show(PARK, 0.5f);
     Show(STORE, 0.5f);
     tones.files.clear();
@@ -119,6 +119,21 @@ TEST_F(Music, AMissingTrackIsTriedAgainWhenTheChoiceChanges) {
     Show(PARK, 0.5f);
     Show(STORE, 0.5f);
     EXPECT_EQ(Playing(), "Audio/Music/Music_Store");
+}
+
+TEST_F(Music, ADamagedTrackIsSilentAndTheOthersPlayOn) {
+    for (const std::string& damaged : {tones.loop.substr(0, tones.loop.size() / 2),
+                                       std::string(tones.loop).replace(tones.loop.size() / 2, 1, 1, '\x5a')}) {
+        tones.files["Audio/Music/Music_Store.ogg"] = damaged;
+        log.lines.clear();
+        Show(PARK, 0.5f);
+        Show(STORE, 0.5f);
+        EXPECT_EQ(Playing(), "nothing");
+        EXPECT_THAT(log.lines, testing::ElementsAre("Audio/Music/Music_Store is damaged, and stays silent"));
+        Show(PARK, 0.5f);
+        EXPECT_EQ(Playing(), "Audio/Music/HappyDay");
+        EXPECT_GT(Pass(0.5f), 0.03f);
+    }
 }
 
 TEST_F(Music, PlaysAgainAfterARestart) {

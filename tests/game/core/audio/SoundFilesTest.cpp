@@ -6,6 +6,7 @@
 #include "game/core/audio/MusicPlayer.h"
 #include "game/core/economy/CoinType.h"
 #include "platform/Resources.h"
+#include "platform/audio/Vorbis.h"
 #include "platform/audio/Wav.h"
 #include "tests/play/PlayTest.h"
 
@@ -91,9 +92,9 @@ TEST_F(SoundFilesInPlay, EveryCueVoiceAndTrackHasAFileAndEveryFileAUse) {
         used.insert(path + ".wav");
     for (const MusicSong& song :
          {MusicPlayer::IN_VIVAR, MusicPlayer::GROOVA, MusicPlayer::STORE, MusicPlayer::BUS_MENU, MusicPlayer::BUS_GAME})
-        used.insert("Audio/Music/" + song.resourcePath + ".wav");
+        used.insert("Audio/Music/" + song.resourcePath + ".ogg");
     for (const RegionData* region : Core::animalPedia->regions)
-        used.insert("Audio/Music/" + region->song.resourcePath + ".wav");
+        used.insert("Audio/Music/" + region->song.resourcePath + ".ogg");
 
     const auto files = SoundFiles();
     EXPECT_THAT(resources.missing, testing::IsEmpty());
@@ -144,17 +145,37 @@ void ExpectCleanChannel(const platform::Wav& wav, int channel, bool isLoop) {
     EXPECT_GT(loudestBefore, 0.002);
 }
 
+/// The samples that a track decodes to, whole, as a WAV file holds them.
+std::string Decode(const std::string& file, int& channels, int& sampleRate) {
+    platform::VorbisDecoder decoder(std::make_shared<const std::string>(file));
+    channels = decoder.track().channels;
+    sampleRate = decoder.track().sampleRate;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(decoder.track().frameCount * channels));
+    EXPECT_EQ(decoder.Read(samples), decoder.track().frameCount);
+    return {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(std::int16_t)};
+}
+
 TEST(SoundFiles, AreCleanAndAllDifferent) {
     const platform::Resources resources;
     std::set<std::size_t> hashes;
     for (const std::string path : SoundFiles()) {
         SCOPED_TRACE(path);
         const std::string file = resources.Read(path).value();
-        const auto wav = platform::Wav::Parse(file);
+        const bool isMusic = path.starts_with("Audio/Music/");
+        EXPECT_EQ(isMusic, path.ends_with(".ogg")) << "music is held compressed, and effects play from memory";
+        std::string decoded;
+        std::optional<platform::Wav> wav;
+        if (isMusic) {
+            ASSERT_TRUE(platform::VorbisTrack::Inspect(std::make_shared<const std::string>(file)));
+            wav.emplace();
+            decoded = Decode(file, wav->channels, wav->sampleRate);
+            wav->pcm = decoded;
+        } else {
+            wav = platform::Wav::Parse(file);
+        }
         ASSERT_TRUE(wav);
         EXPECT_TRUE(hashes.insert(std::hash<std::string>()(file)).second);
 
-        const bool isMusic = path.starts_with("Audio/Music/");
         EXPECT_EQ(wav->channels, isMusic ? 2 : 1);
         const auto [shortest, longest] = AllowedSeconds(path);
         EXPECT_GE(wav->seconds(), shortest);
