@@ -11,6 +11,7 @@ namespace {
 constexpr double MAX_YEAR_AWAY_US = 1000;
 constexpr double MAX_AUTOSAVE_GAME_THREAD_US = 500;
 constexpr int ROUNDS = 200;
+constexpr auto FRAMES_BETWEEN_ROUNDS = std::chrono::milliseconds(20);
 
 /// All 84 pens, full, dressed and laid out, with a long history in the ledgers.
 struct FullPark {
@@ -54,7 +55,9 @@ void AYearAway(benchmark::State& state) {
     bench::ReportLimit(state, "medianUs", stopwatch.MedianMicroseconds(), MAX_YEAR_AWAY_US);
 }
 
-/// Both files and the cloud-save copy, as a frame pays for them: the save, and the flush at the frame's end.
+/// Both files and the cloud-save copy, as a frame pays for them: the save, and the flush at the frame's end. Between
+/// rounds the writer's thread finishes, while the game thread stays busy as it does with its frames: woken from a
+/// sleep, a thread here runs at a fraction of its speed for the first few hundred microseconds.
 void Autosave(benchmark::State& state) {
     FullPark park;
     park.host.files.shouldWaitForDisk = true;
@@ -68,6 +71,10 @@ void Autosave(benchmark::State& state) {
             for (platform::BackgroundWork* work : platform::BackgroundWork::all())
                 work->Flush();
         });
+        for (const auto end = std::chrono::steady_clock::now() + FRAMES_BETWEEN_ROUNDS;
+             std::chrono::steady_clock::now() < end;) {
+        }
+        park.host.files.WaitForWrites();
     }
     bench::ReportLimit(state, "gameThreadUs", stopwatch.MedianMicroseconds(), MAX_AUTOSAVE_GAME_THREAD_US);
 }
