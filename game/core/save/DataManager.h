@@ -30,7 +30,8 @@ public:
 
     /// Counts down to the autosave.
     void Update();
-    /// Also hands the text to `copyMainFile`. A failure is logged, and the next save tries again.
+    /// Hands the text to the file's writer thread and to `copyMainFile`. A failure is logged, and the next save tries
+    /// again.
     void SaveDataToFile();
     std::string GetSaveDataString() const;
     /// Deletes both files and leaves the records as they are.
