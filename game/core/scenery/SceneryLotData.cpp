@@ -25,7 +25,11 @@ std::string WriteCells(const std::vector<AnyCell>& cells, Value AnyCell::*value)
         char* next = piece;
         for (const int number : {cell.col, cell.row, static_cast<int>(cell.*value)}) {
             *next++ = ':';
-            next = std::to_chars(next, std::end(piece), number).ptr;
+            // Most are a single digit.
+            if (number >= 0 && number < 10)
+                *next++ = static_cast<char>('0' + number);
+            else
+                next = std::to_chars(next, std::end(piece), number).ptr;
         }
         piece[0] = ',';
         const char* first = text.empty() ? piece + 1 : piece;
