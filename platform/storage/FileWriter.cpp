@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace platform {
 
 FileWriter::FileWriter() : _thread([this] { Run(); }) {}
