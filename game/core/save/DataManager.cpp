@@ -126,6 +126,8 @@ void DataManager::SaveDataToFile() {
 
 std::string DataManager::GetSaveDataString() const {
     std::string file;
+    // Most saves are as long as the one before.
+    file.reserve(_lastSaveSize);
     for (const ManageableData* record : _records) {
         file += file.empty() ? '{' : ',';
         SaveText::AppendQuoted(file, record->slug);
@@ -137,6 +139,7 @@ std::string DataManager::GetSaveDataString() const {
         file += '"';
     }
     file += '}';
+    _lastSaveSize = file.size();
     return file;
 }
 

@@ -55,4 +55,5 @@ private:
 
     std::vector<ManageableData*> _records;
     float _timeUntilSave = SAVE_TIME;
+    mutable std::size_t _lastSaveSize = 0;
 };

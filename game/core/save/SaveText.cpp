@@ -160,7 +160,7 @@ void Writer::Append(std::string_view text) {
 
 char* Writer::Room(std::size_t size) {
     if (_out.size() < _used + size)
-        _out.resize(std::max(2 * _out.size(), _used + size));
+        _out.resize(std::max({_out.capacity(), 2 * _out.size(), _used + size}));
     return _out.data() + _used;
 }
 
