@@ -2,15 +2,16 @@
 #include "game/app/Core.h"
 #include "game/core/economy/Accountant.h"
 #include "game/core/scenery/SceneryData.h"
+#include "game/services/sync/CloudManager.h"
+#include "platform/host/BackgroundWork.h"
 #include "tests/support/SaveBuilder.h"
-
-#include <ctime>
 
 namespace {
 
 constexpr double MAX_YEAR_AWAY_US = 1000;
-constexpr double MAX_AUTOSAVE_CPU_US = 3000;
+constexpr double MAX_AUTOSAVE_GAME_THREAD_US = 500;
 constexpr int ROUNDS = 200;
+constexpr auto FRAMES_BETWEEN_ROUNDS = std::chrono::milliseconds(20);
 
 /// All 84 pens, full, dressed and laid out, with a long history in the ledgers.
 struct FullPark {
@@ -54,23 +55,31 @@ void AYearAway(benchmark::State& state) {
     bench::ReportLimit(state, "medianUs", stopwatch.MedianMicroseconds(), MAX_YEAR_AWAY_US);
 }
 
-/// Both files and the cloud-save copy. The run that skips fsync tells the game's share from the disk driver's.
-void Autosave(benchmark::State& state, bool shouldWaitForDisk) {
+/// Both files and the cloud-save copy, as a frame pays for them: the save, and the flush at the frame's end. Between
+/// rounds the writer's thread finishes, while the game thread stays busy as it does with its frames: woken from a
+/// sleep, a thread here runs at a fraction of its speed for the first few hundred microseconds.
+void Autosave(benchmark::State& state) {
     FullPark park;
-    park.host.files.shouldWaitForDisk = shouldWaitForDisk;
-    const std::clock_t start = std::clock();
+    park.host.files.shouldWaitForDisk = true;
+    CoreParts online;
+    online.Add(Core::cloudManager);
+    bench::Stopwatch stopwatch;
     for ([[maybe_unused]] auto round : state) {
         Core::playerData->coins++;
-        park.game->Save();
-        if (!park.host.keyValueStore.Save())
-            state.SkipWithError("The copy could not be written");
+        stopwatch.Time([&park] {
+            park.game->Save();
+            for (platform::BackgroundWork* work : platform::BackgroundWork::all())
+                work->Flush();
+        });
+        for (const auto end = std::chrono::steady_clock::now() + FRAMES_BETWEEN_ROUNDS;
+             std::chrono::steady_clock::now() < end;) {
+        }
+        park.host.files.WaitForWrites();
     }
-    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    bench::ReportLimit(state, "cpuUs", seconds * 1e6 / ROUNDS, MAX_AUTOSAVE_CPU_US);
+    bench::ReportLimit(state, "gameThreadUs", stopwatch.MedianMicroseconds(), MAX_AUTOSAVE_GAME_THREAD_US);
 }
 
 } // namespace
 
 BENCHMARK(AYearAway)->Iterations(ROUNDS)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Autosave, withFsync, true)->Iterations(ROUNDS)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Autosave, withoutFsync, false)->Iterations(ROUNDS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Autosave)->Iterations(ROUNDS)->Unit(benchmark::kMicrosecond);

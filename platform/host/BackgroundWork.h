@@ -23,6 +23,8 @@ public:
     virtual void DeliverReplies() {}
     /// Runs after each frame, and after the game has been told of a pause or of quitting.
     virtual void Flush() {}
+    /// Waits for what the flush of a pause or of quitting handed over, since the game may never run again.
+    virtual void Settle() {}
     virtual void HandlePause() {}
     virtual void HandleResume() {}
 

@@ -53,6 +53,7 @@ void Lifecycle::Pause() {
     _app->HandlePause();
     TellAll(&BackgroundWork::HandlePause);
     TellAll(&BackgroundWork::Flush);
+    TellAll(&BackgroundWork::Settle);
 }
 
 void Lifecycle::Resume() {
@@ -72,6 +73,7 @@ void Lifecycle::Quit() {
     }
     _app->HandleQuit();
     TellAll(&BackgroundWork::Flush);
+    TellAll(&BackgroundWork::Settle);
 }
 
 } // namespace platform

@@ -30,9 +30,11 @@ public:
     /// How long a paused host may sleep before it polls again; nothing means for ever.
     std::optional<std::chrono::milliseconds> sleepLimit() const;
 
+    /// Returns once what the app saved is on the disk.
     void Pause();
     void Resume();
-    /// Pauses, gives a running upload a moment to finish, and tells the app. Only destruction may follow.
+    /// Pauses, gives a running upload a moment to finish, and tells the app. Only destruction may follow; it returns
+    /// once what the app saved is on the disk.
     void Quit();
 
 private:

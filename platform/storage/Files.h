@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,11 +25,16 @@ enum class FileAccess { Default, OwnerOnly };
 /// The system calls that `Files` is made of.
 enum class FileStep { Open, Read, Write, Sync, Close, Rename, SyncFolder, Remove };
 
-/// The files in the game's data folder, by name.
+class FileWriter;
+struct FileCalls;
+
+/// The files in the game's data folder, by name. Only one thread uses it; `WriteLater` has a thread of its own.
 class Files final : public Service<Files> {
 public:
     /// Creates the folder if need be, and throws when that fails.
     explicit Files(const std::filesystem::path& folder);
+    /// Ends the writes handed over first.
+    ~Files();
 
     const std::filesystem::path& folder() const { return _folder; }
     std::filesystem::path PathOf(std::string_view name) const { return _folder / name; }
@@ -48,19 +54,32 @@ public:
     /// The name itself or, when that is taken, the first free one of "name.2", "name.3" and so on.
     std::string UnusedName(const std::string& name) const;
 
+    /// Replaces the file as `Write` does, on a thread of its own, so that the caller does not wait for the disk. The
+    /// writes go in the order of handing over, and one that has not begun gives way to a newer one of the same file.
+    /// Every other call about the file waits for its write, and so sees what was last handed over. A failure is
+    /// logged in a later frame, or at the pause.
+    void WriteLater(std::string_view name, std::string bytes, FileAccess access = FileAccess::Default);
+    /// The same, with bytes that `makeBytes` makes on the writer's thread, and which it must own all it uses for.
+    void WriteLater(std::string_view name, std::function<std::string()> makeBytes, FileAccess access);
+    /// Waits until every write handed over has ended, and logs those that failed.
+    void WaitForWrites();
+    /// Whether a write handed over has failed since this was last asked. It has been logged.
+    bool TakeFailedWrite(std::string_view name);
+
     /// Off, writes do not wait for the disk. They still survive the end of the process, but not a power cut.
     bool shouldWaitForDisk = true;
-    /// Asked before each system call, with the file's name; true makes that call fail.
+    /// Asked before each system call, with the file's name; true makes that call fail. A write handed over keeps the
+    /// one that was set at the time.
     std::function<bool(FileStep, std::string_view name)> shouldFail;
 
 private:
-    /// Runs a system call that returns a negative number and sets errno when it fails.
-    long Attempt(FileStep step, std::string_view name, const std::function<long()>& call) const;
-    FileResult WriteTemporary(std::string_view name, const std::filesystem::path& path, std::string_view bytes,
-                              FileAccess access);
-    FileResult SyncFolder(std::string_view name);
+    FileCalls Calls() const;
+    /// Before a call about the file, so that it follows the writes of it handed over.
+    void WaitFor(std::string_view name) const;
 
     std::filesystem::path _folder;
+    /// Made at the first `WriteLater`.
+    std::unique_ptr<FileWriter> _writer;
 };
 
 } // namespace platform

@@ -9,6 +9,14 @@ namespace {
 
 constexpr int FLUSHES_BETWEEN_RETRIES = 300;
 
+template <typename Values>
+std::string StoreText(const Values& values) {
+    auto json = nlohmann::json::object();
+    for (const auto& [key, value] : values)
+        json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 } // namespace
 
 KeyValueStore::KeyValueStore(Files& files) : _files(files) {
@@ -63,11 +71,7 @@ void KeyValueStore::MarkChanged() {
 FileResult KeyValueStore::Save() {
     if (!_hasChanged)
         return {};
-    auto json = nlohmann::json::object();
-    for (const auto& [key, value] : _values)
-        json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
-    FileResult result = _files.Write(FILE_NAME, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace),
-                                     FileAccess::OwnerOnly);
+    FileResult result = _files.Write(FILE_NAME, StoreText(_values), FileAccess::OwnerOnly);
     _hasChanged = !result;
     return result;
 }
@@ -88,11 +92,17 @@ bool KeyValueStore::Load() {
 }
 
 void KeyValueStore::Flush() {
+    // A change since then is written at once, as after a failure of `Save`.
+    if (_files.TakeFailedWrite(FILE_NAME) && !_hasChanged) {
+        _hasChanged = true;
+        _flushesToSkip = FLUSHES_BETWEEN_RETRIES;
+    }
     if (_flushesToSkip > 0) {
         _flushesToSkip--;
-    } else if (const FileResult result = Save(); !result) {
-        LogLine(result.error);
-        _flushesToSkip = FLUSHES_BETWEEN_RETRIES;
+    } else if (std::exchange(_hasChanged, false)) {
+        // The text is made on the writer's thread, from a copy, which costs the frame far less.
+        _files.WriteLater(
+            FILE_NAME, [values = _values] { return StoreText(values); }, FileAccess::OwnerOnly);
     }
 }
 

@@ -8,8 +8,9 @@
 
 namespace platform {
 
-/// Small persistent values by key, kept in one file. Changes reach the disk at the end of their frame, on a pause, on
-/// quitting or on `Save`. Reading a missing key, or a value of another type, gives the fallback.
+/// Small persistent values by key, kept in one file. Changes are handed to the disk at the end of their frame, on a
+/// pause or on quitting, and written at once on `Save`. Reading a missing key, or a value of another type, gives the
+/// fallback.
 class KeyValueStore final : public Service<KeyValueStore>, private BackgroundWork {
 public:
     static constexpr std::string_view FILE_NAME = "preferences.json";

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/desktop/SecretStore.h"
+#include "platform/host/Lifecycle.h"
 #include "platform/host/WallClock.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Settings.h"
@@ -9,10 +10,12 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <semaphore>
 
 namespace platform {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -65,6 +68,121 @@ TEST_F(Storage, TheSecretFileSaysThereIsNoneOnlyWhenItIsGone) {
     EXPECT_EQ(unread.secret(), "");
     unread.SetSecret("salt");
     EXPECT_TRUE(unread.hasAnswered());
+}
+
+/// What a file holds on the disk, without waiting for its writer.
+std::string OnDisk(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Flushes as the end of a frame does, then waits as a pause does.
+void FlushAndSettle() {
+    for (BackgroundWork* work : BackgroundWork::all())
+        work->Flush();
+    for (BackgroundWork* work : BackgroundWork::all())
+        work->Settle();
+}
+
+TEST_F(Storage, WritesGoInOrderAndOneNotBegunGivesWayToANewerOne) {
+    std::binary_semaphore hasBegun(0);
+    std::binary_semaphore mayGoOn(0);
+    std::vector<std::string> opened;
+    files.shouldFail = [&](FileStep step, std::string_view name) {
+        if (step == FileStep::Open && opened.emplace_back(name) == "a" && opened.size() == 1) {
+            hasBegun.release();
+            mayGoOn.acquire();
+        }
+        return false;
+    };
+    files.WriteLater("a", "a1");
+    hasBegun.acquire();
+    files.WriteLater("b", "b1");
+    files.WriteLater("c", "c1");
+    files.WriteLater("b", "b2");
+    files.WriteLater("a", "a2");
+    files.shouldFail = nullptr;
+    mayGoOn.release();
+    files.WaitForWrites();
+    EXPECT_THAT(opened, ElementsAre("a", "b", "c", "a"));
+    for (const auto& [name, bytes] : {std::pair("a", "a2"), {"b", "b2"}, {"c", "c1"}})
+        EXPECT_EQ(OnDisk(files.PathOf(name)), bytes);
+}
+
+TEST_F(Storage, EveryOtherCallAboutAFileWaitsForItsWrite) {
+    const std::string large(4'000'000, 'x');
+    ASSERT_TRUE(files.Write("old", "old"));
+    files.WriteLater("read", large);
+    EXPECT_EQ(files.Read("read").bytes, large);
+    files.WriteLater("exists", large);
+    EXPECT_TRUE(files.Exists("exists"));
+    files.WriteLater("written", large);
+    ASSERT_TRUE(files.Write("written", "later"));
+    files.WriteLater("deleted", large);
+    ASSERT_TRUE(files.Delete("deleted"));
+    files.WriteLater("renamed", large);
+    ASSERT_TRUE(files.Rename("renamed", "moved"));
+    files.WriteLater("old", large);
+    ASSERT_TRUE(files.Rename("moved", "old"));
+
+    files.WaitForWrites();
+    EXPECT_EQ(OnDisk(files.PathOf("written")), "later");
+    EXPECT_FALSE(std::filesystem::exists(files.PathOf("deleted")));
+    EXPECT_EQ(OnDisk(files.PathOf("old")), large);
+    EXPECT_FALSE(std::filesystem::exists(files.PathOf("moved")));
+}
+
+TEST_F(Storage, APauseAQuitAndTheEndOfTheFilesLeaveEverythingWritten) {
+    struct SavingApp final : App {
+        void RunFrame() override {}
+        Scene scene() override { return {}; }
+        void HandlePause() override { Files::Get().WriteLater("paused", std::string(4'000'000, 'p')); }
+        void HandleResume() override {}
+        void HandleQuit() override { Files::Get().WriteLater("quit", std::string(4'000'000, 'q')); }
+        void OpenLink(const std::string&) override {}
+    };
+    files.shouldWaitForDisk = true;
+    {
+        Lifecycle lifecycle([] { return std::make_unique<SavingApp>(); });
+        lifecycle.Pause();
+        EXPECT_EQ(OnDisk(files.PathOf("paused")).size(), 4'000'000u);
+        lifecycle.Resume();
+        lifecycle.Quit();
+        EXPECT_EQ(OnDisk(files.PathOf("quit")).size(), 4'000'000u);
+    }
+    {
+        Files more(folder.path());
+        more.WriteLater("ended", std::string(4'000'000, 'e'));
+    }
+    EXPECT_EQ(OnDisk(files.PathOf("ended")).size(), 4'000'000u);
+}
+
+TEST_F(Storage, AFailedWriteIsLoggedOnceAndTheStoreTriesAgain) {
+    KeyValueStore store(files);
+    const auto failing = [](FileStep step, std::string_view) { return step == FileStep::Write; };
+    store.SetString("a", "1");
+    files.shouldFail = failing;
+    FlushAndSettle();
+    files.shouldFail = nullptr;
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr(KeyValueStore::FILE_NAME)));
+    EXPECT_FALSE(files.Exists(KeyValueStore::FILE_NAME));
+
+    // Not in every frame, while the disk is full.
+    for (int flush = 0; flush < 300; flush++)
+        FlushAndSettle();
+    EXPECT_FALSE(files.Exists(KeyValueStore::FILE_NAME));
+    FlushAndSettle();
+    EXPECT_EQ(KeyValueStore(files).GetString("a"), "1");
+
+    // A change after a failure is written at once.
+    store.SetString("a", "2");
+    files.shouldFail = failing;
+    FlushAndSettle();
+    files.shouldFail = nullptr;
+    store.SetString("b", "3");
+    FlushAndSettle();
+    EXPECT_EQ(KeyValueStore(files).GetString("a"), "2");
+    EXPECT_THAT(log.lines, testing::SizeIs(2));
 }
 
 TEST_F(Storage, TheStoreKeepsValuesAndTheirTypes) {

@@ -55,8 +55,8 @@ PenData* PenData::CreateFromJSON(const Json& json) {
     return pen;
 }
 
-Json PenData::GetJSON() const {
-    return SaveText::Object({
+std::array<SaveText::Field, 10> PenData::GetFields() const {
+    return {{
         {"animal", std::string(animalData->slug)},
         {"slug", slug},
         {"count", std::to_string(count)},
@@ -67,7 +67,7 @@ Json PenData::GetJSON() const {
         {"hats", hatSet.GetString()},
         {"decor", decorSet.GetString()},
         {"toy", toy ? std::string(1, toy->character) : ""},
-    });
+    }};
 }
 
 void PenData::CalculateLevelVars() {

@@ -23,7 +23,9 @@ public:
 
     /// Null when the saved pen names no known animal.
     static PenData* CreateFromJSON(const Json& json);
-    Json GetJSON() const;
+    Json GetJSON() const { return SaveText::Object(GetFields()); }
+    /// The members of `GetJSON`, which are all texts.
+    std::array<SaveText::Field, 10> GetFields() const;
 
     /// Derives `levelMaxAwakeTicks` and `levelCoinsPerMinute` from `count`.
     void CalculateLevelVars();

@@ -38,6 +38,18 @@ Json VivarData::GetJSON() const {
     return json;
 }
 
+void VivarData::WriteText(SaveText::Writer& out) const {
+    out.Append("{");
+    out.String(PENS_KEY);
+    out.Append(":[");
+    for (bool isFirst = true; const PenData* pen : penDatas) {
+        if (!std::exchange(isFirst, false))
+            out.Append(",");
+        out.Fields(pen->GetFields());
+    }
+    out.Append("]}");
+}
+
 bool VivarData::CanLoad(const Json& json) const {
     return json.is_object() && (!json.contains(PENS_KEY) || json[PENS_KEY].is_array());
 }

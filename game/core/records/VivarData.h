@@ -20,6 +20,7 @@ public:
     void InitOnTimeRewind() override { InitDefault(); }
     void InitWithJSON(const Json& json) override;
     Json GetJSON() const override;
+    void WriteText(SaveText::Writer& out) const override;
     bool CanLoad(const Json& json) const override;
 
     /// Starts building a pen for a new kind. A full pen stays as it is.

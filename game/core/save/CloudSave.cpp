@@ -13,13 +13,6 @@ std::optional<std::string> ReadText(const Json& json, std::string_view key) {
     return member && member->is_string() ? std::optional(member->get<std::string>()) : std::nullopt;
 }
 
-void AppendText(std::string& out, const std::optional<std::string>& text) {
-    if (text)
-        SaveText::AppendQuoted(out, *text);
-    else
-        out += "null";
-}
-
 } // namespace
 
 std::optional<CloudSave> CloudSave::ReadStored() {
@@ -35,10 +28,23 @@ std::optional<CloudSave> CloudSave::FromJson(std::string_view text) {
 }
 
 std::string CloudSave::ToJson() const {
-    std::string text = R"({"localDataString":)";
-    AppendText(text, localDataString);
-    text += R"(,"globalDataString":)";
-    AppendText(text, globalDataString);
-    text += fmt::format(R"(,"dataVersion":{},"xp":{}}})", dataVersion, xp);
+    return ToJson(Quoted(localDataString), Quoted(globalDataString), dataVersion, xp);
+}
+
+std::string CloudSave::ToJson(std::string_view quotedLocal, std::string_view quotedGlobal, int dataVersion, int xp) {
+    const std::string numbers = fmt::format(R"(,"dataVersion":{},"xp":{}}})", dataVersion, xp);
+    constexpr std::string_view LOCAL = R"({"localDataString":)";
+    constexpr std::string_view GLOBAL = R"(,"globalDataString":)";
+    std::string text;
+    text.reserve(LOCAL.size() + quotedLocal.size() + GLOBAL.size() + quotedGlobal.size() + numbers.size());
+    text.append(LOCAL).append(quotedLocal).append(GLOBAL).append(quotedGlobal).append(numbers);
     return text;
+}
+
+std::string CloudSave::Quoted(const std::optional<std::string>& text) {
+    if (!text)
+        return "null";
+    std::string quoted;
+    SaveText::AppendQuoted(quoted, *text);
+    return quoted;
 }

@@ -119,18 +119,27 @@ void DataManager::Update() {
 void DataManager::SaveDataToFile() {
     _timeUntilSave = SAVE_TIME;
     std::string text = GetSaveDataString();
-    (void)Logged(Files::Get().Write(FileName(false), text));
     if (copyMainFile)
-        copyMainFile(slug, std::move(text));
+        copyMainFile(slug, text);
+    Files::Get().WriteLater(FileName(false), std::move(text));
 }
 
 std::string DataManager::GetSaveDataString() const {
     std::string file;
+    // Most saves are as long as the one before.
+    file.reserve(_lastSaveSize);
     for (const ManageableData* record : _records) {
-        file += fmt::format("{}\"{}\":", file.empty() ? '{' : ',', record->slug);
-        SaveText::AppendQuoted(file, SaveText::Write(record->GetJSON()));
+        file += file.empty() ? '{' : ',';
+        SaveText::AppendQuoted(file, record->slug);
+        file += ":\"";
+        {
+            SaveText::Writer writer(file, true);
+            record->WriteText(writer);
+        }
+        file += '"';
     }
     file += '}';
+    _lastSaveSize = file.size();
     return file;
 }
 

@@ -30,7 +30,8 @@ public:
 
     /// Counts down to the autosave.
     void Update();
-    /// Also hands the text to `copyMainFile`. A failure is logged, and the next save tries again.
+    /// Hands the text to the file's writer thread and to `copyMainFile`. A failure is logged, and the next save tries
+    /// again.
     void SaveDataToFile();
     std::string GetSaveDataString() const;
     /// Deletes both files and leaves the records as they are.
@@ -54,4 +55,5 @@ private:
 
     std::vector<ManageableData*> _records;
     float _timeUntilSave = SAVE_TIME;
+    mutable std::size_t _lastSaveSize = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/qv/QVDictionaryExtensions.h"
+#include "game/core/save/SaveText.h"
 
 #include <string>
 #include <utility>
@@ -18,6 +19,8 @@ public:
     /// `json` is always an object, but its members may hold anything.
     virtual void InitWithJSON(const Json& json) = 0;
     virtual Json GetJSON() const = 0;
+    /// Writes what `GetJSON` gives. A large record may write it without making the document, since every save does.
+    virtual void WriteText(SaveText::Writer& out) const { out.Value(GetJSON()); }
 
     /// Whether `json`, which is null if the saved member was no object, can be loaded without losing the player's
     /// park. If not, the whole file counts as corrupt.

@@ -26,6 +26,18 @@ Json SceneryData::GetJSON() const {
     return json;
 }
 
+void SceneryData::WriteText(SaveText::Writer& out) const {
+    out.Append("{");
+    out.String(LAYOUTS_KEY);
+    out.Append(":[");
+    for (bool isFirst = true; const auto& layout : sceneryLotDatas) {
+        if (!std::exchange(isFirst, false))
+            out.Append(",");
+        out.Fields(layout->GetFields());
+    }
+    out.Append("]}");
+}
+
 void SceneryData::PutSceneryInPens() {
     for (auto i = std::ssize(sceneryLotDatas) - 1; i >= 0; i--) {
         if (PenData* pen = GameState::vivarData->GetPenForSlug(sceneryLotDatas[i]->penSlug))

@@ -11,6 +11,7 @@ public:
     void InitDefault() override { sceneryLotDatas.clear(); }
     void InitWithJSON(const Json& json) override;
     Json GetJSON() const override;
+    void WriteText(SaveText::Writer& out) const override;
 
     /// Hands each layout to its pen, and drops those whose pen is gone.
     void PutSceneryInPens();

@@ -8,21 +8,32 @@
 #include "game/core/save/SaveText.h"
 #include "game/core/scenery/WindingPath.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr int CELLS_PER_OBSTACLE = 10;
 constexpr int MAX_PLACING_ATTEMPTS = 1000;
 
-/// "col:row:value" for each cell, joined by commas.
+/// "col:row:value" for each cell, joined by commas. Every save writes every layout, so no number becomes a string.
 template <typename AnyCell, typename Value>
 std::string WriteCells(const std::vector<AnyCell>& cells, Value AnyCell::*value) {
     std::string text;
+    text.reserve(cells.size() * 8);
     for (const AnyCell& cell : cells) {
-        if (!text.empty())
-            text += ',';
-        text.append(std::to_string(cell.col)) += ':';
-        text.append(std::to_string(cell.row)) += ':';
-        text.append(std::to_string(static_cast<int>(cell.*value)));
+        char piece[3 * 12];
+        char* next = piece;
+        for (const int number : {cell.col, cell.row, static_cast<int>(cell.*value)}) {
+            *next++ = ':';
+            // Most are a single digit.
+            if (number >= 0 && number < 10)
+                *next++ = static_cast<char>('0' + number);
+            else
+                next = std::to_chars(next, std::end(piece), number).ptr;
+        }
+        piece[0] = ',';
+        const char* first = text.empty() ? piece + 1 : piece;
+        text.append(first, next - first);
     }
     return text;
 }
@@ -79,13 +90,13 @@ std::shared_ptr<SceneryLotData> SceneryLotData::CreateFromJSON(const Json& json)
     return isSound ? std::make_shared<SceneryLotData>(std::move(layout)) : nullptr;
 }
 
-Json SceneryLotData::GetJSON() const {
-    return SaveText::Object({
+std::array<SaveText::Field, 6> SceneryLotData::GetFields() const {
+    return {{
         {"penSlug", penSlug},
         {"regionSlug", region->slug},
         {"cols", std::to_string(cols)},
         {"rows", std::to_string(rows)},
         {"pathCells", WriteCells(pathCells, &PathCell::shape)},
         {"collidableCells", WriteCells(collidableCells, &CollidableCell::index)},
-    });
+    }};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/qv/QVDictionaryExtensions.h"
+#include "game/core/save/SaveText.h"
 #include "game/core/scenery/Cell.h"
 
 #include <memory>
@@ -15,7 +16,9 @@ public:
     static std::shared_ptr<SceneryLotData> Generate(int cols, int rows, const PenData* penData);
     /// Null for a layout without a size, with an unknown region or with a broken cell.
     static std::shared_ptr<SceneryLotData> CreateFromJSON(const Json& json);
-    Json GetJSON() const;
+    Json GetJSON() const { return SaveText::Object(GetFields()); }
+    /// The members of `GetJSON`, which are all texts.
+    std::array<SaveText::Field, 6> GetFields() const;
 
     std::string penSlug;
     int cols = 0;

@@ -15,10 +15,15 @@ CloudManager::CloudManager() : save{.dataVersion = Core::dataVersion} {
 }
 
 void CloudManager::Save(std::string_view kind, std::string text) {
+    const auto keep = [&text](std::optional<std::string>& kept, std::string& quoted) {
+        quoted = CloudSave::Quoted(text);
+        kept = std::move(text);
+    };
     if (kind == "global")
-        save.globalDataString = std::move(text);
+        keep(save.globalDataString, _quotedGlobal);
     else if (kind == "local")
-        save.localDataString = std::move(text);
+        keep(save.localDataString, _quotedLocal);
     save.xp = Core::playerData->xp;
-    platform::KeyValueStore::Get().SetString(SaveKey, save.ToJson());
+    platform::KeyValueStore::Get().SetString(SaveKey,
+                                             CloudSave::ToJson(_quotedLocal, _quotedGlobal, save.dataVersion, save.xp));
 }

@@ -23,6 +23,11 @@ public:
     static void OnRegisterEmailComplete(bool success);
     static void OnRegisterCodeComplete(const std::optional<SyncIdentity>& identity);
 
-    /// Starts empty in every run.
+    /// Starts empty in every run, and changes only through `Save`.
     CloudSave save;
+
+private:
+    /// The texts of `save`, as its JSON holds them.
+    std::string _quotedLocal = CloudSave::Quoted(std::nullopt);
+    std::string _quotedGlobal = CloudSave::Quoted(std::nullopt);
 };

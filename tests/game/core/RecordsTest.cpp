@@ -1,4 +1,7 @@
+#include "game/core/quests/QuestManager.h"
 #include "game/core/records/StoreData.h"
+#include "game/core/save/SaveText.h"
+#include "game/core/scenery/SceneryData.h"
 #include "tests/support/SavedRecord.h"
 #include "tests/support/StateTest.h"
 
@@ -49,6 +52,54 @@ TEST_F(RecordsTest, EveryMemberIsWrittenAsItWasRead) {
     for (const auto& [record, text] : cases) {
         record->InitWithJSON(ParseJson(text));
         EXPECT_EQ(record->GetJSON().dump(), ParseJson(text).dump());
+    }
+}
+
+TEST(SaveText, WritesTheLibrarysBytesInOneAndInTwoLevels) {
+    const std::string plain = R"(a "quoted" path\to\ 0123456789 "")";
+    const Json document = {
+        {"", Json::object()},
+        {"list", {Json::array(), nullptr, true, false, 0, -1, INT64_MIN, UINT64_MAX, 2.5, 1e300}},
+        {"plain", plain},
+        {"words", plain + plain + "x" + plain},
+        {"controls", std::string("tab\t new\n nul\0 del\x7f end", 23)},
+        {"utf-8 \xc3\xa9", "zo\xc3\xab \xf0\x9f\x90\x91 \xe2\x82\xac"},
+        {"not utf-8", "\xff\xfe\xc3"},
+        {"nested", {{"deeper", {{"text", "\"\\"}}}}},
+    };
+    const auto dumped = [](const Json& json) { return json.dump(-1, ' ', true, Json::error_handler_t::replace); };
+    for (const auto& [key, value] : document.items()) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(SaveText::Write(value), dumped(value));
+        std::string quoted = "[";
+        SaveText::AppendQuotedWrite(quoted, value);
+        EXPECT_EQ(quoted, "[" + dumped(dumped(value)));
+    }
+    EXPECT_EQ(SaveText::Write(document), dumped(document));
+}
+
+TEST_F(RecordsTest, EachRecordWritesTheTextOfItsDocument) {
+    SaveBuilder()
+        .TutorialsDone()
+        .Pens(12, 25)
+        .EditPen([](PenData& pen) {
+            pen.hatSet.ParseString("S12;c13");
+            pen.decorSet.ParseString("S;T;u;F");
+            GameState::sceneryData->GetLayoutForPen(&pen, 9, 19);
+        })
+        .Write();
+    Load();
+    const ManageableData* records[] = {GameState::playerData,   GameState::vivarData,   GameState::statsData,
+                                       GameState::questManager, GameState::sceneryData, GameState::settingsData,
+                                       GameState::storeData};
+    for (const ManageableData* record : records) {
+        SCOPED_TRACE(record->slug);
+        std::string text;
+        {
+            SaveText::Writer writer(text, false);
+            record->WriteText(writer);
+        }
+        EXPECT_EQ(text, SaveText::Write(record->GetJSON()));
     }
 }
 

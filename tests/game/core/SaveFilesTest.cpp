@@ -22,11 +22,13 @@ protected:
         Load([this] { online.Add(Core::cloudManager); });
     }
 
-    /// Saves as the end of a frame does.
+    /// Saves as a pause does: up to the disk.
     void SaveEverything() {
         state->Save();
         for (platform::BackgroundWork* work : platform::BackgroundWork::all())
             work->Flush();
+        for (platform::BackgroundWork* work : platform::BackgroundWork::all())
+            work->Settle();
     }
 
     /// The names of the files that hold a text.

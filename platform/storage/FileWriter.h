@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/host/BackgroundWork.h"
+#include "platform/storage/FileCalls.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+/// A thread that replaces whole files, so that the game thread need not wait for the disk. It writes in the order of
+/// handing over, one file at a time, and a write that has not begun gives way to a newer one of the same file. A
+/// failure is logged on the game thread, before the next frame or when the host waits at a pause.
+class FileWriter final : private BackgroundWork {
+public:
+    /// Runs on the writer thread, so it must own all that it uses.
+    using MakeBytes = std::function<std::string()>;
+
+    FileWriter();
+    /// Ends every write that was handed over, then the thread.
+    ~FileWriter();
+
+    void Add(std::string_view name, MakeBytes makeBytes, FileAccess access, FileCalls calls);
+    /// Waits until no write of the file is waiting or under way.
+    void WaitFor(std::string_view name);
+    /// Waits until every write handed over has ended, and logs those that failed.
+    void WaitForAll();
+    /// Whether a write of the file has failed since this was last asked.
+    bool TakeFailure(std::string_view name);
+
+private:
+    struct Job {
+        std::string name;
+        MakeBytes makeBytes;
+        FileAccess access;
+        FileCalls calls;
+    };
+    struct Failure {
+        std::string name;
+        std::string error;
+    };
+
+    void Run();
+    static FileResult Write(const Job& job);
+    /// Under the lock.
+    bool IsPending(std::string_view name) const;
+    /// Logs what the thread found. Only on the game thread.
+    void ReportFailures();
+
+    void Poll() override { ReportFailures(); }
+    void Settle() override { WaitForAll(); }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::vector<Job> _waiting;
+    /// The name of the file under way, or empty.
+    std::string _writing;
+    std::vector<Failure> _failures;
+    bool _shouldStop = false;
+    /// Failed and not yet asked about; only the game thread uses it.
+    std::set<std::string, std::less<>> _failedFiles;
+    std::thread _thread;
+};
+
+} // namespace platform
