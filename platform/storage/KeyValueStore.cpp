@@ -13,7 +13,14 @@ template <typename Values>
 std::string StoreText(const Values& values) {
     auto json = nlohmann::json::object();
     for (const auto& [key, value] : values)
-        json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+        json[key] = std::visit(
+            [](const auto& held) {
+                if constexpr (requires { held->text(); })
+                    return nlohmann::json(held->text());
+                else
+                    return nlohmann::json(held);
+            },
+            value);
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -42,7 +49,24 @@ float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string fallback) const {
+    const auto found = _values.find(key);
+    if (found != _values.end()) {
+        if (const auto* later = std::get_if<std::shared_ptr<const LaterString>>(&found->second))
+            return (*later)->text();
+    }
     return Find(key, std::move(fallback));
+}
+
+void KeyValueStore::SetStringLater(std::string_view key, std::function<std::string()> make) {
+    Set(key, std::make_shared<const LaterString>(std::move(make)));
+}
+
+const std::string& KeyValueStore::LaterString::text() const {
+    std::call_once(_once, [this] {
+        _text = _make();
+        _make = nullptr;
+    });
+    return _text;
 }
 
 void KeyValueStore::Set(std::string_view key, Value value) {

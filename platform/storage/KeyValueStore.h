@@ -3,7 +3,10 @@
 #include "platform/host/BackgroundWork.h"
 #include "platform/storage/Files.h"
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <variant>
 
 namespace platform {
@@ -26,6 +29,10 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    /// A string that is made only once something needs it: a read, or the file's text on the writer's thread. So a
+    /// large value costs the frame that sets it no more than a copy of what it is made from. `make` must not use the
+    /// store, and may run on another thread.
+    void SetStringLater(std::string_view key, std::function<std::string()> make);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -33,7 +40,18 @@ public:
     FileResult Save();
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    /// Made at most once, by whichever thread needs it first.
+    class LaterString {
+    public:
+        explicit LaterString(std::function<std::string()> make) : _make(std::move(make)) {}
+        const std::string& text() const;
+
+    private:
+        mutable std::once_flag _once;
+        mutable std::function<std::string()> _make;
+        mutable std::string _text;
+    };
+    using Value = std::variant<int, float, std::string, std::shared_ptr<const LaterString>>;
 
     template <typename T>
     T Find(std::string_view key, T fallback) const;

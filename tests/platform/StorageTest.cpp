@@ -208,6 +208,27 @@ TEST_F(Storage, TheStoreKeepsValuesAndTheirTypes) {
     EXPECT_FALSE(KeyValueStore(files).HasKey("int"));
 }
 
+TEST_F(Storage, AStringSetLaterIsMadeOnceWhenFirstNeeded) {
+    KeyValueStore store(files);
+    int makings = 0;
+    store.SetStringLater("later", [&makings] {
+        makings++;
+        return std::string("\"made\"");
+    });
+    EXPECT_EQ(makings, 0);
+    FlushAndSettle();
+    EXPECT_EQ(makings, 1) << "The file needed it";
+    EXPECT_EQ(store.GetString("later"), "\"made\"");
+    EXPECT_EQ(KeyValueStore(files).GetString("later"), "\"made\"");
+
+    // One set later and never needed costs nothing, and a plain value takes its place.
+    store.SetStringLater("later", [&makings] { return std::string(makings++, 'x'); });
+    store.SetString("later", "plain");
+    FlushAndSettle();
+    EXPECT_EQ(makings, 1);
+    EXPECT_EQ(KeyValueStore(files).GetString("later"), "plain");
+}
+
 TEST_F(Storage, AnUnreadableStoreIsSetAside) {
     ASSERT_TRUE(files.Write(KeyValueStore::FILE_NAME, R"({"a": 1, "b)"));
     EXPECT_FALSE(KeyValueStore(files).HasKey("a"));

@@ -13,6 +13,18 @@ std::optional<std::string> ReadText(const Json& json, std::string_view key) {
     return member && member->is_string() ? std::optional(member->get<std::string>()) : std::nullopt;
 }
 
+/// Room for a text with some escapes.
+std::size_t QuotedSize(const std::optional<std::string>& text) {
+    return text ? text->size() + text->size() / 8 + 2 : 4;
+}
+
+void AppendText(std::string& out, const std::optional<std::string>& text) {
+    if (text)
+        SaveText::AppendQuoted(out, *text);
+    else
+        out += "null";
+}
+
 } // namespace
 
 std::optional<CloudSave> CloudSave::ReadStored() {
@@ -28,23 +40,16 @@ std::optional<CloudSave> CloudSave::FromJson(std::string_view text) {
 }
 
 std::string CloudSave::ToJson() const {
-    return ToJson(Quoted(localDataString), Quoted(globalDataString), dataVersion, xp);
-}
-
-std::string CloudSave::ToJson(std::string_view quotedLocal, std::string_view quotedGlobal, int dataVersion, int xp) {
     const std::string numbers = fmt::format(R"(,"dataVersion":{},"xp":{}}})", dataVersion, xp);
     constexpr std::string_view LOCAL = R"({"localDataString":)";
     constexpr std::string_view GLOBAL = R"(,"globalDataString":)";
     std::string text;
-    text.reserve(LOCAL.size() + quotedLocal.size() + GLOBAL.size() + quotedGlobal.size() + numbers.size());
-    text.append(LOCAL).append(quotedLocal).append(GLOBAL).append(quotedGlobal).append(numbers);
+    text.reserve(LOCAL.size() + QuotedSize(localDataString) + GLOBAL.size() + QuotedSize(globalDataString) +
+                 numbers.size());
+    text.append(LOCAL);
+    AppendText(text, localDataString);
+    text.append(GLOBAL);
+    AppendText(text, globalDataString);
+    text.append(numbers);
     return text;
-}
-
-std::string CloudSave::Quoted(const std::optional<std::string>& text) {
-    if (!text)
-        return "null";
-    std::string quoted;
-    SaveText::AppendQuoted(quoted, *text);
-    return quoted;
 }

@@ -14,10 +14,6 @@ struct CloudSave {
     /// Nothing for a text that is not a JSON object.
     static std::optional<CloudSave> FromJson(std::string_view text);
     std::string ToJson() const;
-    /// The same from the texts as `Quoted` gives them, so that a save of one file need not quote the other again.
-    static std::string ToJson(std::string_view quotedLocal, std::string_view quotedGlobal, int dataVersion, int xp);
-    /// A file's text as it stands in the record: quoted, or null when there is none.
-    static std::string Quoted(const std::optional<std::string>& text);
 
     std::optional<std::string> localDataString;
     std::optional<std::string> globalDataString;

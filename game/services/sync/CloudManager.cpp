@@ -15,15 +15,11 @@ CloudManager::CloudManager() : save{.dataVersion = Core::dataVersion} {
 }
 
 void CloudManager::Save(std::string_view kind, std::string text) {
-    const auto keep = [&text](std::optional<std::string>& kept, std::string& quoted) {
-        quoted = CloudSave::Quoted(text);
-        kept = std::move(text);
-    };
     if (kind == "global")
-        keep(save.globalDataString, _quotedGlobal);
+        save.globalDataString = std::move(text);
     else if (kind == "local")
-        keep(save.localDataString, _quotedLocal);
+        save.localDataString = std::move(text);
     save.xp = Core::playerData->xp;
-    platform::KeyValueStore::Get().SetString(SaveKey,
-                                             CloudSave::ToJson(_quotedLocal, _quotedGlobal, save.dataVersion, save.xp));
+    // Quoting both texts again is most of the copy's cost, so the writer's thread does it.
+    platform::KeyValueStore::Get().SetStringLater(SaveKey, [copy = save] { return copy.ToJson(); });
 }

@@ -25,9 +25,4 @@ public:
 
     /// Starts empty in every run, and changes only through `Save`.
     CloudSave save;
-
-private:
-    /// The texts of `save`, as its JSON holds them.
-    std::string _quotedLocal = CloudSave::Quoted(std::nullopt);
-    std::string _quotedGlobal = CloudSave::Quoted(std::nullopt);
 };
