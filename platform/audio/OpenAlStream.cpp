@@ -119,6 +119,7 @@ StreamPump::StreamPump(bool hasThread) {
 
 void StreamPump::Add(OpenAlStream& stream) {
     _streams.push_back(&stream);
+    _hasNewStream = true;
     _streamAdded.notify_one();
 }
 
@@ -131,13 +132,14 @@ void StreamPump::Pump() {
 void StreamPump::Run(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (!stop.stop_requested()) {
+        _hasNewStream = false;
         for (OpenAlStream* stream : _streams)
             stream->Refill();
         // A minimised game plays nothing, and then this thread does not wake.
         if (_streams.empty())
             _streamAdded.wait(lock, stop, [this] { return !_streams.empty(); });
         else
-            _streamAdded.wait_for(lock, stop, PUMP_INTERVAL, [] { return false; });
+            _streamAdded.wait_for(lock, stop, PUMP_INTERVAL, [this] { return _hasNewStream; });
     }
 }
 

@@ -81,6 +81,8 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _streamAdded;
     std::vector<OpenAlStream*> _streams;
+    /// Wakes the thread at once, so that a new stream starts within a frame of being played.
+    bool _hasNewStream = false;
     /// Declared last, so that it stops first.
     std::jthread _thread;
 };

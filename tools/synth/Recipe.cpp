@@ -91,4 +91,10 @@ Channels RenderRecipe(const Source& source, const InstrumentBank& bank) {
     return channels;
 }
 
+bool IsLoopRecipe(const Source& source) {
+    bool isLoop = false;
+    source.ForEachLine([&](std::string_view keyword, Words) { isLoop = isLoop || keyword == "loop"; });
+    return isLoop;
+}
+
 } // namespace synth

@@ -54,16 +54,20 @@ public:
         Flush();
     }
 
-    /// Encodes `count` frames from `start` of each channel, wrapping round. No count ends the stream.
-    void Write(const Channels& channels, std::ptrdiff_t start, std::size_t count) {
+    /// Encodes `count` frames from `start` of each channel, wrapping round, or with silence outside them unless
+    /// `wraps`. No count ends the stream.
+    void Write(const Channels& channels, std::ptrdiff_t start, std::size_t count, bool wraps) {
         if (count > 0) {
             float** buffers = vorbis_analysis_buffer(&_dsp, static_cast<int>(count));
             for (std::size_t channel = 0; channel < channels.size(); channel++) {
                 const Samples& samples = channels[channel];
                 const auto length = static_cast<std::ptrdiff_t>(samples.size());
-                for (std::size_t i = 0; i < count; i++)
-                    buffers[channel][i] =
-                        samples[((start + static_cast<std::ptrdiff_t>(i)) % length + length) % length];
+                for (std::size_t i = 0; i < count; i++) {
+                    const std::ptrdiff_t at = start + static_cast<std::ptrdiff_t>(i);
+                    buffers[channel][i] = wraps                    ? samples[(at % length + length) % length]
+                                          : at >= 0 && at < length ? samples[at]
+                                                                   : 0;
+                }
             }
         }
         vorbis_analysis_wrote(&_dsp, static_cast<int>(count));
@@ -154,48 +158,82 @@ Channels DecodeVorbis(const std::string& file) {
 
 namespace {
 
+/// Samples are rounded to 16 bits on the way out, which may move each by this much more.
+constexpr double ROUNDING = 2.0 / 32768;
+
+double Peak(const Samples& samples) {
+    double peak = 0;
+    for (const float sample : samples)
+        peak = std::max(peak, double{std::abs(sample)});
+    return peak;
+}
+
 /// As the game's sound files promise: below 0.9 at the peak, and at the seam no sharper a bend than just before it.
 bool IsClean(const Channels& channels) {
     for (const Samples& samples : channels) {
         const auto count = static_cast<std::ptrdiff_t>(samples.size());
         const auto at = [&](std::ptrdiff_t i) { return double{samples[(i + count) % count]}; };
         const auto bend = [&](std::ptrdiff_t i) { return std::abs(at(i - 1) - 2 * at(i) + at(i + 1)); };
-        double sharpestBefore = 0, peak = 0;
+        double sharpestBefore = 0;
         for (std::ptrdiff_t i = -200; i < -1; i++)
             sharpestBefore = std::max(sharpestBefore, bend(i));
-        for (const float sample : samples)
-            peak = std::max(peak, double{std::abs(sample)});
-        // Samples are rounded to 16 bits on the way out, which may bend the seam by up to this much more.
-        constexpr double ROUNDING = 2.0 / 32768;
-        if (peak >= 0.9 - ROUNDING || std::max(bend(-1), bend(0)) + ROUNDING >= 1.5 * sharpestBefore + 0.001)
+        if (Peak(samples) >= 0.9 - ROUNDING || std::max(bend(-1), bend(0)) + ROUNDING >= 1.5 * sharpestBefore + 0.001)
             return false;
     }
     return true;
 }
 
-std::string EncodeAt(const Channels& channels, float quality) {
+/// As the game's sound files promise of a one-shot: below 0.9 at the peak, centred, and silent where it starts and
+/// ends.
+bool IsCleanOneShot(const Channels& channels) {
+    for (const Samples& samples : channels) {
+        double sum = 0;
+        for (const float sample : samples)
+            sum += sample;
+        const double offset = std::abs(sum / static_cast<double>(samples.size()));
+        const double edge = std::max(std::abs(samples.front()), std::abs(samples.back()));
+        if (Peak(samples) >= 0.9 - ROUNDING || offset + ROUNDING >= 0.001 || edge + ROUNDING >= 0.001)
+            return false;
+    }
+    return true;
+}
+
+std::string EncodeAt(const Channels& channels, float quality, bool wraps) {
     Encoder encoder(static_cast<int>(channels.size()), quality);
     encoder.WriteHeaders();
     const auto context = static_cast<std::ptrdiff_t>(CONTEXT_FRAMES);
     const auto end = static_cast<std::ptrdiff_t>(channels.front().size()) + context;
     for (std::ptrdiff_t start = -context; start < end; start += FRAMES_A_STEP)
-        encoder.Write(channels, start, static_cast<std::size_t>(std::min<std::ptrdiff_t>(FRAMES_A_STEP, end - start)));
-    encoder.Write(channels, end, 0);
+        encoder.Write(channels, start, static_cast<std::size_t>(std::min<std::ptrdiff_t>(FRAMES_A_STEP, end - start)),
+                      wraps);
+    encoder.Write(channels, end, 0, wraps);
     return encoder.Finish(context, end - context);
+}
+
+/// The file at the lowest quality whose decoded frames are `clean`.
+template <typename Clean>
+std::string EncodeClean(const Channels& channels, bool wraps, Clean clean, const char* failure) {
+    for (float quality = LOWEST_MUSIC_QUALITY; quality < 1; quality += 0.05f) {
+        std::string file = EncodeAt(channels, quality, wraps);
+        const Channels decoded = DecodeVorbis(file);
+        if (decoded.front().size() != channels.front().size())
+            throw std::runtime_error("the Vorbis stream does not decode to the length of the sound");
+        if (clean(decoded))
+            return file;
+    }
+    throw std::runtime_error(failure);
 }
 
 } // namespace
 
 std::string EncodeVorbisLoop(const Channels& channels) {
-    for (float quality = LOWEST_MUSIC_QUALITY; quality < 1; quality += 0.05f) {
-        std::string file = EncodeAt(channels, quality);
-        const Channels decoded = DecodeVorbis(file);
-        if (decoded.front().size() != channels.front().size())
-            throw std::runtime_error("the Vorbis stream does not decode to the length of the loop");
-        if (IsClean(decoded))
-            return file;
-    }
-    throw std::runtime_error("no quality of Vorbis keeps this loop clean");
+    return EncodeClean(channels, true, IsClean, "no quality of Vorbis keeps this loop clean");
+}
+
+// The encoder hears silence on either side of a one-shot, as the game plays it, so that it codes its first sound as
+// the attack that it is, in short blocks that keep the silence before it clean.
+std::string EncodeVorbisEffect(const Channels& channels) {
+    return EncodeClean(channels, false, IsCleanOneShot, "no quality of Vorbis keeps this effect clean");
 }
 
 } // namespace synth

@@ -14,6 +14,15 @@ constexpr float LOWEST_MUSIC_QUALITY = 0;
 /// Throws `std::runtime_error` when no quality keeps the loop clean, as when it has a seam of its own.
 std::string EncodeVorbisLoop(const Channels& channels);
 
+/// An effect at least this long is held compressed by the game; a shorter one plays from memory, so that it starts
+/// at once.
+constexpr std::size_t SHORTEST_COMPRESSED_EFFECT = SAMPLE_RATE / 2;
+
+/// A one-shot effect as an Ogg Vorbis file of exactly the frames of `channels`, at the lowest quality that keeps it as
+/// clean as it was rendered: no peak above 0.9, no offset, and silence at either end.
+/// Throws `std::runtime_error` when no quality does.
+std::string EncodeVorbisEffect(const Channels& channels);
+
 /// Every frame that a decoder gives for the file, as libvorbisfile trims them.
 Channels DecodeVorbis(const std::string& file);
 

@@ -27,20 +27,34 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
         throw std::runtime_error(fmt::format("{}: cannot be written", path.string()));
 }
 
+/// Writes an effect to `output`, or, when it is long enough to be held compressed, next to it as an Ogg Vorbis file,
+/// and removes the other kind that an earlier build may have left there.
+void WriteEffect(std::filesystem::path output, const synth::Channels& channels, bool isLoop) {
+    const bool isCompressed = channels.front().size() >= synth::SHORTEST_COMPRESSED_EFFECT;
+    std::filesystem::path other = output;
+    (isCompressed ? output : other).replace_extension(".ogg");
+    std::filesystem::remove(other);
+    if (!isCompressed)
+        return WriteFile(output, synth::EncodeWav(channels));
+    WriteFile(output, isLoop ? synth::EncodeVorbisLoop(channels) : synth::EncodeVorbisEffect(channels));
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     if (argc != 4) {
-        fmt::print(stderr,
-                   "usage: vivar-synth INSTRUMENTS.bank (EFFECT.sound | TRACK.score) (OUTPUT.wav | OUTPUT.ogg)\n");
+        fmt::print(stderr, "usage: vivar-synth INSTRUMENTS.bank (EFFECT.sound OUTPUT.wav | TRACK.score OUTPUT.ogg)\n"
+                           "An effect of half a second or more is written as OUTPUT.ogg instead.\n");
         return 2;
     }
     const synth::InstrumentBank bank(ReadSource(argv[1]));
     const synth::Source source = ReadSource(argv[2]);
     const bool isScore = source.name.ends_with(".score");
-    const auto channels = isScore ? Arrange(synth::Score::Parse(source, bank)) : RenderRecipe(source, bank);
     const std::filesystem::path output = argv[3];
-    WriteFile(output, output.extension() == ".ogg" ? synth::EncodeVorbisLoop(channels) : synth::EncodeWav(channels));
+    if (isScore)
+        WriteFile(output, synth::EncodeVorbisLoop(Arrange(synth::Score::Parse(source, bank))));
+    else
+        WriteEffect(output, RenderRecipe(source, bank), synth::IsLoopRecipe(source));
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

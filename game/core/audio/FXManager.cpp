@@ -1,6 +1,7 @@
 #include "game/core/audio/FXManager.h"
 
 #include "framework/core/Vexlo.h"
+#include "platform/Resources.h"
 
 #include <algorithm>
 
@@ -31,7 +32,12 @@ SoundSource* FXManager::PlayLoop(std::string_view resourcePath, float volume) {
 platform::AudioClipPtr FXManager::LoadAudioClip(std::string_view resourcePath) {
     if (const auto cached = _audioClips.find(resourcePath); cached != _audioClips.end())
         return cached->second;
-    auto clip = platform::Audio::Get().LoadClip(PREFIX + std::string(resourcePath));
+    // The asset build compiles a short effect to WAV, which plays from memory, and a long one to Ogg Vorbis.
+    std::string path = PREFIX + std::string(resourcePath);
+    auto file = platform::Resources::Get().Read(path + ".wav");
+    if (!file)
+        file = platform::Resources::Get().Read(path + ".ogg");
+    auto clip = platform::Audio::Get().MakeClip(std::move(path), std::move(file));
     if (clip)
         _audioClips.emplace(resourcePath, clip);
     return clip;

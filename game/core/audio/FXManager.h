@@ -15,7 +15,8 @@ struct FXSettings {
 };
 
 /// Loads and plays sound effects. Plain ones overlap on one shared source; a panned or pitched one takes a source
-/// from a pool. Paths are relative to "Audio/FX/", and a missing clip plays nothing.
+/// from a pool. Paths are relative to "Audio/FX/" and have no extension: a clip is a WAV file, or failing that an Ogg
+/// Vorbis one, which streams. A missing clip plays nothing.
 class FXManager final : public Object {
 public:
     /// Gives the pooled source that has started, which is the caller's to fade; null for a plain or delayed sound.

@@ -56,5 +56,34 @@ TEST(VorbisLoop, ALoopThatNoQualityKeepsCleanIsRefused) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("keeps this loop clean")));
 }
 
+/// A tone that swells from silence and dies away into it again.
+Channels OneShot(std::size_t frames, double amplitude) {
+    Channels channels(1, Samples(frames));
+    for (std::size_t i = 0; i < frames; i++) {
+        const double swell = std::sin(PI * static_cast<double>(i) / static_cast<double>(frames - 1));
+        channels[0][i] = static_cast<float>(amplitude * swell * std::sin(2 * PI * 2000 * i / SAMPLE_RATE));
+    }
+    return channels;
+}
+
+// The sound files promise silent ends to an effect that is not a loop, and the game holds long effects compressed.
+TEST(VorbisEffect, DecodesToItsFramesAndIsSilentAtEitherEnd) {
+    for (const std::size_t frames : {SHORTEST_COMPRESSED_EFFECT, std::size_t{57'331}}) {
+        SCOPED_TRACE(frames);
+        const Channels effect = OneShot(frames, 0.8);
+        const Channels decoded = DecodeVorbis(EncodeVorbisEffect(effect));
+        ASSERT_EQ(decoded.size(), 1u);
+        ASSERT_EQ(decoded[0].size(), frames);
+        EXPECT_LT(std::abs(decoded[0].front()), 0.001);
+        EXPECT_LT(std::abs(decoded[0].back()), 0.001);
+        EXPECT_LT(3 * Distance(decoded[0], effect[0], 0), Distance(decoded[0], effect[0], 1));
+    }
+}
+
+TEST(VorbisEffect, AnEffectThatNoQualityKeepsCleanIsRefused) {
+    EXPECT_THAT([] { EncodeVorbisEffect(OneShot(20'000, 1.5)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("keeps this effect clean")));
+}
+
 } // namespace
 } // namespace synth

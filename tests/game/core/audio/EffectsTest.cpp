@@ -101,9 +101,11 @@ TEST_F(Effects, CuesDrawTheSameRandomNumbersWhetherHeardOrNot) {
         FXPlayer::PlayAnimalSleepSound(1, 0);
         return QVRandom::Int();
     };
-    for (const char* clip : {"VisitorTalk1", "VisitorTalk2", "VisitorTalk3"})
-        tones.files[fmt::format("Audio/FX/InVivar/{}.wav", clip)] = std::nullopt;
-    tones.files["Audio/FX/Bus/BusFlap.wav"] = tones.files["Audio/FX/Animals/sleep.wav"] = std::nullopt;
+    for (const char* clip :
+         {"InVivar/VisitorTalk1", "InVivar/VisitorTalk2", "InVivar/VisitorTalk3", "Bus/BusFlap", "Animals/sleep"}) {
+        for (const char* type : {"wav", "ogg"})
+            tones.files[fmt::format("Audio/FX/{}.{}", clip, type)] = std::nullopt;
+    }
     const int withoutClips = nextNumberAfterCues();
     EXPECT_THAT(Started(), IsEmpty());
 
@@ -118,6 +120,26 @@ TEST_F(Effects, CuesDrawTheSameRandomNumbersWhetherHeardOrNot) {
     EXPECT_EQ(nextNumberAfterCues(), heard) << "muted";
     manager.reset();
     EXPECT_EQ(nextNumberAfterCues(), heard) << "without a manager";
+}
+
+// The asset build writes a long effect as an Ogg file instead of a WAV one.
+TEST_F(Effects, ALongEffectIsFoundCompressedAndStreamsAsAPlainOneShotALoudOneAndALoop) {
+    for (const char* clip : {"Long", "Loop"})
+        tones.files[fmt::format("Audio/FX/{}.wav", clip)] = std::nullopt;
+    ASSERT_TRUE(dynamic_cast<const platform::CompressedClip*>(fx.LoadAudioClip("Long").get()));
+
+    fx.PlaySound("Long");
+    EXPECT_GT(Pass(platform::FrameClock::STEP), SILENCE) << "it starts in the frame it is played";
+    const float one = Pass(0.2f);
+    ASSERT_NE(fx.PlaySound("Long", {.pan = 1, .pitch = 1.3f}), nullptr);
+    EXPECT_GT(Pass(0.2f), one) << "a second one overlaps the first";
+    EXPECT_THAT(Started(), ElementsAre("Audio/FX/Long 1 0 1", "Audio/FX/Long 1 1 1.3"));
+
+    Ref<SoundSource> loop = fx.PlayLoop("Loop", 1);
+    Pass(4);
+    EXPECT_GT(Pass(0.1f), SILENCE) << "the loop goes round";
+    fx.SetMuted(true);
+    EXPECT_LT(Pass(0.1f), SILENCE);
 }
 
 TEST_F(Effects, AMissingClipIsTriedAgainAndAFoundOneIsKept) {

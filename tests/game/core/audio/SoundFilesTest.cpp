@@ -10,7 +10,10 @@
 #include "platform/audio/Wav.h"
 #include "tests/play/PlayTest.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -87,9 +90,10 @@ TEST_F(SoundFilesInPlay, EveryCueVoiceAndTrackHasAFileAndEveryFileAUse) {
     const WatchedResources resources;
     PlayEveryCue();
     Wait(1);
+    const auto root = platform::Resources().root();
     std::set<std::string> used;
     for (const std::string& path : Reported("sound", "path"))
-        used.insert(path + ".wav");
+        used.insert(path + (std::filesystem::exists(root / (path + ".wav")) ? ".wav" : ".ogg"));
     for (const MusicSong& song :
          {MusicPlayer::IN_VIVAR, MusicPlayer::GROOVA, MusicPlayer::STORE, MusicPlayer::BUS_MENU, MusicPlayer::BUS_GAME})
         used.insert("Audio/Music/" + song.resourcePath + ".ogg");
@@ -97,7 +101,12 @@ TEST_F(SoundFilesInPlay, EveryCueVoiceAndTrackHasAFileAndEveryFileAUse) {
         used.insert("Audio/Music/" + region->song.resourcePath + ".ogg");
 
     const auto files = SoundFiles();
-    EXPECT_THAT(resources.missing, testing::IsEmpty());
+    // A long effect is looked for as a WAV file before it is found as an Ogg one.
+    std::set<std::string> missing;
+    std::ranges::copy_if(resources.missing, std::inserter(missing, missing.end()), [&](const std::string& path) {
+        return !path.ends_with(".wav") || !used.contains(path.substr(0, path.size() - 4) + ".ogg");
+    });
+    EXPECT_THAT(missing, testing::IsEmpty());
     EXPECT_EQ(used, std::set<std::string>(files.begin(), files.end()));
     EXPECT_EQ(used.size(), 149u);
 }
@@ -162,10 +171,10 @@ TEST(SoundFiles, AreCleanAndAllDifferent) {
         SCOPED_TRACE(path);
         const std::string file = resources.Read(path).value();
         const bool isMusic = path.starts_with("Audio/Music/");
-        EXPECT_EQ(isMusic, path.ends_with(".ogg")) << "music is held compressed, and effects play from memory";
+        const bool isCompressed = path.ends_with(".ogg");
         std::string decoded;
         std::optional<platform::Wav> wav;
-        if (isMusic) {
+        if (isCompressed) {
             ASSERT_TRUE(platform::VorbisTrack::Inspect(std::make_shared<const std::string>(file)));
             wav.emplace();
             decoded = Decode(file, wav->channels, wav->sampleRate);
@@ -177,11 +186,13 @@ TEST(SoundFiles, AreCleanAndAllDifferent) {
         EXPECT_TRUE(hashes.insert(std::hash<std::string>()(file)).second);
 
         EXPECT_EQ(wav->channels, isMusic ? 2 : 1);
+        EXPECT_EQ(isCompressed, isMusic || wav->seconds() >= 0.5f)
+            << "music and long effects are held compressed, and short effects play from memory at once";
         const auto [shortest, longest] = AllowedSeconds(path);
         EXPECT_GE(wav->seconds(), shortest);
         EXPECT_LE(wav->seconds(), longest);
         for (int channel = 0; channel < wav->channels; channel++)
-            ExpectCleanChannel(*wav, channel, isMusic || path.ends_with("CrowdLoop.wav"));
+            ExpectCleanChannel(*wav, channel, isMusic || path.ends_with("CrowdLoop.ogg"));
     }
 }
 
