@@ -10,9 +10,11 @@ minutes=${1:-60}
 scripts/build.sh release vivar-drive >/dev/null
 folder=$(mktemp -d)
 mkfifo "$folder/in" "$folder/out"
-# The window's host fixes the allocator's threshold for mapping large buffers at a megabyte, and the driver does not:
-# without the same, a track let go would leave the later buffers of a megabyte in the heap, as the window never does.
-GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.mmap_threshold=1048576 ALSOFT_DRIVERS=null \
+# The window's host fixes the allocator's threshold for mapping large buffers at a megabyte, and keeps one arena for
+# all threads; the driver does not: without the same, a track let go would leave the later buffers of a megabyte in the
+# heap, and the sound's thread would keep what it freed, as the window never does.
+GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.mmap_threshold=1048576:glibc.malloc.arena_max=1 \
+    ALSOFT_DRIVERS=null \
     build/release/bin/vivar-drive --data-dir "$folder/data" --seed 7 --now 2031-03-04T12:00:00Z --audio openal \
     <"$folder/in" >"$folder/out" 2>"$folder/log" &
 pid=$!

@@ -45,10 +45,13 @@ struct DesktopServices {
 };
 
 /// A track of music is read whole and then let go. By default the allocator would raise its threshold to that size and
-/// keep every later buffer of a megabyte in the heap, where freeing it gives no memory back.
+/// keep every later buffer of a megabyte in the heap, where freeing it gives no memory back. And the sound's thread
+/// makes and drops a decoder for every long effect: in an arena of its own, what it frees is seldom given back, and
+/// over hours of play the game's memory creeps up. The game's few threads share one arena well.
 void KeepLargeBuffersOutOfTheHeap() {
     constexpr int LARGE_BUFFER = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 void Run(const DesktopOptions& options, const AppFactory& makeApp) {
