@@ -168,6 +168,8 @@ TEST_F(Shell, TheSoundSwitchIsRemembered) {
     Restart();
     EXPECT_EQ(SavedRecord("local.data", "SettingsData")["sfxOn"], false);
     Play("press \"MENU\"\npress \"Options\"\nexpect \"Off\"");
+    // The reminders' captions beside their switches, once the panel has come to rest.
+    Play("expect \"First animal\\nfalls asleep\"");
 }
 
 TEST_F(Shell, ProtectedModeGuardsUntilItIsConfirmedOff) {
