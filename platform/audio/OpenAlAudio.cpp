@@ -169,9 +169,11 @@ std::unique_ptr<AudioChannel> OpenAlAudio::CreateChannel() {
 
 void OpenAlAudio::HandlePause() {
     alcDevicePauseSOFT(_device->handle.get());
+    _pump->SetPaused(true);
 }
 
 void OpenAlAudio::HandleResume() {
+    _pump->SetPaused(false);
     alcDeviceResumeSOFT(_device->handle.get());
 }
 

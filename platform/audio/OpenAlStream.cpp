@@ -129,6 +129,14 @@ void StreamPump::Pump() {
         stream->Refill();
 }
 
+void StreamPump::SetPaused(bool isPaused) {
+    {
+        const std::lock_guard lock(_mutex);
+        _isPaused = isPaused;
+    }
+    _streamAdded.notify_one();
+}
+
 void StreamPump::Run(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (!stop.stop_requested()) {
@@ -136,8 +144,8 @@ void StreamPump::Run(const std::stop_token& stop) {
         for (OpenAlStream* stream : _streams)
             stream->Refill();
         // A minimised game plays nothing, and then this thread does not wake.
-        if (_streams.empty())
-            _streamAdded.wait(lock, stop, [this] { return !_streams.empty(); });
+        if (_streams.empty() || _isPaused)
+            _streamAdded.wait(lock, stop, [this] { return !_streams.empty() && !_isPaused; });
         else
             _streamAdded.wait_for(lock, stop, PUMP_INTERVAL, [this] { return _hasNewStream; });
     }

@@ -73,6 +73,8 @@ public:
 
     /// Refills every stream. Takes the mutex.
     void Pump();
+    /// While the device is paused no buffer is played, and the thread sleeps until it is resumed. Takes the mutex.
+    void SetPaused(bool isPaused);
 
 private:
     /// Refills every stream now and then, and sleeps while there is none.
@@ -83,6 +85,7 @@ private:
     std::vector<OpenAlStream*> _streams;
     /// Wakes the thread at once, so that a new stream starts within a frame of being played.
     bool _hasNewStream = false;
+    bool _isPaused = false;
     /// Declared last, so that it stops first.
     std::jthread _thread;
 };
