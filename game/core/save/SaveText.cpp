@@ -105,28 +105,25 @@ void Writer::String(std::string_view text) {
     _used = std::ranges::copy(quote, next).out - _out.data();
 }
 
-void Writer::Fields(std::span<const Field> fields) {
+template <typename Pairs, typename WriteValue>
+void Writer::Object(const Pairs& pairs, WriteValue writeValue) {
     Append("{");
-    for (bool isFirst = true; const auto& [key, text] : fields) {
+    for (bool isFirst = true; const auto& [key, value] : pairs) {
         if (!std::exchange(isFirst, false))
             Append(",");
         String(key);
         Append(":");
-        String(text);
+        writeValue(value);
     }
     Append("}");
 }
 
+void Writer::Fields(std::span<const Field> fields) {
+    Object(fields, [this](const std::string& text) { String(text); });
+}
+
 void Writer::Members(const Json::object_t& members) {
-    Append("{");
-    for (bool isFirst = true; const auto& [key, member] : members) {
-        if (!std::exchange(isFirst, false))
-            Append(",");
-        String(key);
-        Append(":");
-        Value(member);
-    }
-    Append("}");
+    Object(members, [this](const Json& member) { Value(member); });
 }
 
 void Writer::Items(const Json::array_t& items) {

@@ -33,6 +33,9 @@ public:
 
 private:
     void Members(const Json::object_t& members);
+    /// `{"key":value,…}` of pairs, each value written by `writeValue`.
+    template <typename Pairs, typename WriteValue>
+    void Object(const Pairs& pairs, WriteValue writeValue);
     void Items(const Json::array_t& items);
     template <typename Integer>
     void Number(Integer number);
