@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -61,14 +62,16 @@ void FileWriter::Run() {
         _changed.wait(lock, [this] { return !_waiting.empty() || _shouldStop; });
         if (_waiting.empty())
             return;
-        const Job job = std::move(_waiting.front());
+        std::optional<Job> job(std::move(_waiting.front()));
         _waiting.erase(_waiting.begin());
-        _writing = job.name;
+        _writing = job->name;
         lock.unlock();
-        FileResult result = Write(job);
+        FileResult result = Write(*job);
+        // The job's bytes are let go here, so that a frame handing over the next one never waits for that.
+        job.reset();
         lock.lock();
         if (!result)
-            _failures.push_back({job.name, std::move(result.error)});
+            _failures.push_back({_writing, std::move(result.error)});
         _writing.clear();
         _changed.notify_all();
     }

@@ -73,6 +73,11 @@ void KeyValueStore::Set(std::string_view key, Value value) {
     const auto found = _values.find(key);
     if (found != _values.end() && found->second == value)
         return;
+    if (found != _values.end()) {
+        // A string made later is large, and the writer's thread lets it go.
+        if (auto* later = std::get_if<std::shared_ptr<const LaterString>>(&found->second))
+            _replaced.push_back(std::move(*later));
+    }
     _values.insert_or_assign(std::string(key), std::move(value));
     MarkChanged();
 }
@@ -97,6 +102,7 @@ FileResult KeyValueStore::Save() {
         return {};
     FileResult result = _files.Write(FILE_NAME, StoreText(_values), FileAccess::OwnerOnly);
     _hasChanged = !result;
+    _replaced.clear();
     return result;
 }
 
@@ -126,7 +132,9 @@ void KeyValueStore::Flush() {
     } else if (std::exchange(_hasChanged, false)) {
         // The text is made on the writer's thread, from a copy, which costs the frame far less.
         _files.WriteLater(
-            FILE_NAME, [values = _values] { return StoreText(values); }, FileAccess::OwnerOnly);
+            FILE_NAME, [values = _values, replaced = std::move(_replaced)] { return StoreText(values); },
+            FileAccess::OwnerOnly);
+        _replaced.clear();
     }
 }
 

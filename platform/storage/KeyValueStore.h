@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -62,6 +63,8 @@ private:
 
     Files& _files;
     std::map<std::string, Value, std::less<>> _values;
+    /// Values replaced since the last write, which goes with them.
+    std::vector<std::shared_ptr<const LaterString>> _replaced;
     bool _hasChanged = false;
     /// After a failed write, the number of flushes to let pass, so that a full disk is not tried in every frame.
     int _flushesToSkip = 0;

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ranges>
+
 namespace {
 
 constexpr float SHORTEST_WAIT = 5;
@@ -54,13 +56,15 @@ void QuestManager::InitWithJSON(const Json& json) {
 }
 
 Json QuestManager::GetJSON() const {
-    Ledger counts;
-    for (const auto& [animal, count] : heldAnimals)
-        counts.Set(animal->slug, count);
+    // Each kind is held once.
+    const auto counts = heldAnimals | std::views::transform([](const HeldKind& kind) {
+                            return std::pair<std::string_view, int>(kind.animal->slug, kind.count);
+                        });
     Json savedQuests = Json::array();
     for (const Quest* quest : quests)
         savedQuests.push_back(quest->GetJson());
-    return {{"heldAnimals", counts.ToString()}, {"quests", std::move(savedQuests)}, {"canQuest", canQuest ? "1" : "0"}};
+    return {
+        {"heldAnimals", Ledger::Join(counts)}, {"quests", std::move(savedQuests)}, {"canQuest", canQuest ? "1" : "0"}};
 }
 
 void QuestManager::FindQuestableKinds(const Ledger& savedCounts) {

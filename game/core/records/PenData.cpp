@@ -55,19 +55,26 @@ PenData* PenData::CreateFromJSON(const Json& json) {
     return pen;
 }
 
-std::array<SaveText::Field, 10> PenData::GetFields() const {
-    return {{
-        {"animal", std::string(animalData->slug)},
-        {"slug", slug},
-        {"count", std::to_string(count)},
-        {"bilcoins", std::to_string(bilcoins)},
-        {"awakeTicksLeft", std::to_string(awakeTimer.ticksLeft)},
-        {"buildTicksLeft", std::to_string(buildTimer.ticksLeft)},
-        {"wakeUpBonus", std::to_string(wakeUpBonus)},
-        {"hats", hatSet.GetString()},
-        {"decor", decorSet.GetString()},
-        {"toy", toy ? std::string(1, toy->character) : ""},
-    }};
+template <typename Field>
+void PenData::EachField(const Field& field) const {
+    field("animal", animalData->slug);
+    field("slug", slug);
+    field("count", count);
+    field("bilcoins", bilcoins);
+    field("awakeTicksLeft", awakeTimer.ticksLeft);
+    field("buildTicksLeft", buildTimer.ticksLeft);
+    field("wakeUpBonus", wakeUpBonus);
+    field("hats", hatSet.GetString());
+    field("decor", decorSet.GetString());
+    field("toy", toy ? std::string_view(&toy->character, 1) : std::string_view());
+}
+
+Json PenData::GetJSON() const {
+    return SaveText::TextObject([this](const auto& field) { EachField(field); });
+}
+
+void PenData::WriteText(SaveText::Writer& out) const {
+    out.TextObject([this](const auto& field) { EachField(field); });
 }
 
 void PenData::CalculateLevelVars() {

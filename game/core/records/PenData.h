@@ -23,9 +23,10 @@ public:
 
     /// Null when the saved pen names no known animal.
     static PenData* CreateFromJSON(const Json& json);
-    Json GetJSON() const { return SaveText::Object(GetFields()); }
-    /// The members of `GetJSON`, which are all texts.
-    std::array<SaveText::Field, 10> GetFields() const;
+    /// Its members are all texts.
+    Json GetJSON() const;
+    /// The same as `out.Value(GetJSON())`.
+    void WriteText(SaveText::Writer& out) const;
 
     /// Derives `levelMaxAwakeTicks` and `levelCoinsPerMinute` from `count`.
     void CalculateLevelVars();
@@ -69,6 +70,9 @@ public:
     const ToyData* toy = nullptr;
 
 private:
+    template <typename Field>
+    void EachField(const Field& field) const;
+
     PenMode _penMode = PenMode::None;
     VivarMode _vivarMode = VivarMode::Normal;
 };

@@ -76,35 +76,42 @@ void PlayerData::InitWithJSON(const Json& json) {
     piggyBankLevel = GetInt(json, "piggyBankLevel", 1);
 }
 
-Json PlayerData::GetJSON() const {
-    Json json;
-    json["coins"] = std::to_string(coins);
-    json["glim"] = std::to_string(glim);
-    json["spaceCoins"] = std::to_string(spaceCoins);
-    json["xp"] = std::to_string(xp);
-    json["ticks"] = std::to_string(ticks);
-    json["totalInGameTicks"] = std::to_string(totalInGameTicks);
-    json["totalRealWorldTicks"] = std::to_string(totalRealWorldTicks);
-    json["groovaTicksLeft"] = std::to_string(groovaTimer.ticksLeft);
-    json["incidentTicksLeft"] = std::to_string(incidentTimer.ticksLeft);
-    json["partyLighting"] = partyLighting->slug;
-    json["bestCarsPassed"] = std::to_string(bestCarsPassed);
-    json["bestFunkyCarsPassed"] = std::to_string(bestFunkyCarsPassed);
-    json["hasBeenFunky"] = SaveText::Flag(hasBeenFunky);
+template <typename Field>
+void PlayerData::EachField(const Field& field) const {
+    field("coins", coins);
+    field("glim", glim);
+    field("spaceCoins", spaceCoins);
+    field("xp", xp);
+    field("ticks", ticks);
+    field("totalInGameTicks", totalInGameTicks);
+    field("totalRealWorldTicks", totalRealWorldTicks);
+    field("groovaTicksLeft", groovaTimer.ticksLeft);
+    field("incidentTicksLeft", incidentTimer.ticksLeft);
+    field("partyLighting", partyLighting->slug);
+    field("bestCarsPassed", bestCarsPassed);
+    field("bestFunkyCarsPassed", bestFunkyCarsPassed);
+    field("hasBeenFunky", SaveText::Flag(hasBeenFunky));
     if (currentRegion)
-        json["currentRegion"] = currentRegion->slug;
-    json["currentSpaceRegion"] = currentSpaceRegion->slug;
+        field("currentRegion", currentRegion->slug);
+    field("currentSpaceRegion", currentSpaceRegion->slug);
     for (const AccountData* ledger : {&tutorialAccounts, &unlockedRegionAccounts, &trophyAccounts})
-        ledger->WriteJSON(json);
-    json["hats"] = hatSet.GetString();
-    json["decor"] = decorSet.GetString();
-    json["toys"] = toySet.GetString();
-    json["areToysUnlocked"] = SaveText::Flag(areToysUnlocked);
-    json["hasReceivedSantaHats"] = SaveText::Flag(hasReceivedSantaHats);
-    json["hasStarterPack"] = SaveText::Flag(hasStarterPack);
-    json["piggyGlim"] = std::to_string(piggyGlim);
-    json["piggyBankLevel"] = std::to_string(piggyBankLevel);
-    return json;
+        field(ledger->name, ledger->ToString());
+    field("hats", hatSet.GetString());
+    field("decor", decorSet.GetString());
+    field("toys", toySet.GetString());
+    field("areToysUnlocked", SaveText::Flag(areToysUnlocked));
+    field("hasReceivedSantaHats", SaveText::Flag(hasReceivedSantaHats));
+    field("hasStarterPack", SaveText::Flag(hasStarterPack));
+    field("piggyGlim", piggyGlim);
+    field("piggyBankLevel", piggyBankLevel);
+}
+
+Json PlayerData::GetJSON() const {
+    return SaveText::TextObject([this](const auto& field) { EachField(field); });
+}
+
+void PlayerData::WriteText(SaveText::Writer& out) const {
+    out.TextObject([this](const auto& field) { EachField(field); });
 }
 
 bool PlayerData::CanLoad(const Json& json) const {

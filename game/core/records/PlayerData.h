@@ -16,6 +16,7 @@ public:
     void InitOnTimeRewind() override;
     void InitWithJSON(const Json& json) override;
     Json GetJSON() const override;
+    void WriteText(SaveText::Writer& out) const override;
     bool CanLoad(const Json& json) const override;
 
     void IncreaseXP(int delta);
@@ -54,4 +55,8 @@ public:
     bool hasStarterPack = false;
     int piggyGlim = 0;
     int piggyBankLevel = 1;
+
+private:
+    template <typename Field>
+    void EachField(const Field& field) const;
 };

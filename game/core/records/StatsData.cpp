@@ -50,13 +50,20 @@ void StatsData::InitWithJSON(const Json& json) {
     numTimeRewinds = std::max(0, numTimeRewinds);
 }
 
-Json StatsData::GetJSON() const {
-    Json json;
+template <typename Field>
+void StatsData::EachField(const Field& field) const {
     for (const auto ledger : LEDGERS)
-        (this->*ledger).WriteJSON(json);
+        field((this->*ledger).name, (this->*ledger).ToString());
     for (const auto& [key, counter] : COUNTERS)
-        json[key] = std::to_string(this->*counter);
-    return json;
+        field(key, this->*counter);
+}
+
+Json StatsData::GetJSON() const {
+    return SaveText::TextObject([this](const auto& field) { EachField(field); });
+}
+
+void StatsData::WriteText(SaveText::Writer& out) const {
+    out.TextObject([this](const auto& field) { EachField(field); });
 }
 
 void StatsData::ModifyCoins(int delta, std::string_view source) {

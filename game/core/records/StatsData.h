@@ -11,6 +11,7 @@ public:
     void InitOnTimeRewind() override;
     void InitWithJSON(const Json& json) override;
     Json GetJSON() const override;
+    void WriteText(SaveText::Writer& out) const override;
 
     void ModifyStat(std::string_view identifier, int delta) { statAccounts.Modify(identifier, delta); }
     int SetStat(std::string_view identifier, int amount) { return statAccounts.Set(identifier, amount); }
@@ -41,4 +42,8 @@ public:
     int totalDiamondsEarnedPreviously = 0;
     /// Never negative.
     int numTimeRewinds = 0;
+
+private:
+    template <typename Field>
+    void EachField(const Field& field) const;
 };

@@ -45,7 +45,7 @@ void VivarData::WriteText(SaveText::Writer& out) const {
     for (bool isFirst = true; const PenData* pen : penDatas) {
         if (!std::exchange(isFirst, false))
             out.Append(",");
-        out.Fields(pen->GetFields());
+        pen->WriteText(out);
     }
     out.Append("]}");
 }

@@ -5,7 +5,3 @@
 void AccountData::InitWithJSON(const Json& record) {
     Ledger::operator=(Parse(GetString(record, name)));
 }
-
-void AccountData::WriteJSON(Json& record) const {
-    record[name] = ToString();
-}

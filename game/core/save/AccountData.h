@@ -9,7 +9,6 @@ public:
     explicit AccountData(std::string name) : name(std::move(name)) {}
 
     void InitWithJSON(const Json& record);
-    void WriteJSON(Json& record) const;
 
     const std::string name;
 };

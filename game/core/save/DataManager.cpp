@@ -126,19 +126,20 @@ void DataManager::SaveDataToFile() {
 
 std::string DataManager::GetSaveDataString() const {
     std::string file;
-    // Most saves are as long as the one before.
-    file.reserve(_lastSaveSize);
-    for (const ManageableData* record : _records) {
-        file += file.empty() ? '{' : ',';
-        SaveText::AppendQuoted(file, record->slug);
-        file += ":\"";
-        {
-            SaveText::Writer writer(file, true);
-            record->WriteText(writer);
+    // Most saves are as long as the one before, or a little longer, and the text is then made without growing.
+    file.reserve(_lastSaveSize + _lastSaveSize / 8);
+    {
+        SaveText::Writer writer(file);
+        writer.Append("{");
+        for (bool isFirst = true; const ManageableData* record : _records) {
+            if (!std::exchange(isFirst, false))
+                writer.Append(",");
+            writer.String(record->slug);
+            writer.Append(":");
+            writer.Quoted([record](SaveText::Writer& text) { record->WriteText(text); });
         }
-        file += '"';
+        writer.Append("}");
     }
-    file += '}';
     _lastSaveSize = file.size();
     return file;
 }

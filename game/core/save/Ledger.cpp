@@ -16,10 +16,7 @@ Ledger Ledger::Parse(std::string_view text) {
 }
 
 std::string Ledger::ToString() const {
-    std::string text;
-    for (const auto& [key, count] : _entries)
-        text.append(text.empty() ? "" : ",").append(key).append(":").append(std::to_string(count));
-    return text;
+    return Join(_entries);
 }
 
 int Ledger::Get(std::string_view key) const {

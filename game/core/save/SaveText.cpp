@@ -96,34 +96,25 @@ void Writer::Value(const Json& json) {
 }
 
 void Writer::String(std::string_view text) {
-    const std::string_view quote = _isNested ? R"(\")" : R"(")";
+    const std::string_view quote = Quote();
     char* next = Room(2 * quote.size() + EscapedSize(text.size(), _isNested ? 3 : 1));
-    next = std::ranges::copy(quote, next).out;
+    next = Copy(quote, next);
     next = _isNested ? Escape<3>(next, text) : Escape<1>(next, text);
     if (!next)
         return Dumped(Json(std::string(text)));
-    _used = std::ranges::copy(quote, next).out - _out.data();
+    Advance(Copy(quote, next));
 }
 
-template <typename Pairs, typename WriteValue>
-void Writer::Object(const Pairs& pairs, WriteValue writeValue) {
+void Writer::Members(const Json::object_t& members) {
     Append("{");
-    for (bool isFirst = true; const auto& [key, value] : pairs) {
+    for (bool isFirst = true; const auto& [key, member] : members) {
         if (!std::exchange(isFirst, false))
             Append(",");
         String(key);
         Append(":");
-        writeValue(value);
+        Value(member);
     }
     Append("}");
-}
-
-void Writer::Fields(std::span<const Field> fields) {
-    Object(fields, [this](const std::string& text) { String(text); });
-}
-
-void Writer::Members(const Json::object_t& members) {
-    Object(members, [this](const Json& member) { Value(member); });
 }
 
 void Writer::Items(const Json::array_t& items) {
@@ -140,41 +131,33 @@ template <typename Integer>
 void Writer::Number(Integer number) {
     constexpr std::size_t MOST_DIGITS = 21;
     char* next = Room(MOST_DIGITS);
-    _used = std::to_chars(next, next + MOST_DIGITS, number).ptr - _out.data();
+    Advance(std::to_chars(next, next + MOST_DIGITS, number).ptr);
 }
 
 void Writer::Dumped(const Json& json) {
     const std::string text = json.dump(-1, ' ', true, Json::error_handler_t::replace);
     if (_isNested)
-        _used = Escape<1>(Room(EscapedSize(text.size(), 1)), text) - _out.data();
+        Advance(Escape<1>(Room(EscapedSize(text.size(), 1)), text));
     else
         Append(text);
 }
 
-void Writer::Append(std::string_view text) {
-    _used = std::ranges::copy(text, Room(text.size())).out - _out.data();
-}
-
-char* Writer::Room(std::size_t size) {
-    if (_out.size() < _used + size)
-        _out.resize(std::max({_out.capacity(), 2 * _out.size(), _used + size}));
-    return _out.data() + _used;
+void Writer::Grow(std::size_t size) {
+    _out.resize(std::max({_out.capacity(), 2 * _out.size(), _used + size}));
 }
 
 std::string Write(const Json& json) {
     std::string text;
-    Writer(text, false).Value(json);
+    Writer(text).Value(json);
     return text;
 }
 
 void AppendQuoted(std::string& out, std::string_view text) {
-    Writer(out, false).String(text);
+    Writer(out).String(text);
 }
 
 void AppendQuotedWrite(std::string& out, const Json& json) {
-    out += '"';
-    Writer(out, true).Value(json);
-    out += '"';
+    Writer(out).Quoted([&json](Writer& text) { text.Value(json); });
 }
 
 } // namespace SaveText

@@ -33,7 +33,7 @@ void SceneryData::WriteText(SaveText::Writer& out) const {
     for (bool isFirst = true; const auto& layout : sceneryLotDatas) {
         if (!std::exchange(isFirst, false))
             out.Append(",");
-        out.Fields(layout->GetFields());
+        layout->WriteText(out);
     }
     out.Append("]}");
 }

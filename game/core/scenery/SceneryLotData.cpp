@@ -9,33 +9,34 @@
 #include "game/core/scenery/WindingPath.h"
 
 #include <charconv>
+#include <limits>
 
 namespace {
 
 constexpr int CELLS_PER_OBSTACLE = 10;
 constexpr int MAX_PLACING_ATTEMPTS = 1000;
 
-/// "col:row:value" for each cell, joined by commas. Every save writes every layout, so no number becomes a string.
+/// "col:row:value" for each cell, joined by commas, written straight into the save: every save writes every layout.
 template <typename AnyCell, typename Value>
-std::string WriteCells(const std::vector<AnyCell>& cells, Value AnyCell::*value) {
-    std::string text;
-    text.reserve(cells.size() * 8);
-    for (const AnyCell& cell : cells) {
-        char piece[3 * 12];
-        char* next = piece;
-        for (const int number : {cell.col, cell.row, static_cast<int>(cell.*value)}) {
-            *next++ = ':';
-            // Most are a single digit.
-            if (number >= 0 && number < 10)
-                *next++ = static_cast<char>('0' + number);
-            else
-                next = std::to_chars(next, std::end(piece), number).ptr;
-        }
-        piece[0] = ',';
-        const char* first = text.empty() ? piece + 1 : piece;
-        text.append(first, next - first);
-    }
-    return text;
+auto Cells(const std::vector<AnyCell>& cells, Value AnyCell::*value) {
+    constexpr std::size_t MOST_PER_CELL = 3 * (1 + std::numeric_limits<int>::digits10 + 2);
+    return SaveText::PlainText{cells.size() * MOST_PER_CELL, [&cells, value](char* next) {
+                                   char separator = 0;
+                                   for (const AnyCell& cell : cells) {
+                                       for (const int number : {cell.col, cell.row, static_cast<int>(cell.*value)}) {
+                                           if (separator)
+                                               *next++ = separator;
+                                           separator = ':';
+                                           // Most are a single digit.
+                                           if (number >= 0 && number < 10)
+                                               *next++ = static_cast<char>('0' + number);
+                                           else
+                                               next = std::to_chars(next, next + 12, number).ptr;
+                                       }
+                                       separator = ',';
+                                   }
+                                   return next;
+                               }};
 }
 
 /// False at a cell that is not three integers, or that lies outside the layout's grid.
@@ -90,13 +91,20 @@ std::shared_ptr<SceneryLotData> SceneryLotData::CreateFromJSON(const Json& json)
     return isSound ? std::make_shared<SceneryLotData>(std::move(layout)) : nullptr;
 }
 
-std::array<SaveText::Field, 6> SceneryLotData::GetFields() const {
-    return {{
-        {"penSlug", penSlug},
-        {"regionSlug", region->slug},
-        {"cols", std::to_string(cols)},
-        {"rows", std::to_string(rows)},
-        {"pathCells", WriteCells(pathCells, &PathCell::shape)},
-        {"collidableCells", WriteCells(collidableCells, &CollidableCell::index)},
-    }};
+template <typename Field>
+void SceneryLotData::EachField(const Field& field) const {
+    field("penSlug", penSlug);
+    field("regionSlug", region->slug);
+    field("cols", cols);
+    field("rows", rows);
+    field("pathCells", Cells(pathCells, &PathCell::shape));
+    field("collidableCells", Cells(collidableCells, &CollidableCell::index));
+}
+
+Json SceneryLotData::GetJSON() const {
+    return SaveText::TextObject([this](const auto& field) { EachField(field); });
+}
+
+void SceneryLotData::WriteText(SaveText::Writer& out) const {
+    out.TextObject([this](const auto& field) { EachField(field); });
 }

@@ -16,9 +16,10 @@ public:
     static std::shared_ptr<SceneryLotData> Generate(int cols, int rows, const PenData* penData);
     /// Null for a layout without a size, with an unknown region or with a broken cell.
     static std::shared_ptr<SceneryLotData> CreateFromJSON(const Json& json);
-    Json GetJSON() const { return SaveText::Object(GetFields()); }
-    /// The members of `GetJSON`, which are all texts.
-    std::array<SaveText::Field, 6> GetFields() const;
+    /// Its members are all texts.
+    Json GetJSON() const;
+    /// The same as `out.Value(GetJSON())`.
+    void WriteText(SaveText::Writer& out) const;
 
     std::string penSlug;
     int cols = 0;
@@ -31,4 +32,6 @@ public:
 
 private:
     void GenerateCollidables();
+    template <typename Field>
+    void EachField(const Field& field) const;
 };

@@ -1,3 +1,4 @@
+#include "game/catalogue/items/ToyManager.h"
 #include "game/core/quests/QuestManager.h"
 #include "game/core/records/StoreData.h"
 #include "game/core/save/SaveText.h"
@@ -85,6 +86,7 @@ TEST_F(RecordsTest, EachRecordWritesTheTextOfItsDocument) {
         .EditPen([](PenData& pen) {
             pen.hatSet.ParseString("S12;c13");
             pen.decorSet.ParseString("S;T;u;F");
+            pen.toy = GameState::toyManager->allToyDatas.front();
             GameState::sceneryData->GetLayoutForPen(&pen, 9, 19);
         })
         .Write();
@@ -95,11 +97,15 @@ TEST_F(RecordsTest, EachRecordWritesTheTextOfItsDocument) {
     for (const ManageableData* record : records) {
         SCOPED_TRACE(record->slug);
         std::string text;
+        std::string quoted = "[";
         {
-            SaveText::Writer writer(text, false);
+            SaveText::Writer writer(text);
             record->WriteText(writer);
+            // As a save holds it, nested in a string.
+            SaveText::Writer(quoted).Quoted([record](SaveText::Writer& inner) { record->WriteText(inner); });
         }
         EXPECT_EQ(text, SaveText::Write(record->GetJSON()));
+        EXPECT_EQ(quoted, "[" + SaveText::Write(Json(text)));
     }
 }
 
