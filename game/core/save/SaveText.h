@@ -22,6 +22,9 @@ struct PlainText {
     Write write;
 };
 
+template <typename Write>
+PlainText(std::size_t, Write) -> PlainText<Write>;
+
 /// A record whose members are all texts is described by a function `eachField(field)` that calls `field(key, value)`
 /// for each member in order. A value is a `std::string_view`, an integer, which the record holds as its decimal
 /// digits, or a `PlainText`. One such function gives both the document and the save's text.
