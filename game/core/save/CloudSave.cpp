@@ -14,11 +14,11 @@ std::optional<std::string> ReadText(const Json& json, std::string_view key) {
 }
 
 /// Room for a text with some escapes.
-std::size_t QuotedSize(const std::optional<std::string>& text) {
+std::size_t QuotedSize(const std::string* text) {
     return text ? text->size() + text->size() / 8 + 2 : 4;
 }
 
-void AppendText(std::string& out, const std::optional<std::string>& text) {
+void AppendText(std::string& out, const std::string* text) {
     if (text)
         SaveText::AppendQuoted(out, *text);
     else
@@ -40,6 +40,12 @@ std::optional<CloudSave> CloudSave::FromJson(std::string_view text) {
 }
 
 std::string CloudSave::ToJson() const {
+    return ToJson(localDataString ? &*localDataString : nullptr, globalDataString ? &*globalDataString : nullptr,
+                  dataVersion, xp);
+}
+
+std::string CloudSave::ToJson(const std::string* localDataString, const std::string* globalDataString, int dataVersion,
+                              int xp) {
     const std::string numbers = fmt::format(R"(,"dataVersion":{},"xp":{}}})", dataVersion, xp);
     constexpr std::string_view LOCAL = R"({"localDataString":)";
     constexpr std::string_view GLOBAL = R"(,"globalDataString":)";

@@ -14,6 +14,9 @@ struct CloudSave {
     /// Nothing for a text that is not a JSON object.
     static std::optional<CloudSave> FromJson(std::string_view text);
     std::string ToJson() const;
+    /// The same text, of texts that are absent where null.
+    static std::string ToJson(const std::string* localDataString, const std::string* globalDataString, int dataVersion,
+                              int xp);
 
     std::optional<std::string> localDataString;
     std::optional<std::string> globalDataString;

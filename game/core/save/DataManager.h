@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,8 @@ public:
 
     const std::string slug;
     /// Receives the slug and the text of every main file written, never of a backup: the online side keeps the
-    /// cloud-save copy with it.
-    std::function<void(std::string_view slug, std::string text)> copyMainFile;
+    /// cloud-save copy with it. The text is shared with the file's writer thread.
+    std::function<void(std::string_view slug, const std::shared_ptr<const std::string>& text)> copyMainFile;
     bool wasDataCorrupt = false;
     bool mainFileExists = false;
     bool altFileExists = false;

@@ -5,21 +5,27 @@
 #include "game/core/save/DataManager.h"
 #include "platform/storage/KeyValueStore.h"
 
-CloudManager::CloudManager() : save{.dataVersion = Core::dataVersion} {
+CloudManager::CloudManager() {
     // The one cloud manager keeps the copy of every main file written, until it has gone.
     for (DataManager* manager : {Core::globalDataManager, Core::localDataManager})
-        manager->copyMainFile = [](std::string_view kind, std::string text) {
+        manager->copyMainFile = [](std::string_view kind, const std::shared_ptr<const std::string>& text) {
             if (Core::cloudManager)
-                Core::cloudManager->Save(kind, std::move(text));
+                Core::cloudManager->Save(kind, text);
         };
 }
 
-void CloudManager::Save(std::string_view kind, std::string text) {
+void CloudManager::Save(std::string_view kind, std::shared_ptr<const std::string> text) {
     if (kind == "global")
-        save.globalDataString = std::move(text);
+        globalText = std::move(text);
     else if (kind == "local")
-        save.localDataString = std::move(text);
-    save.xp = Core::playerData->xp;
+        localText = std::move(text);
+    xp = Core::playerData->xp;
     // Quoting both texts again is most of the copy's cost, so the writer's thread does it.
-    platform::KeyValueStore::Get().SetStringLater(SaveKey, [copy = save] { return copy.ToJson(); });
+    platform::KeyValueStore::Get().SetStringLater(SaveKey, [local = localText, global = globalText, xp = xp] {
+        return CloudSave::ToJson(local.get(), global.get(), Core::dataVersion, xp);
+    });
+}
+
+std::string CloudManager::CopyText() const {
+    return CloudSave::ToJson(localText.get(), globalText.get(), Core::dataVersion, xp);
 }

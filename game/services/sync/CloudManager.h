@@ -2,6 +2,9 @@
 
 #include "game/core/save/CloudSave.h"
 
+#include <memory>
+#include <string>
+
 struct SyncIdentity;
 
 /// The game's side of cloud sync. It keeps a copy of both save files in the key-value store, decides what becomes of a
@@ -13,7 +16,9 @@ public:
     CloudManager();
 
     /// Takes the new text of the "global" or the "local" file into the copy.
-    void Save(std::string_view kind, std::string text);
+    void Save(std::string_view kind, std::shared_ptr<const std::string> text);
+    /// The copy as the key-value store holds it.
+    std::string CopyText() const;
 
     /// Adopts the save if it has more experience than this device's park, and is whole.
     static void HandleSyncSaveLoaded(const std::string& text, int version);
@@ -23,6 +28,9 @@ public:
     static void OnRegisterEmailComplete(bool success);
     static void OnRegisterCodeComplete(const std::optional<SyncIdentity>& identity);
 
-    /// Starts empty in every run, and changes only through `Save`.
-    CloudSave save;
+    /// The texts of the copy, which start empty in every run and change only through `Save`. They are shared with the
+    /// files' writer thread, which quotes them into the store.
+    std::shared_ptr<const std::string> globalText;
+    std::shared_ptr<const std::string> localText;
+    int xp = 0;
 };

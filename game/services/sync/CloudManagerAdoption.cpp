@@ -37,7 +37,8 @@ bool Adopt(const std::string& globalText) {
     Core::sceneryData->PutSceneryInPens();
     Core::Refresh();
     Core::SaveAllData();
-    return platform::Files::Get().Read("global.data").bytes == Core::cloudManager->save.globalDataString;
+    const std::shared_ptr<const std::string>& copied = Core::cloudManager->globalText;
+    return copied && platform::Files::Get().Read("global.data").bytes == *copied;
 }
 
 void ShowUpdateRequired() {

@@ -169,7 +169,7 @@ TEST_F(SaveFilesTest, EachFileOperationOfASaveMayFail) {
         Core::playerData->coins++;
         SaveEverything();
         EXPECT_EQ(GetInt(SavedRecord("global.data", "PlayerData"), "coins"), oldCoins + 2);
-        EXPECT_EQ(platform::KeyValueStore(files).GetString("groovavivar"), Core::cloudManager->save.ToJson());
+        EXPECT_EQ(platform::KeyValueStore(files).GetString("groovavivar"), Core::cloudManager->CopyText());
 
         Stop();
         const StateHost nextStart(afterCrash.path());
