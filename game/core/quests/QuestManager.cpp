@@ -15,8 +15,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <ranges>
-
 namespace {
 
 constexpr float SHORTEST_WAIT = 5;
@@ -56,15 +54,14 @@ void QuestManager::InitWithJSON(const Json& json) {
 }
 
 Json QuestManager::GetJSON() const {
-    // Each kind is held once.
-    const auto counts = heldAnimals | std::views::transform([](const HeldKind& kind) {
-                            return std::pair<std::string_view, int>(kind.animal->slug, kind.count);
-                        });
+    // As a ledger writes its entries; each kind is held once.
+    std::string counts;
+    for (const auto& [animal, count] : heldAnimals)
+        counts.append(counts.empty() ? "" : ",").append(animal->slug).append(":").append(std::to_string(count));
     Json savedQuests = Json::array();
     for (const Quest* quest : quests)
         savedQuests.push_back(quest->GetJson());
-    return {
-        {"heldAnimals", Ledger::Join(counts)}, {"quests", std::move(savedQuests)}, {"canQuest", canQuest ? "1" : "0"}};
+    return {{"heldAnimals", std::move(counts)}, {"quests", std::move(savedQuests)}, {"canQuest", canQuest ? "1" : "0"}};
 }
 
 void QuestManager::FindQuestableKinds(const Ledger& savedCounts) {

@@ -3,6 +3,9 @@
 #include "framework/qv/QVStringExtensions.h"
 #include "game/core/Saturating.h"
 
+#include <algorithm>
+#include <charconv>
+
 Ledger Ledger::Parse(std::string_view text) {
     Ledger ledger;
     for (const std::string_view entry : Split(text, ',')) {
@@ -16,7 +19,21 @@ Ledger Ledger::Parse(std::string_view text) {
 }
 
 std::string Ledger::ToString() const {
-    return Join(_entries);
+    constexpr std::size_t MOST_DIGITS = 11;
+    std::size_t most = 0;
+    for (const auto& [key, count] : _entries)
+        most += key.size() + 2 + MOST_DIGITS;
+    std::string text(most, '\0');
+    char* next = text.data();
+    for (bool isFirst = true; const auto& [key, count] : _entries) {
+        if (!std::exchange(isFirst, false))
+            *next++ = ',';
+        next = std::ranges::copy(key, next).out;
+        *next++ = ':';
+        next = std::to_chars(next, next + MOST_DIGITS, count).ptr;
+    }
+    text.resize(next - text.data());
+    return text;
 }
 
 int Ledger::Get(std::string_view key) const {

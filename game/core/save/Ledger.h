@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <charconv>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,9 +14,6 @@ public:
     /// Reads "a:1,b:-2". A broken entry is skipped, and of a repeated key the first holds.
     static Ledger Parse(std::string_view text);
     std::string ToString() const;
-    /// Writes pairs of a text and a count as `ToString` writes its entries.
-    template <typename Pairs>
-    static std::string Join(const Pairs& pairs);
 
     bool Contains(std::string_view key) const { return _indexes.contains(key); }
     /// 0 when absent.
@@ -36,22 +31,3 @@ private:
     std::vector<Entry> _entries;
     std::map<std::string, std::size_t, std::less<>> _indexes;
 };
-
-template <typename Pairs>
-std::string Ledger::Join(const Pairs& pairs) {
-    constexpr std::size_t MOST_DIGITS = 11;
-    std::size_t most = 0;
-    for (const auto& [key, count] : pairs)
-        most += std::string_view(key).size() + 2 + MOST_DIGITS;
-    std::string text(most, '\0');
-    char* next = text.data();
-    for (bool isFirst = true; const auto& [key, count] : pairs) {
-        if (!std::exchange(isFirst, false))
-            *next++ = ',';
-        next = std::ranges::copy(std::string_view(key), next).out;
-        *next++ = ':';
-        next = std::to_chars(next, next + MOST_DIGITS, count).ptr;
-    }
-    text.resize(next - text.data());
-    return text;
-}
