@@ -54,10 +54,10 @@ void QuestManager::InitWithJSON(const Json& json) {
 }
 
 Json QuestManager::GetJSON() const {
-    // As a ledger writes its entries; each kind is held once.
+    // Each kind is held once.
     std::string counts;
     for (const auto& [animal, count] : heldAnimals)
-        counts.append(counts.empty() ? "" : ",").append(animal->slug).append(":").append(std::to_string(count));
+        Ledger::AppendEntry(counts, animal->slug, count);
     Json savedQuests = Json::array();
     for (const Quest* quest : quests)
         savedQuests.push_back(quest->GetJson());

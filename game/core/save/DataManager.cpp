@@ -118,11 +118,10 @@ void DataManager::Update() {
 
 void DataManager::SaveDataToFile() {
     _timeUntilSave = SAVE_TIME;
-    if (!copyMainFile)
-        return Files::Get().WriteLater(FileName(false), GetSaveDataString());
     // The copy keeps the same text, and the writer's thread makes the file's bytes from it.
     auto text = std::make_shared<const std::string>(GetSaveDataString());
-    copyMainFile(slug, text);
+    if (copyMainFile)
+        copyMainFile(slug, text);
     Files::Get().WriteLater(
         FileName(false), [text] { return *text; }, platform::FileAccess::Default);
 }

@@ -19,21 +19,22 @@ Ledger Ledger::Parse(std::string_view text) {
 }
 
 std::string Ledger::ToString() const {
-    constexpr std::size_t MOST_DIGITS = 11;
-    std::size_t most = 0;
+    std::string text;
     for (const auto& [key, count] : _entries)
-        most += key.size() + 2 + MOST_DIGITS;
-    std::string text(most, '\0');
-    char* next = text.data();
-    for (bool isFirst = true; const auto& [key, count] : _entries) {
-        if (!std::exchange(isFirst, false))
-            *next++ = ',';
-        next = std::ranges::copy(key, next).out;
-        *next++ = ':';
-        next = std::to_chars(next, next + MOST_DIGITS, count).ptr;
-    }
-    text.resize(next - text.data());
+        AppendEntry(text, key, count);
     return text;
+}
+
+void Ledger::AppendEntry(std::string& text, std::string_view key, int count) {
+    constexpr std::size_t MOST_DIGITS = 11;
+    const std::size_t start = text.size();
+    text.resize(start + 1 + key.size() + 1 + MOST_DIGITS);
+    char* next = text.data() + start;
+    if (start > 0)
+        *next++ = ',';
+    next = std::ranges::copy(key, next).out;
+    *next++ = ':';
+    text.resize(std::to_chars(next, next + MOST_DIGITS, count).ptr - text.data());
 }
 
 int Ledger::Get(std::string_view key) const {

@@ -14,6 +14,8 @@ public:
     /// Reads "a:1,b:-2". A broken entry is skipped, and of a repeated key the first holds.
     static Ledger Parse(std::string_view text);
     std::string ToString() const;
+    /// Appends one entry as `ToString` writes it, after a comma unless the text is empty.
+    static void AppendEntry(std::string& text, std::string_view key, int count);
 
     bool Contains(std::string_view key) const { return _indexes.contains(key); }
     /// 0 when absent.
