@@ -42,7 +42,7 @@ QuestGroup::QuestGroup(Quest* quest, float width) : _quest(quest) {
 
     const Color regionColor = quest->neededAnimals.front()->region->theme.buttonColor;
     Place<DualLabel>(this, {0, 18}, KJFonts::SMALL_NARROW, quest->owner->slug + " WANTS " + DescribeWish(*quest),
-                     Lighten(regionColor, 0.3f, 0.9f), Color{0, 0, 0, 0.5f});
+                     Lighten(regionColor, 0.3f, 0.4f), Color{0, 0, 0, 0.5f});
 
     float chunkX = 26 - width / 2;
     for (const AnimalData* animal : KindsOf(*quest)) {

@@ -48,10 +48,9 @@ void QuestListPanel::AddHeading() {
 
     auto* band = Place<FSliceSprite>(contentContainer, {0, -66}, "UI/Rounded2_InnerShadow_Dark", width + OVERHANG, 56,
                                      4, 4, 4, 4);
-    band->SetColor({0.05f, 0.05f, 0.2f});
     band->SetAlpha(0.8f);
     Place<DualLabel>(contentContainer, {0, -45}, KJFonts::SMALL_NARROW,
-                     "ANIMALS READY FOR SPACE:", Color{0.5f, 0.65f, 1, 0.8f}, Color{0, 0, 0, 0.5f});
+                     "ANIMALS READY FOR SPACE:", Color{0.3f, 0.5f, 1, 0.5f}, Color{0, 0, 0, 0.5f});
 }
 
 void QuestListPanel::Refresh() {
