@@ -9,9 +9,12 @@ namespace platform {
 /// game sleeps. Without such a service a reminder is only logged.
 class DesktopReminders final : public Reminders {
 public:
-    explicit DesktopReminders(std::string appName);
+    /// `desktopEntry` names the game's installed desktop file, without its ".desktop".
+    DesktopReminders(std::string appName, std::string desktopEntry);
     ~DesktopReminders() override { CancelAll(); }
 
+    void Init(std::vector<ReminderChannel> channels) override { _channels = std::move(channels); }
+    /// A reminder in a channel that was not set up is logged and not shown, as on a phone.
     void Schedule(Reminder reminder) override;
     void CancelAll() override;
 
@@ -19,6 +22,7 @@ private:
     /// Only the worker touches it.
     class Notifier;
 
+    std::vector<ReminderChannel> _channels;
     std::shared_ptr<Notifier> _notifier;
     Worker _worker;
 };
