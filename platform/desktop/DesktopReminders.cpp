@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/desktop/LauncherEntry.h"
 #include "platform/desktop/NotificationHints.h"
 #include "platform/host/WallClock.h"
 
@@ -27,17 +28,20 @@ static_assert(NOTIFY_URGENCY_LOW == static_cast<int>(Urgency::Low) &&
 class DesktopReminders::Notifier {
 public:
     Notifier(std::string appName, std::string desktopEntry)
-        : _appName(std::move(appName)), _desktopEntry(std::move(desktopEntry)) {}
+        : _appName(std::move(appName)), _desktopEntry(std::move(desktopEntry)), _launcher(_desktopEntry + ".desktop") {}
 
     void Show(const Reminder& reminder, const NotificationHints& hints) {
         if (hints.isShown)
             Notify(reminder, hints);
+        if (hints.launcherCount)
+            _launcher.SetCount(*hints.launcherCount);
     }
 
     void CloseAll() {
         for (const Notification& notification : _shown)
             notify_notification_close(notification.get(), nullptr);
         _shown.clear();
+        _launcher.SetCount(0);
     }
 
 private:
@@ -67,6 +71,7 @@ private:
 
     std::string _appName;
     std::string _desktopEntry;
+    LauncherEntry _launcher;
     std::vector<Notification> _shown;
 };
 

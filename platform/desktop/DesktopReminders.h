@@ -5,8 +5,9 @@
 
 namespace platform {
 
-/// Shows reminders through the desktop's notification service, from a thread of their own, so they also come while the
-/// game sleeps. Without such a service a reminder is only logged.
+/// Shows reminders through the desktop's notification service, and their badge as the count on the game's icon in docks
+/// and task bars, from a thread of their own, so they also come while the game sleeps. Without such a service a
+/// reminder is only logged.
 class DesktopReminders final : public Reminders {
 public:
     /// `desktopEntry` names the game's installed desktop file, without its ".desktop".
