@@ -39,6 +39,7 @@ constexpr int FRAMES_PER_COLLECTION = 60;
 
 // The order is behaviour: each step reads what the earlier ones made.
 Core::Core() {
+    KJNotifier::Init();
     instance = this;
     _parts.Add(StandIns::instance);
     _parts.Add(adManager);

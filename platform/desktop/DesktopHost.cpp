@@ -33,7 +33,7 @@ struct DesktopServices {
     Entropy entropy;
     Resources resources;
     KeyringSecretStore secretStore{files};
-    DesktopReminders reminders{"Groova Vivar"};
+    DesktopReminders reminders{"Groova Vivar", "groovavivar"};
     BrowserUrlOpener urlOpener;
     Http http;
     Keyboard keyboard;

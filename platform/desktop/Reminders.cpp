@@ -8,9 +8,15 @@ namespace platform {
 void LoggedReminders::Schedule(Reminder reminder) {
     const double seconds =
         static_cast<double>(reminder.dueTicks - WallClock::Get().utcTicks()) / WallClock::TICKS_PER_SECOND;
-    EventLog::Report(
-        "reminder",
-        {{"title", reminder.title}, {"body", reminder.body}, {"dueTicks", reminder.dueTicks}, {"seconds", seconds}});
+    Event event{"reminder",
+                {{"title", reminder.title},
+                 {"body", reminder.body},
+                 {"dueTicks", reminder.dueTicks},
+                 {"seconds", seconds},
+                 {"channel", reminder.channel}}};
+    if (reminder.badge)
+        event.fields.emplace_back("badge", *reminder.badge);
+    EventLog::Report(std::move(event));
     pending.push_back(std::move(reminder));
 }
 

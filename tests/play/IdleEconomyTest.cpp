@@ -1,3 +1,4 @@
+#include "game/core/KJNotifier.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/SaveBuilder.h"
 #include "tests/support/SavedRecord.h"
@@ -43,6 +44,25 @@ TEST_F(IdleEconomyTest, APauseSavesAndRemindsAndACrashLosesOnlyWhatCameAfterTheA
     Kill();
     EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "27");
     EXPECT_EQ(SavedRecord("global.data", "PlayerData")["xp"], "1");
+}
+
+TEST_F(IdleEconomyTest, TheStartSetsUpTheChannelsAndAPauseRemindsInTheMainOneWithABadge) {
+    SaveBuilder().TutorialsDone().Pen("horse").AwakeFor(1h).Pen("pig").AwakeFor(2h).Write();
+    Start();
+    std::vector<std::string> channels;
+    for (const platform::ReminderChannel& channel :
+         dynamic_cast<platform::LoggedReminders&>(platform::Reminders::Get()).channels)
+        channels.push_back(channel.id);
+    EXPECT_THAT(channels, testing::ElementsAre(KJNotifier::MainChannel.id, KJNotifier::BadgeChannel.id));
+
+    Events();
+    Pause();
+    std::vector<std::string> reminders;
+    for (const platform::Event& event : Events()) {
+        if (event.kind == "reminder")
+            reminders.push_back(event.Text("channel") + " " + event.Text("badge"));
+    }
+    EXPECT_THAT(reminders, testing::ElementsAre("MainChannel 1", "MainChannel 1"));
 }
 
 } // namespace
