@@ -19,6 +19,7 @@
 #include "game/core/records/VivarData.h"
 #include "game/core/save/CloudSave.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/save/DataReset.h"
 #include "game/core/scenery/SceneryData.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -70,6 +71,12 @@ void GameState::CreateParts() {
 }
 
 void GameState::LoadSaves() {
+    // What a reset cut short has left holds the old park, which must not come back even if it cannot be deleted.
+    if (!DataReset::FinishInterrupted()) {
+        GameState::globalDataManager->LoadDefaults();
+        GameState::localDataManager->LoadDefaults();
+        return;
+    }
     const CloudSave copy = CloudSave::ReadStored().value_or(CloudSave());
     GameState::globalDataManager->LoadWithFallbacks(copy.globalDataString.value_or(""));
     GameState::localDataManager->LoadWithFallbacks(copy.localDataString.value_or(""));

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cerrno>
+#include <vector>
 
 namespace platform {
 
@@ -59,6 +60,31 @@ FileResult Files::Delete(std::string_view name) {
     if (calls.Attempt(FileStep::Remove, name, [&] { return ::unlink(path.c_str()); }) < 0)
         return errno == ENOENT ? FileResult() : FileFailure("delete", name);
     return calls.SyncFolder(name);
+}
+
+FileResult Files::DeleteLeftovers(std::string_view name) {
+    // A write under way leaves its temporary file until it ends.
+    WaitFor(name);
+    const std::string prefix = fmt::format("{}.", name);
+    std::vector<std::string> leftovers;
+    const auto list = [&] {
+        leftovers.clear();
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(_folder, error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (std::string found = entry->path().filename(); found.starts_with(prefix))
+                leftovers.push_back(std::move(found));
+        }
+        errno = error.value();
+        return error ? -1L : 0L;
+    };
+    if (Calls().Attempt(FileStep::List, name, list) < 0)
+        return FileFailure("look for the copies of", name);
+    for (const std::string& leftover : leftovers) {
+        if (FileResult deleted = Delete(leftover); !deleted)
+            return deleted;
+    }
+    return {};
 }
 
 FileResult Files::Rename(std::string_view from, std::string_view to) {

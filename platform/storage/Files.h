@@ -23,7 +23,7 @@ struct [[nodiscard]] FileResult {
 enum class FileAccess { Default, OwnerOnly };
 
 /// The system calls that `Files` is made of.
-enum class FileStep { Open, Read, Write, Sync, Close, Rename, SyncFolder, Remove };
+enum class FileStep { Open, Read, Write, Sync, Close, Rename, SyncFolder, Remove, List };
 
 class FileWriter;
 struct FileCalls;
@@ -46,6 +46,9 @@ public:
     FileResult Write(std::string_view name, std::string_view bytes, FileAccess access = FileAccess::Default);
     /// Deleting a file that is not there succeeds.
     FileResult Delete(std::string_view name);
+    /// Deletes the copies set aside from the file and what a killed write of it left: every file whose name is the
+    /// file's, a dot and more. The file itself stays.
+    FileResult DeleteLeftovers(std::string_view name);
     FileResult Rename(std::string_view from, std::string_view to);
     /// Keeps a copy under `UnusedName(name + suffix)`.
     FileResult CopyAside(std::string_view name, std::string_view suffix = ".damaged");

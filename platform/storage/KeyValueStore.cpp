@@ -92,6 +92,15 @@ void KeyValueStore::DeleteAll() {
     MarkChanged();
 }
 
+KeyValueStore::Contents KeyValueStore::contents() const {
+    return Contents(_values);
+}
+
+void KeyValueStore::Restore(Contents contents) {
+    _values = std::move(contents._values);
+    MarkChanged();
+}
+
 void KeyValueStore::MarkChanged() {
     _hasChanged = true;
     _flushesToSkip = 0;

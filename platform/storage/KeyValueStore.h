@@ -37,6 +37,12 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    /// All that the store holds, to be put back with `Restore`.
+    class Contents;
+    Contents contents() const;
+    /// Puts the values back as they were; they reach the disk as any change does.
+    void Restore(Contents contents);
+
     /// Writes now, if anything has changed.
     FileResult Save();
 
@@ -53,7 +59,16 @@ private:
         mutable std::string _text;
     };
     using Value = std::variant<int, float, std::string, std::shared_ptr<const LaterString>>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
+public:
+    class Contents {
+        friend KeyValueStore;
+        explicit Contents(Values values) : _values(std::move(values)) {}
+        Values _values;
+    };
+
+private:
     template <typename T>
     T Find(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
@@ -62,7 +77,7 @@ private:
     void Flush() override;
 
     Files& _files;
-    std::map<std::string, Value, std::less<>> _values;
+    Values _values;
     /// Values replaced since the last write, which goes with them.
     std::vector<std::shared_ptr<const LaterString>> _replaced;
     bool _hasChanged = false;

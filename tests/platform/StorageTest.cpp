@@ -52,6 +52,22 @@ TEST_F(Storage, CopiesSetAsideNeverOverwriteEachOther) {
     EXPECT_TRUE(files.Delete("save"));
 }
 
+TEST_F(Storage, TheLeftoversOfAFileAreDeletedAndNothingElse) {
+    for (const char* name : {"save", "save.tmp", "save.damaged", "save.damaged.2", "saved", "other.save"})
+        ASSERT_TRUE(files.Write(name, name));
+    files.shouldFail = [](FileStep step, std::string_view) { return step == FileStep::List; };
+    EXPECT_THAT(files.DeleteLeftovers("save").error, HasSubstr("save"));
+    files.shouldFail = nullptr;
+    EXPECT_TRUE(files.Exists("save.tmp"));
+
+    ASSERT_TRUE(files.DeleteLeftovers("save"));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        left.push_back(entry.path().filename());
+    std::ranges::sort(left);
+    EXPECT_THAT(left, ElementsAre("other.save", "save", "saved"));
+}
+
 TEST_F(Storage, AnOwnerOnlyFileStaysSoOverALeftoverTemporary) {
     using std::filesystem::perms;
     ASSERT_TRUE(files.Write("key.tmp", "left by a crash"));

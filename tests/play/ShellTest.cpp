@@ -257,6 +257,30 @@ TEST_F(Shell, ARewindIgnoresBackSavesNothingMeanwhileAndAResetUndoesIt) {
     EXPECT_THAT(TipManager::GetNextTip().message, testing::StartsWith("You can turn off")) << "The first tip";
 }
 
+TEST_F(Shell, AResetThatCannotDeleteSaysSoAndKeepsThePark) {
+    StartPark([](SaveBuilder& save) { save.Pen("horse"); });
+    platform::KeyValueStore::Get().SetInt("hasAskedForRating", 1);
+    // As in a folder that has turned read-only: nothing in it can be written, renamed or deleted.
+    files.shouldFail = [](platform::FileStep step, std::string_view) {
+        using enum platform::FileStep;
+        return step == Write || step == Rename || step == Remove;
+    };
+    OpenAdvancedOptions();
+    Play(R"(press "Reset Game"
+            press "Ok!"
+            press "DELETE ALL DATA"
+            expect "Could Not Delete"
+            press "Ok!"
+            wait 0.5)");
+    EXPECT_FALSE(Core::popupManager->IsShowing());
+    EXPECT_TRUE(PenOf("horse"));
+
+    files.shouldFail = nullptr;
+    Restart();
+    EXPECT_TRUE(PenOf("horse"));
+    EXPECT_TRUE(platform::KeyValueStore::Get().HasKey("hasAskedForRating"));
+}
+
 TEST_F(Shell, ADragScrollsAPanelWithoutFiringTheButtonUnderIt) {
     StartPark();
     Play("press \"MENU\"\npress \"Options\"\nwait 1");

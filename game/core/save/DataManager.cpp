@@ -146,9 +146,17 @@ std::string DataManager::GetSaveDataString() const {
     return file;
 }
 
-void DataManager::Clear() {
-    for (const bool isAltFile : {false, true})
-        (void)Logged(Files::Get().Delete(FileName(isAltFile)));
+platform::FileResult DataManager::Clear() {
+    // The backup goes first, as a start without the main file loads the backup in its place.
+    for (const bool isAltFile : {true, false}) {
+        const std::string name = FileName(isAltFile);
+        platform::FileResult deleted = Files::Get().DeleteLeftovers(name);
+        if (deleted)
+            deleted = Files::Get().Delete(name);
+        if (!deleted)
+            return deleted;
+    }
+    return {};
 }
 
 std::string DataManager::FileName(bool isAltFile) const {

@@ -7,6 +7,9 @@
 #include <vector>
 
 class ManageableData;
+namespace platform {
+struct FileResult;
+}
 
 /// Keeps a list of records in one save file. The backup holds the last text that loaded well, so it is written at a
 /// load and never at a save.
@@ -35,8 +38,9 @@ public:
     /// again.
     void SaveDataToFile();
     std::string GetSaveDataString() const;
-    /// Deletes both files and leaves the records as they are.
-    void Clear();
+    /// Deletes both files, the backup first, with the copies set aside and what killed writes left. Stops at the first
+    /// failure. The records stay as they are.
+    platform::FileResult Clear();
 
     const std::string slug;
     /// Receives the slug and the text of every main file written, never of a backup: the online side keeps the

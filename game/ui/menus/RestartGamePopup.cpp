@@ -3,21 +3,23 @@
 #include "game/app/Core.h"
 #include "game/core/audio/FXPlayer.h"
 #include "game/core/records/SettingsData.h"
-#include "game/core/save/DataManager.h"
+#include "game/core/save/DataReset.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/popups/CornerConfirmPopup.h"
 #include "game/ui/popups/PopupManager.h"
-#include "platform/storage/KeyValueStore.h"
 
 namespace {
 
 void DeleteAllData() {
+    // Nothing has changed then, and the park plays on.
+    if (!DataReset::DeleteAll()) {
+        Core::popupManager->CloseThenShowPopup(Make<AlertPopup>(
+            "Could Not Delete",
+            "The saved data could not\nbe deleted, so your park\nis kept as it was.\nPlease try again later.", 120.0f,
+            CanCancel::No));
+        return;
+    }
     FXPlayer::ResetGame();
-    // Written at once: the store holds a copy of the park, which would otherwise outlive the files.
-    platform::KeyValueStore::Get().DeleteAll();
-    (void)platform::KeyValueStore::Get().Save();
-    Core::globalDataManager->Clear();
-    Core::localDataManager->Clear();
     Core::settingsData->SetPlayerSalt("");
 
     Core::panelManager->CloseOpenPanels();

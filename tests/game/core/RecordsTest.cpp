@@ -172,7 +172,7 @@ TEST_F(RecordsTest, ARewindEmptiesTheParkAndKeepsTheRest) {
     EXPECT_TRUE(GameState::animalPedia->regions[0]->isTimelessAvailable);
     EXPECT_FALSE(GameState::animalPedia->regions[1]->isTimelessAvailable);
 
-    GameState::globalDataManager->Clear();
+    ASSERT_TRUE(GameState::globalDataManager->Clear());
     state->Reload();
     EXPECT_EQ(player.coins, 0);
     EXPECT_FALSE(GameState::animalPedia->regions[0]->isTimelessAvailable) << "A reset takes the timeless animals back";

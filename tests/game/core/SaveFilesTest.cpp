@@ -1,9 +1,12 @@
 #include "game/app/Core.h"
 #include "game/core/records/StoreData.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/save/DataReset.h"
 #include "game/services/sync/CloudManager.h"
 #include "tests/support/SavedRecord.h"
 #include "tests/support/StateTest.h"
+
+#include <deque>
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -32,14 +35,63 @@ protected:
     }
 
     /// The names of the files that hold a text.
-    std::vector<std::string> FilesWith(std::string_view text) {
+    std::vector<std::string> FilesWith(std::string_view text) { return FilesWith(text, files); }
+    static std::vector<std::string> FilesWith(std::string_view text, const platform::Files& in) {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(files.folder())) {
-            if (const std::string name = entry.path().filename(); Read(name).find(text) != std::string::npos)
+        for (const auto& entry : std::filesystem::directory_iterator(in.folder())) {
+            if (const std::string name = entry.path().filename(); in.Read(name).bytes.find(text) != std::string::npos)
                 names.push_back(name);
         }
         return names;
     }
+
+    /// A park that leaves its marks in every record and in the store, running on files that all hold it: both saves,
+    /// their backups, the cloud-save copy, copies set aside and what killed writes left.
+    void StartOldPark() {
+        SaveBuilder()
+            .Coins(7)
+            .Pen("horse")
+            .ProtectedMode()
+            .Edit([] { Core::settingsData->playerEmail = OLD_EMAIL; })
+            .Write();
+        LoadWithCloudCopy();
+        keyValueStore.SetInt("TipIndex", 5);
+        SaveEverything();
+        for (const char* name : {"global.data", "global_alt.data", "local.data", "preferences.json"}) {
+            const std::string text = Read(name);
+            Write(fmt::format("{}.tmp", name), text);
+            Write(fmt::format("{}.damaged.2", name), text);
+        }
+    }
+
+    enum class Park { Old, New, Mixed };
+
+    /// Starts the game on a folder, and tells whether it found the whole old park, or a new one and, if the start can
+    /// delete, no file that holds anything of the old.
+    static Park Found(const std::filesystem::path& folder, bool canDelete = true) {
+        Park park = Park::Mixed;
+        {
+            StateHost host(folder);
+            if (!canDelete)
+                host.files.shouldFail = [](platform::FileStep step, auto) {
+                    return step == platform::FileStep::Remove;
+                };
+            const GameState found;
+            const bool marks[] = {Core::playerData->coins == 7, PenOf("horse") != nullptr,
+                                  Core::settingsData->toddlerModeOn, Core::settingsData->playerEmail == OLD_EMAIL,
+                                  host.keyValueStore.GetInt("TipIndex") == 5};
+            const bool isLeftAnywhere =
+                !FilesWith("pen-horse", host.files).empty() || !FilesWith(OLD_EMAIL, host.files).empty();
+            if (std::ranges::all_of(marks, std::identity()))
+                park = Park::Old;
+            else if (std::ranges::none_of(marks, std::identity()) && (!isLeftAnywhere || !canDelete))
+                park = Park::New;
+        }
+        Object::Collect();
+        return park;
+    }
+
+    static constexpr std::string_view OLD_EMAIL = "old.park@example.org";
 
     CoreParts online;
 };
@@ -181,10 +233,64 @@ TEST_F(SaveFilesTest, EachFileOperationOfASaveMayFail) {
     EXPECT_GT(failingStep, 3 * 4) << "Three files, each opened, written, closed and renamed";
 }
 
+TEST_F(SaveFilesTest, AResetCutShortAnywhereLeavesTheOldParkWholeOrTheNewOne) {
+    StartOldPark();
+    // A kill before each system call leaves the folder as it is then.
+    std::deque<::TemporaryFolder> kills;
+    files.shouldFail = [&](auto, auto) {
+        std::filesystem::copy(files.folder(), kills.emplace_back().path());
+        return false;
+    };
+    // The last save is still on its way to the disk.
+    state->Save();
+    for (platform::BackgroundWork* work : platform::BackgroundWork::all())
+        work->Flush();
+    ASSERT_TRUE(DataReset::DeleteAll());
+    files.shouldFail = nullptr;
+    std::filesystem::copy(files.folder(), kills.emplace_back().path());
+    Stop();
+
+    bool isNew = false;
+    for (int i = 0; const ::TemporaryFolder& killed : kills) {
+        SCOPED_TRACE(i++);
+        // A start that cannot finish the reset does not bring the old park back either.
+        const Park foundOnAFailingDisk = Found(killed.path(), false);
+        const Park found = Found(killed.path());
+        EXPECT_NE(found, Park::Mixed);
+        EXPECT_EQ(foundOnAFailingDisk, found);
+        EXPECT_TRUE(found == Park::New || !isNew) << "The old park came back";
+        isNew = found == Park::New;
+    }
+    EXPECT_TRUE(isNew);
+    EXPECT_GT(kills.size(), 30u);
+}
+
+TEST_F(SaveFilesTest, EachFileOperationOfAResetMayFailAndThenChangesNothing) {
+    int failingStep = 0;
+    for (bool hasFailed = true; hasFailed; failingStep++) {
+        SCOPED_TRACE(failingStep);
+        StartOldPark();
+        int step = 0;
+        files.shouldFail = [&](auto, auto) { return step++ == failingStep; };
+        const platform::FileResult reset = DataReset::DeleteAll();
+        files.shouldFail = nullptr;
+        hasFailed = step > failingStep;
+        EXPECT_EQ(!reset, hasFailed);
+        if (hasFailed) {
+            EXPECT_THAT(log.lines, testing::Contains(reset.error));
+            EXPECT_EQ(Core::playerData->coins, 7);
+            EXPECT_TRUE(PenOf("horse"));
+        }
+        Stop();
+        EXPECT_EQ(Found(files.folder()), hasFailed ? Park::Old : Park::New);
+    }
+    EXPECT_GT(failingStep, 20);
+}
+
 TEST_F(SaveFilesTest, AutosavesThirtySecondsAfterAnySave) {
     Load();
     const auto savesWithin = [this](int seconds) {
-        Core::globalDataManager->Clear();
+        EXPECT_TRUE(Core::globalDataManager->Clear());
         for (int i = 0; i < seconds; i++) {
             frameClock.Advance(1);
             Core::globalDataManager->Update();
