@@ -6,8 +6,16 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string_view>
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const bool isHelp = std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h";
+        std::fprintf(isHelp ? stdout : stderr, "Usage: startup-empty-window\n"
+                                               "Opens an empty window of the game's size, and reports its first frame "
+                                               "as the game does (bench/startup.sh).\n");
+        return isHelp ? 0 : 2;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "No window: %s\n", SDL_GetError());
         return 1;

@@ -72,6 +72,7 @@ public:
         return onComplete(_target, [target = _target] { target->SetIsVisible(false); });
     }
 
+    Target* target() const { return _target; }
     Tween* tween() const { return _tween; }
 
 private:

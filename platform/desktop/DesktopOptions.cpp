@@ -13,6 +13,12 @@ std::filesystem::path UserFolder(const char* variable, const char* belowHome) {
     return home && home[0] ? std::filesystem::path(home) / belowHome / "groovavivar" : std::filesystem::path();
 }
 
+/// The game's, or that of a program that runs the game with a probe in front.
+std::string ProgramName(int argc, char** argv) {
+    const std::string name = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "";
+    return name.empty() ? "groovavivar" : name;
+}
+
 std::string CheckLink(const std::string& text) {
     return text.find("://") == std::string::npos ? "\"" + text + "\" is not a link" : "";
 }
@@ -24,7 +30,7 @@ std::optional<DesktopOptions> ParseDesktopOptions(int argc, char** argv) {
     std::string settingsFile = UserFolder("XDG_CONFIG_HOME", ".config") / "settings.toml";
     std::string link;
 
-    CLI::App parser("Groova Vivar: an animal park in the sky.", "groovavivar");
+    CLI::App parser("Groova Vivar: an animal park in the sky.", ProgramName(argc, argv));
     parser.set_version_flag("--version", "Groova Vivar " VIVAR_VERSION);
     parser.add_option("--data-dir", dataFolder, "Where the park is saved")->type_name("DIR")->capture_default_str();
     parser.add_option("--settings", settingsFile, "The settings file")->type_name("FILE")->capture_default_str();

@@ -291,6 +291,19 @@ TEST(WallClock, ParsesTimesAndStepsWithoutDrift) {
     EXPECT_EQ(clock.utcTicks(), 0);
 }
 
+TEST(WallClock, TakesTheLocalOffsetFromTheSystem) {
+    const char* zone = std::getenv("TZ");
+    const std::string previous = zone ? zone : "";
+    const std::pair<const char*, std::int64_t> zones[] = {{"UTC0", 0}, {"XST-5:30", 330}, {"XST5", -300}};
+    for (const auto& [name, minutes] : zones) {
+        setenv("TZ", name, 1);
+        tzset();
+        EXPECT_EQ(SystemClock().localOffset(), minutes * 60 * WallClock::TICKS_PER_SECOND) << name;
+    }
+    zone ? setenv("TZ", previous.c_str(), 1) : unsetenv("TZ");
+    tzset();
+}
+
 TEST(Resources, AreReadInPiecesOrWholeAndTellWhatIsMissing) {
     TemporaryFolder folder;
     const std::string bytes = "RIFF" + std::string(1000, 'x') + "end";

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 int main(int argc, char** argv) {
-    CLI::App app("Compiles the text sources in assets/ into the files that the game loads.");
+    CLI::App app("Compiles the text sources in assets/ into the files that the game loads.", "vivar-assets");
     app.require_subcommand(1);
     assets::AddPictureCommands(app);
     try {

@@ -39,12 +39,18 @@ void WriteEffect(std::filesystem::path output, const synth::Channels& channels, 
     WriteFile(output, isLoop ? synth::EncodeVorbisLoop(channels) : synth::EncodeVorbisEffect(channels));
 }
 
+constexpr const char* USAGE = "Usage: vivar-synth INSTRUMENTS.bank (EFFECT.sound OUTPUT.wav | TRACK.score OUTPUT.ogg)\n"
+                              "An effect of half a second or more is written as OUTPUT.ogg instead.\n";
+
 } // namespace
 
 int main(int argc, char** argv) try {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        fmt::print("{}", USAGE);
+        return 0;
+    }
     if (argc != 4) {
-        fmt::print(stderr, "usage: vivar-synth INSTRUMENTS.bank (EFFECT.sound OUTPUT.wav | TRACK.score OUTPUT.ogg)\n"
-                           "An effect of half a second or more is written as OUTPUT.ogg instead.\n");
+        fmt::print(stderr, "{}", USAGE);
         return 2;
     }
     const synth::InstrumentBank bank(ReadSource(argv[1]));

@@ -8,12 +8,11 @@
 
 Ledger Ledger::Parse(std::string_view text) {
     Ledger ledger;
-    for (const std::string_view entry : Split(text, ',')) {
-        const auto fields = Split(entry, ':');
-        if (fields.size() < 2 || ledger.Contains(fields[0]))
+    for (const auto& [key, value] : SplitEntries(text)) {
+        if (ledger.Contains(key))
             continue;
-        if (const auto count = ParseNumber<int>(fields[1]))
-            ledger.Set(fields[0], *count);
+        if (const auto count = ParseNumber<int>(value))
+            ledger.Set(key, *count);
     }
     return ledger;
 }
@@ -27,14 +26,34 @@ std::string Ledger::ToString() const {
 
 void Ledger::AppendEntry(std::string& text, std::string_view key, int count) {
     constexpr std::size_t MOST_DIGITS = 11;
+    char* value = AppendKey(text, key, MOST_DIGITS);
+    text.resize(std::to_chars(value, value + MOST_DIGITS, count).ptr - text.data());
+}
+
+void Ledger::AppendEntry(std::string& text, std::string_view key, std::string_view value) {
+    std::ranges::copy(value, AppendKey(text, key, value.size()));
+}
+
+std::vector<Ledger::TextEntry> Ledger::SplitEntries(std::string_view text) {
+    std::vector<TextEntry> entries;
+    for (const std::string_view entry : Split(text, ',')) {
+        const auto fields = Split(entry, ':');
+        if (fields.size() >= 2)
+            entries.emplace_back(fields[0], fields[1]);
+    }
+    return entries;
+}
+
+char* Ledger::AppendKey(std::string& text, std::string_view key, std::size_t valueRoom) {
     const std::size_t start = text.size();
-    text.resize(start + 1 + key.size() + 1 + MOST_DIGITS);
+    const bool isFirst = start == 0;
+    text.resize(start + (isFirst ? 0 : 1) + key.size() + 1 + valueRoom);
     char* next = text.data() + start;
-    if (start > 0)
+    if (!isFirst)
         *next++ = ',';
     next = std::ranges::copy(key, next).out;
     *next++ = ':';
-    text.resize(std::to_chars(next, next + MOST_DIGITS, count).ptr - text.data());
+    return next;
 }
 
 int Ledger::Get(std::string_view key) const {

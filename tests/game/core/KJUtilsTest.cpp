@@ -1,8 +1,15 @@
 #include "game/core/KJUtils.h"
 
 #include "game/core/KJRandom.h"
+#include "platform/host/WallClock.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using platform::WallClock;
 
 TEST(KJUtils, WritesNumbers) {
     const std::pair<std::int64_t, const char*> cases[] = {
@@ -21,6 +28,66 @@ TEST(KJUtils, WritesDurations) {
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(KJUtils::FormatTime(seconds, true), text);
     EXPECT_EQ(KJUtils::FormatTime(3725, false), "1h");
+}
+
+TEST(KJUtils, WritesADateInTheDevicesTimeZoneAsItIsNow) {
+    constexpr std::int64_t MINUTE_TICKS = 60 * WallClock::TICKS_PER_SECOND;
+    const auto at = [](const char* utc) { return *platform::ParseUtcTime(utc); };
+    struct Case {
+        std::int64_t utcTicks;
+        int offsetMinutes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {at("2031-03-04T00:00:00Z"), 0, "Mar 4, 12:00AM"},
+        {at("2031-03-04T00:59:59Z"), 0, "Mar 4, 12:59AM"},
+        {at("2031-03-04T11:59:59Z"), 0, "Mar 4, 11:59AM"},
+        {at("2031-03-04T12:00:00Z"), 0, "Mar 4, 12:00PM"},
+        {at("2031-03-04T13:05:00Z"), 0, "Mar 4, 1:05PM"},
+        {at("2031-03-04T23:30:00Z"), 60, "Mar 5, 12:30AM"},
+        {at("2031-03-05T00:30:00Z"), -60, "Mar 4, 11:30PM"},
+        {at("2031-01-01T03:00:00Z"), -5 * 60, "Dec 31, 10:00PM"},
+        {at("2032-02-28T20:00:00Z"), 5 * 60 + 30, "Feb 29, 1:30AM"},
+        {at("2031-10-10T06:29:00Z"), 5 * 60 + 30, "Oct 10, 11:59AM"},
+        {0, -60, "Jan 1, 12:00AM"},
+        {WallClock::MAX_TICKS, 60, "Dec 31, 11:59PM"},
+    };
+    platform::SteppedClock clock;
+    for (const auto& [utcTicks, offsetMinutes, text] : cases) {
+        clock.SetLocalOffset(offsetMinutes * MINUTE_TICKS);
+        EXPECT_EQ(KJUtils::GetTicksAsDateString(utcTicks), text) << offsetMinutes;
+    }
+}
+
+TEST(KJUtils, WritesAndReadsTextsByKeyAsALedgerDoes) {
+    const KJUtils::StringDict dict = {{"b", "x"}, {"a", ""}, {"c", "Hello there"}};
+    EXPECT_EQ(KJUtils::StringifyStringDict(dict), "b:x,a:,c:Hello there");
+    EXPECT_EQ(KJUtils::DictifyStringDictString(KJUtils::StringifyStringDict(dict)), dict);
+    EXPECT_EQ(KJUtils::StringifyStringDict({}), "");
+
+    const std::pair<const char*, KJUtils::StringDict> reads[] = {
+        {"", {}},
+        {":x", {{"", "x"}}},
+        {"a,,b:,c:x:y,", {{"b", ""}, {"c", "x"}}},
+        {"a:1,b:2,a:3", {{"a", "1"}, {"b", "2"}}},
+    };
+    for (const auto& [text, read] : reads)
+        EXPECT_EQ(KJUtils::DictifyStringDictString(text), read) << text;
+}
+
+TEST(KJUtils, WritesNoTemporaryFile) {
+    // The folder is both the working folder and the one for temporary files.
+    const TemporaryFolder folder;
+    const auto workingFolder = std::filesystem::current_path();
+    const std::string temporaryFolder = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    std::filesystem::current_path(folder.path());
+    setenv("TMPDIR", folder.path().c_str(), 1);
+    const std::string answer = KJUtils::WriteTempFile("board.txt", "a board");
+    std::filesystem::current_path(workingFolder);
+    temporaryFolder.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", temporaryFolder.c_str(), 1);
+
+    EXPECT_EQ(answer, "COULD NOT WRITEboard.txt");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST(KJUtils, ChargesAGlimForEachStartedTwentyMinutes) {
