@@ -1,13 +1,17 @@
 #pragma once
 
+#include "game/core/KJDestroyable.h"
 #include "game/ui/panels/Panel.h"
 
 class PlotScroller;
 
 /// The open space requests, under a strip of the animals that wait in the Space Pen.
-class QuestListPanel final : public Panel {
+class QuestListPanel final : public Panel, public KJDestroyable {
 public:
     QuestListPanel();
+
+    /// The panel goes when it is closed, so there is nothing to take apart.
+    void Destroy() override {}
 
     /// Builds the strip and the rows anew. The strip stays where it was scrolled to.
     void Refresh();
