@@ -11,6 +11,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <memory>
+
 using namespace std::string_literals;
 
 namespace {
