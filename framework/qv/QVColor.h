@@ -3,6 +3,7 @@
 #include "framework/math/Color.h"
 
 #include <cstdint>
+#include <string_view>
 
 /// Hue (a fraction of the full circle), saturation and luminance, each from 0 to 1.
 struct QVColorHSL {
@@ -24,6 +25,14 @@ constexpr Color GetColorFromHex(std::uint32_t hex) {
 Color ColorFromHSL(float hue, float sat, float lum, float alpha = 1);
 Color ColorFromHSL(QVColorHSL hsl);
 QVColorHSL HSLFromColor(Color rgb);
+
+// Placeholders for colours written as text: they ignore it, and give opaque red and opaque green.
+constexpr Color ColorFromRGBString(std::string_view /*rgbString*/) {
+    return {1, 0, 0, 1};
+}
+constexpr Color ColorFromHSLString(std::string_view /*hslString*/) {
+    return {0, 1, 0, 1};
+}
 
 } // namespace QVColor
 

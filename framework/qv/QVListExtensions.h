@@ -1,10 +1,39 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <ranges>
 #include <stdexcept>
 #include <utility>
+#include <vector>
+
+/// The first item. Throws `std::out_of_range` for an empty list.
+template <typename List>
+decltype(auto) GetFirstItem(List& list) {
+    if (list.empty())
+        throw std::out_of_range("An empty list has no first item");
+    return list.front();
+}
+
+/// The last item. Throws `std::out_of_range` for an empty list.
+template <typename List>
+decltype(auto) GetLastItem(List& list) {
+    if (list.empty())
+        throw std::out_of_range("An empty list has no last item");
+    return list.back();
+}
+
+template <typename List>
+void Push(List& list, typename List::value_type item) {
+    list.push_back(std::move(item));
+}
+
+/// Puts the item first.
+template <typename List>
+void Unshift(List& list, typename List::value_type item) {
+    list.insert(list.begin(), std::move(item));
+}
 
 /// Removes and returns the last item. Throws `std::out_of_range` for an empty list.
 template <typename List>
@@ -51,6 +80,26 @@ bool RemoveItem(List& list, const T& item) {
         return false;
     list.erase(found);
     return true;
+}
+
+/// For an array of which only the first `count` slots are in use: removes the first of them that equals `item` by
+/// moving the used slots after it one place left, lowers `count`, and tells whether there was one. The slot that is no
+/// longer in use keeps what it held.
+template <std::ranges::random_access_range Items, typename T>
+bool RemoveItem(Items& items, const T& item, int& count) {
+    const auto used = std::ranges::begin(items) + std::clamp<std::ptrdiff_t>(count, 0, std::ranges::ssize(items));
+    const auto found = std::find(std::ranges::begin(items), used, item);
+    if (found == used)
+        return false;
+    std::copy(found + 1, used, found);
+    count--;
+    return true;
+}
+
+/// `count` copies of `item`; none for a count below 1. A string literal gives pointers to it.
+template <typename T>
+std::vector<T> CreateArrayFilledWithItem(T item, int count) {
+    return std::vector<T>(static_cast<std::size_t>(std::max(count, 0)), item);
 }
 
 /// A stable sort that allocates nothing and is quick on an almost sorted list. Tells whether anything moved.

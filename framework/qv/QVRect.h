@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/math/Vector2.h"
+#include "framework/qv/QVLog.h"
 
 #include <fmt/core.h>
 
@@ -22,6 +23,7 @@ struct QVRect {
     }
 
     std::string ToString() const { return fmt::format("x:{} y:{} w:{} h:{}", x, y, width, height); }
+    void Log(std::string_view name) const { LogNamed(name, ToString()); }
 
     constexpr bool operator==(const QVRect&) const = default;
 };

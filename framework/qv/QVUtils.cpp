@@ -1,10 +1,43 @@
 #include "framework/qv/QVUtils.h"
 
+#include "framework/qv/QVLog.h"
 #include "framework/qv/QVMath.h"
+#include "framework/qv/QVRect.h"
 #include "framework/qv/QVStringExtensions.h"
 
 #include <charconv>
 #include <stdexcept>
+
+namespace {
+
+std::string VectorToString(Vector2 vector) {
+    return fmt::format("({:.1f}, {:.1f})", vector.x, vector.y);
+}
+
+/// Reads JSON text a character at a time, and tells which characters lie outside its strings.
+class StringTracker {
+public:
+    /// The quotes of a string count as inside it.
+    bool IsOutside(char letter) {
+        if (!_isInside) {
+            _isInside = letter == '"';
+            return !_isInside;
+        }
+        if (_isEscaped)
+            _isEscaped = false;
+        else if (letter == '\\')
+            _isEscaped = true;
+        else if (letter == '"')
+            _isInside = false;
+        return false;
+    }
+
+private:
+    bool _isInside = false;
+    bool _isEscaped = false;
+};
+
+} // namespace
 
 namespace QVUtils {
 
@@ -33,6 +66,38 @@ Vector2 GetVector2FromString(std::string_view input) {
             return {*x, *y};
     }
     throw std::invalid_argument("Not a vector: " + std::string(input));
+}
+
+std::string PrettyifyJson(std::string_view output) {
+    std::string pretty;
+    StringTracker strings;
+    bool isBreakDue = false;
+    for (const char letter : output) {
+        const bool isBrace = strings.IsOutside(letter) && (letter == '{' || letter == '}');
+        if (std::exchange(isBreakDue, false) && letter != ',' && letter != '\n')
+            pretty += '\n';
+        if (isBrace && !pretty.empty() && pretty.back() != '\n')
+            pretty += '\n';
+        pretty += letter;
+        isBreakDue = isBrace;
+    }
+    return pretty;
+}
+
+std::string VectorDetailedToString(Vector2 vector) {
+    return fmt::format("({}, {})", vector.x, vector.y);
+}
+
+void LogRect(Rect rect, std::string_view name) {
+    LogNamed(name, QVRect{rect.x, rect.y, rect.width, rect.height}.ToString());
+}
+
+void LogVectors(std::span<const Vector2> vectors, std::string_view name) {
+    Log(vectors | std::views::transform(VectorToString), name);
+}
+
+void LogVectorsDetailed(std::span<const Vector2> vectors, std::string_view name) {
+    Log(vectors | std::views::transform(VectorDetailedToString), name);
 }
 
 } // namespace QVUtils

@@ -3,6 +3,8 @@
 #include "framework/math/Rect.h"
 #include "framework/qv/QVColor.h"
 
+#include <span>
+#include <string>
 #include <string_view>
 
 /// Small conversions of colours, directions and rectangles.
@@ -22,5 +24,17 @@ constexpr Rect ExpandRect(Rect rect, float paddingX, float paddingY) {
 
 /// From "x,y". Throws `std::invalid_argument` for anything else.
 Vector2 GetVector2FromString(std::string_view input);
+
+/// JSON for a log read by eye: a line break on each side of every brace outside a string, except at either end, where
+/// one already is, and between a closing brace and the comma after it. Nothing else changes.
+std::string PrettyifyJson(std::string_view output);
+
+/// "(x, y)" with every digit that tells each float from its neighbours, where `LogVectors` rounds to tenths.
+std::string VectorDetailedToString(Vector2 vector);
+
+// One line each in the platform log, after the name and ": " unless it is empty.
+void LogRect(Rect rect, std::string_view name = {});
+void LogVectors(std::span<const Vector2> vectors, std::string_view name = {});
+void LogVectorsDetailed(std::span<const Vector2> vectors, std::string_view name = {});
 
 } // namespace QVUtils

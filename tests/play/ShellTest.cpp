@@ -122,6 +122,18 @@ TEST_F(Shell, ABurstPaysItsWholeCoinsOnceEvenAcrossAPauseOrAQuit) {
     EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "1300");
 }
 
+TEST_F(Shell, TheCoinsOfABurstShareOneCountSoThatEveryFifthToLandIsHeard) {
+    StartPark();
+    Reported("sound", "path");
+    Core::popupEffectManager->DoCoinBurst({}, 12, "test");
+    Core::popupEffectManager->DoCoinBurst({}, -6, "test");
+    Wait(5);
+    const auto sounds = Reported("sound", "path");
+    EXPECT_EQ(std::ranges::count(sounds, "Audio/FX/Joy/CollectCoinSmall"), 3);
+    EXPECT_EQ(std::ranges::count(sounds, "Audio/FX/Joy/CollectGlim"), 2);
+    EXPECT_EQ(std::pair(Core::playerData->coins, Core::playerData->glim), std::pair(12, 6));
+}
+
 TEST_F(Shell, AnEmptyBurstEarnsExperienceAndDrawsNoRandomNumber) {
     StartPark();
     const int xp = Core::playerData->xp;

@@ -32,6 +32,6 @@ void FlyCoin::Land() {
     RemoveListenForUpdate();
     Tweens::To(this, 0.3f).scaleXY(scale() * 2).alpha(0).removeWhenComplete();
     Credit();
-    if (_burst->numCompleted++ % COINS_PER_SOUND == 0)
+    if (_burst->numCompleted.value++ % COINS_PER_SOUND == 0)
         _burst->isGlim ? FXPlayer::DoGlimBurst() : FXPlayer::DoCoinBurst();
 }

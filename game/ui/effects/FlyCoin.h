@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/qv/QVBoxed.h"
 #include "game/ui/effects/HomingSprite.h"
 
 /// A coin on its way to a readout, which credits the player when it lands.
@@ -11,7 +12,8 @@ public:
         int coinValue = 1;
         /// The ledger entry that the coins are booked under.
         std::string source;
-        int numCompleted = 0;
+        /// The coins landed so far, counted by each as it lands.
+        BoxedInt numCompleted;
     };
 
     FlyCoin(Vector2 goalPos, std::shared_ptr<Burst> burst);

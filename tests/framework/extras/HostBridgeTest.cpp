@@ -1,5 +1,6 @@
 #include "framework/core/VexloException.h"
 #include "framework/extras/host/QVDestroyOnAwake.h"
+#include "framework/extras/host/QVWatcherLink.h"
 #include "framework/extras/nodes/FEngineParticleSystemNode.h"
 #include "framework/extras/physics/FPDebugRenderer.h"
 #include "framework/extras/physics/FPNodeLink.h"
@@ -10,6 +11,9 @@
 #include "tests/framework/drawables/DrawableTest.h"
 
 namespace {
+
+// A watch tool's mark, which any host object can carry.
+static_assert(std::derived_from<QVWatcherLink, HostComponent>);
 
 class HostBridgeTest : public DrawableTest {
 protected:

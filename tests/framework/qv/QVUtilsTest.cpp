@@ -6,11 +6,28 @@
 #include "framework/qv/QVRect.h"
 #include "framework/qv/QVRectExtensions.h"
 #include "framework/qv/QVStringExtensions.h"
+#include "framework/qv/QVWatcher.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <memory>
+
 using namespace std::string_literals;
+
+namespace {
+
+template <typename... Args>
+concept Watchable = requires(Args&&... args) {
+    QVWatcher::Watch(std::forward<Args>(args)...);
+};
+
+// The watch hook takes any object, and no name stands in for its flag.
+static_assert(Watchable<const std::unique_ptr<int>&> && Watchable<int (&)[2]> && Watchable<QVRect, bool, std::string>);
+static_assert(!Watchable<QVRect, const char*> && !Watchable<QVRect, int, const char*>);
+
+} // namespace
 
 TEST(QVMath, WrapsAnglesAndWaves) {
     EXPECT_EQ(QVMath::GetDegreeDelta(350, 10), 20);
@@ -34,6 +51,13 @@ TEST(QVColor, ConvertsToAndFromHSL) {
         EXPECT_NEAR(hsl.h, step / 16.0f, 1e-5f);
         EXPECT_NEAR(hsl.s, 0.8f, 1e-5f);
         EXPECT_NEAR(hsl.l, lum, 1e-5f);
+    }
+}
+
+TEST(QVColor, TextPlaceholdersGiveRedAndGreenWhateverTheText) {
+    for (const char* text : {"", "rgb(0, 0, 255)", "hsl(240, 100%, 50%)", "#0000ff"}) {
+        EXPECT_EQ(QVColor::ColorFromRGBString(text), (Color{1, 0, 0, 1})) << text;
+        EXPECT_EQ(QVColor::ColorFromHSLString(text), (Color{0, 1, 0, 1})) << text;
     }
 }
 
@@ -74,6 +98,51 @@ TEST(QVListExtensions, InsertionSortIsStableAndReportsMoves) {
     EXPECT_TRUE(InsertionSort(list, byTens));
     EXPECT_THAT(list, testing::ElementsAre(5, 12, 11, 21, 20));
     EXPECT_FALSE(InsertionSort(list, byTens));
+}
+
+TEST(QVListExtensions, PushAndUnshiftAddAtEitherEndWhereTheFirstAndLastItemsAre) {
+    std::vector<std::string> list;
+    EXPECT_THROW(GetFirstItem(list), std::out_of_range);
+    EXPECT_THROW(GetLastItem(std::as_const(list)), std::out_of_range);
+    Push(list, "b");
+    Unshift(list, "a");
+    Push(list, "c");
+    EXPECT_THAT(list, testing::ElementsAre("a", "b", "c"));
+    GetLastItem(list) += "!";
+    EXPECT_EQ(GetFirstItem(std::as_const(list)) + GetLastItem(list), "ac!");
+}
+
+TEST(QVListExtensions, ACountedRemovalSearchesAndShiftsOnlyTheSlotsInUse) {
+    const struct {
+        const char* item;
+        int count;
+        bool isFound;
+        const char* after;
+        int countAfter;
+    } cases[] = {
+        {"b", 4, true, "adbbe", 3}, // the slot given up keeps its "b", and the unused fifth is left alone
+        {"a", 4, true, "bdbbe", 3},  {"d", 3, true, "abdbe", 2}, {"e", 4, false, "abdbe", 4},
+        {"e", 3, false, "abdbe", 3}, {"e", 5, true, "abdbe", 4}, {"z", 5, false, "abdbe", 5},
+        {"a", 0, false, "abdbe", 0},
+    };
+    for (const auto& [item, count, isFound, after, countAfter] : cases) {
+        std::array<std::string, 5> items{"a", "b", "d", "b", "e"};
+        int counted = count;
+        EXPECT_EQ(RemoveItem(items, item, counted), isFound) << item << " of " << count;
+        EXPECT_EQ(items[0] + items[1] + items[2] + items[3] + items[4], after) << item << " of " << count;
+        EXPECT_EQ(counted, countAfter) << item << " of " << count;
+    }
+    std::vector<std::string> names{"a", "b", "a"};
+    EXPECT_TRUE(RemoveItem(names, "a"));
+    EXPECT_THAT(names, testing::ElementsAre("b", "a"));
+}
+
+TEST(QVListExtensions, AFilledArrayHasCountCopiesOfItsItem) {
+    EXPECT_THAT(CreateArrayFilledWithItem("Tile"s, 3), testing::ElementsAre("Tile", "Tile", "Tile"));
+    EXPECT_THAT(CreateArrayFilledWithItem("Box", 2),
+                testing::ElementsAre(testing::StrEq("Box"), testing::StrEq("Box")));
+    for (const int count : {0, -1})
+        EXPECT_TRUE(CreateArrayFilledWithItem(7, count).empty()) << count;
 }
 
 TEST(QVStringExtensions, DecodesUtf8AndResumesAfterBadBytes) {
