@@ -20,6 +20,14 @@ void PlayTest::TearDown() {
     EXPECT_EQ(Object::liveCount(), 0u) << "Objects have outlived the game: a cycle of Refs, or a static one?";
 }
 
+void PlayTest::LoseDataFolder() {
+    files.WaitForWrites();
+    const std::vector<std::filesystem::directory_entry> entries(std::filesystem::directory_iterator(files.folder()),
+                                                                {});
+    for (const auto& entry : entries)
+        std::filesystem::remove_all(entry.path());
+}
+
 void PlayTest::Step(Where where, const std::function<void()>& step) {
     try {
         step();

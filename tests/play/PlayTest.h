@@ -35,6 +35,8 @@ public:
     std::vector<std::string> Texts() { return Look().texts(); }
     /// One field of the events of one kind, such as ("sound", "path"). Like `Events`, it uses up all events so far.
     std::vector<std::string> Reported(std::string_view kind, std::string_view field);
+    /// Deletes everything in the data folder, as a lost or wiped disk would. The game must not be running.
+    void LoseDataFolder();
 
     /// The game's log, which is printed when the test fails.
     platform::LogCapture log;

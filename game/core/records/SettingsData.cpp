@@ -5,10 +5,30 @@
 #include "game/core/save/SaveText.h"
 #include "platform/desktop/SecretStore.h"
 
+#include <optional>
+
 namespace {
 
 /// Old saves carried the salt. It is taken from them, and never written.
 constexpr const char* SALT_KEY = "playerSalt";
+
+/// What the secret store holds: `{"id":…,"salt":…}`, the salt and the id that it was issued with. Any other text is a
+/// salt stored alone, before the id was kept beside it; an empty one is none.
+struct StoredSalt {
+    /// Nothing for a salt stored alone.
+    std::optional<std::string> playerID;
+    std::string salt;
+};
+
+StoredSalt ReadStoredSalt() {
+    std::string text = platform::SecretStore::Get().secret();
+    const Json json = ParseJson(text);
+    const Json* id = FindMember(json, "id");
+    const Json* salt = FindMember(json, "salt");
+    if (json.size() == 2 && id && id->is_string() && salt && salt->is_string())
+        return {id->get<std::string>(), salt->get<std::string>()};
+    return {std::nullopt, std::move(text)};
+}
 
 } // namespace
 
@@ -65,13 +85,19 @@ bool SettingsData::RemoveSecrets(Json& json) const {
 }
 
 std::string SettingsData::playerSalt() const {
-    return platform::SecretStore::Get().secret();
+    StoredSalt stored = ReadStoredSalt();
+    return stored.playerID == playerID ? std::move(stored.salt) : "";
 }
 
 void SettingsData::SetPlayerSalt(const std::string& salt) {
-    platform::SecretStore::Get().SetSecret(salt);
+    platform::SecretStore::Get().SetSecret(salt.empty() ? "" : ToJsonText(Json{{"id", playerID}, {"salt", salt}}));
 }
 
 bool SettingsData::isPlayerSaltKnown() const {
     return platform::SecretStore::Get().hasAnswered();
+}
+
+void SettingsData::TieStoredSaltToPlayerID() {
+    if (const StoredSalt stored = ReadStoredSalt(); !stored.playerID && !stored.salt.empty())
+        SetPlayerSalt(stored.salt);
 }

@@ -15,11 +15,17 @@ public:
     Json GetJSON() const override;
     bool RemoveSecrets(Json& json) const override;
 
-    /// The salt lives in the platform's secret store and in no save. Loading never erases it; setting it to "" does.
+    /// The salt issued with `playerID`. It lives in the platform's secret store beside that id, and in no save, so it
+    /// is empty while the store holds the salt of another id, or one stored alone. Loading never erases it; setting it
+    /// to "" does.
     std::string playerSalt() const;
+    /// Stores the salt as the one of `playerID`, in place of whatever the store held.
     void SetPlayerSalt(const std::string& salt);
     /// The secret store has answered, so an empty salt is none. A keyring may take its time.
     bool isPlayerSaltKnown() const;
+    /// A salt stored alone, before the id was kept beside it, belongs to the id saved with it: it is stored again
+    /// with `playerID`. Nothing happens while the store has not answered.
+    void TieStoredSaltToPlayerID();
 
     bool sfxOn = true;
     bool musicOn = true;

@@ -61,6 +61,7 @@ void QYSync::Run(const std::optional<platform::HttpRequest>& request, float time
 
 bool QYSync::SettleIdentity() {
     SettingsData& settings = *Core::settingsData;
+    settings.TieStoredSaltToPlayerID();
     if (playerID().empty() || !settings.playerSalt().empty())
         return true;
     if (!settings.isPlayerSaltKnown())

@@ -23,8 +23,9 @@ public:
     /// Signs for the current player.
     static SyncSigner SignerWith(std::string clientSalt);
 
-    /// False while there is an id, and the secret store has not said whether it holds its salt. Without one the id can
-    /// sign nothing, so then it is dropped, and the game registers afresh as at a first start.
+    /// False while there is an id, and the secret store has not said whether it holds its salt. Without one (the store
+    /// may hold another id's) the id can sign nothing, so then it is dropped, and the game registers afresh as at a
+    /// first start.
     static bool SettleIdentity();
     static void getPlayerIDIfNeeded();
     /// Both fail at once without a player id, for a registered player, and while another request runs.

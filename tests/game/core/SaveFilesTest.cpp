@@ -317,7 +317,7 @@ TEST_F(SaveFilesTest, TheSaltMovesOutOfOldSavesAndOutlivesDamage) {
     Write("local.data", "broken");
     Load();
     EXPECT_EQ(Core::settingsData->playerID, "me");
-    EXPECT_EQ(platform::FileSecretStore(files).secret(), "pepper");
+    EXPECT_EQ(ParseJson(platform::FileSecretStore(files).secret()), Json({{"id", "me"}, {"salt", "pepper"}}));
 
     Core::settingsData->SetPlayerSalt("");
     EXPECT_THAT(FilesWith("pepper"), IsEmpty());

@@ -254,6 +254,47 @@ TEST_F(OnlineTest, AnIdWhoseSaltIsGoneMakesWayForANewRegistration) {
     EXPECT_EQ(Core::playerData->coins, coins + 5);
 }
 
+TEST_F(OnlineTest, AParkBroughtBackOverAnotherPlayersSaltRegistersAfresh) {
+    SaveBuilder().TutorialsDone().Coins(10).Write();
+    Start();
+    Answer(server.Take("/register/kj/"), R"({"player_id":"P0","player_ss":"r"})");
+    Core::settingsData->playerRegistered = true;
+    Pause();
+    server.Take("/sync/push/kj/P0/");
+    Kill();
+    const std::string copies[] = {files.Read("global.data").bytes, files.Read("local.data").bytes};
+
+    LoseDataFolder();
+    Start();
+    Answer(server.Take("/register/kj/"), R"({"player_id":"PB","player_ss":"b"})");
+    Kill();
+    ASSERT_TRUE(files.Write("global.data", copies[0]) && files.Write("local.data", copies[1]));
+
+    Start();
+    Answer(server.Take("/register/kj/"), R"({"player_id":"P1","player_ss":"s"})");
+    EXPECT_FALSE(server.Got("/")) << "Nothing more, and nothing in the name of P0";
+    EXPECT_THAT(log.lines, Contains(HasSubstr("P0 has lost its sync salt")).Times(1));
+    EXPECT_EQ(Core::playerData->coins, 10);
+    EXPECT_EQ(SavedRecord("local.data", "SettingsData")["playerRegistered"], false);
+    Reopen(1);
+    AnswerGifts({"coins:5"});
+    Expect("Orvane has sent you\n5 coins.");
+}
+
+TEST_F(OnlineTest, ASaltStoredAloneIsTheSavedPlayersAndIsStoredAgainWithItsId) {
+    StartAs(Identity::Registered);
+    for (const char* path : {"/sync/current_version/kj/P1/", "/get_items/kj/P1/"})
+        EXPECT_TRUE(IsSigned(server.Take(path))) << path;
+    EXPECT_EQ(ParseJson(files.Read(platform::FileSecretStore::FILE_NAME).bytes), Json({{"id", "P1"}, {"salt", "s"}}));
+    Kill();
+
+    SaveBuilder().TutorialsDone().Edit([] { Core::settingsData->playerID = "P2"; }).Write();
+    Start();
+    server.Take("/register/kj/");
+    EXPECT_FALSE(server.Got("/")) << "Nothing in the name of P2";
+    EXPECT_THAT(log.lines, Contains(HasSubstr("P2 has lost its sync salt")).Times(1));
+}
+
 TEST_F(OnlineTest, AKeyringThatAnswersLateHoldsBackOnlyWhatNeedsTheSalt) {
     const std::pair<std::string, std::vector<std::string>> answers[] = {
         {"s", {"/sync/current_version/kj/P1/", "/get_items/kj/P1/"}},

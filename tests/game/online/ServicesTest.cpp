@@ -91,10 +91,10 @@ protected:
         ExpectGone("Cancel");
     }
 
-    void RequestCode() {
+    void RequestCode(std::string_view email = "zoe@sky.example") {
         for (const char* button : {"MENU", "Options", "Cloud", "Activate", "I am 16+"})
             Press(button);
-        Enter("zoe@sky.example");
+        Enter(email);
         Expect("Email Sent");
         Press("Continue");
     }
@@ -161,34 +161,50 @@ TEST_F(ServicesTest, AParkFollowsThePlayerToASecondDevice) {
 }
 
 TEST_F(ServicesTest, AfterTheSaltIsLostThePlayerComesBackThroughTheSameAddress) {
-    SaveBuilder().TutorialsDone().Write();
-    StartOnline();
-    RequestCode();
-    Link(services.latestLink());
-    Net();
-    Expect("Activation Complete");
-    const std::string firstPlayer = QYSync::playerID();
-    Pause();
-    Net();
-    Kill();
+    const std::pair<std::string, std::function<void()>> losses[] = {
+        {"zoe@sky.example", [&] { ASSERT_TRUE(files.Delete(platform::FileSecretStore::FILE_NAME)); }},
+        // The folder is lost, a new game registers another player there, and then a copy of the saves comes back.
+        {"max@sky.example",
+         [&] {
+             const std::string copies[] = {files.Read("global.data").bytes, files.Read("local.data").bytes};
+             LoseDataFolder();
+             StartOnline();
+             Kill();
+             ASSERT_TRUE(files.Write("global.data", copies[0]) && files.Write("local.data", copies[1]));
+         }},
+    };
+    for (const auto& [email, lose] : losses) {
+        LoseDataFolder();
+        SaveBuilder().TutorialsDone().Write();
+        StartOnline();
+        RequestCode(email);
+        Link(services.latestLink());
+        Net();
+        Expect("Activation Complete");
+        const std::string firstPlayer = QYSync::playerID();
+        Pause();
+        Net();
+        Kill();
 
-    ASSERT_TRUE(files.Delete(platform::FileSecretStore::FILE_NAME));
-    StartOnline();
-    EXPECT_THAT(QYSync::playerID(), AllOf(Not(IsEmpty()), Ne(firstPlayer)));
-    for (const char* button : {"MENU", "Options", "Cloud", "Activate"})
-        Press(button);
-    Enter("zoe@sky.example");
-    Expect("Email Sent");
-    Link(services.latestLink());
-    Net();
-    Press("Sync");
-    Net();
-    Expect("Activation Complete");
-    EXPECT_EQ(QYSync::saveVersion(), 1) << "The first player's park was pulled";
-    Kill();
-    StartOnline();
-    EXPECT_EQ(QYSync::playerID(), firstPlayer);
-    EXPECT_TRUE(QYSync::playerRegistered());
+        lose();
+        StartOnline();
+        EXPECT_THAT(QYSync::playerID(), AllOf(Not(IsEmpty()), Ne(firstPlayer))) << email;
+        for (const char* button : {"MENU", "Options", "Cloud", "Activate"})
+            Press(button);
+        Enter(email);
+        Expect("Email Sent");
+        Link(services.latestLink());
+        Net();
+        Press("Sync");
+        Net();
+        Expect("Activation Complete");
+        EXPECT_EQ(QYSync::saveVersion(), 1) << "The first player's park was pulled";
+        Kill();
+        StartOnline();
+        EXPECT_EQ(QYSync::playerID(), firstPlayer);
+        EXPECT_TRUE(QYSync::playerRegistered());
+        Kill();
+    }
 }
 
 TEST_F(ServicesTest, ACodeWorksOnceAndForADay) {
