@@ -1,6 +1,7 @@
 #include "game/core/save/DataReset.h"
 
 #include "game/core/GameState.h"
+#include "game/core/records/SettingsData.h"
 #include "game/core/save/DataManager.h"
 #include "platform/Log.h"
 #include "platform/storage/KeyValueStore.h"
@@ -66,6 +67,8 @@ bool DataReset::FinishInterrupted() {
         platform::LogLine(deleted.error);
         return false;
     }
+    // As the reset itself does once its files are gone.
+    GameState::settingsData->SetPlayerSalt("");
     store.DeleteKey(MARK_KEY);
     return true;
 }

@@ -52,9 +52,13 @@ protected:
             .Coins(7)
             .Pen("horse")
             .ProtectedMode()
-            .Edit([] { Core::settingsData->playerEmail = OLD_EMAIL; })
+            .Edit([] {
+                Core::settingsData->playerEmail = OLD_EMAIL;
+                Core::settingsData->playerID = "P-old";
+            })
             .Write();
         LoadWithCloudCopy();
+        Core::settingsData->SetPlayerSalt("old-salt");
         keyValueStore.SetInt("TipIndex", 5);
         SaveEverything();
         for (const char* name : {"global.data", "global_alt.data", "local.data", "preferences.json"}) {
@@ -80,8 +84,8 @@ protected:
             const bool marks[] = {Core::playerData->coins == 7, PenOf("horse") != nullptr,
                                   Core::settingsData->toddlerModeOn, Core::settingsData->playerEmail == OLD_EMAIL,
                                   host.keyValueStore.GetInt("TipIndex") == 5};
-            const bool isLeftAnywhere =
-                !FilesWith("pen-horse", host.files).empty() || !FilesWith(OLD_EMAIL, host.files).empty();
+            const bool isLeftAnywhere = !FilesWith("pen-horse", host.files).empty() ||
+                                        !FilesWith(OLD_EMAIL, host.files).empty() || !host.secretStore.secret().empty();
             if (std::ranges::all_of(marks, std::identity()))
                 park = Park::Old;
             else if (std::ranges::none_of(marks, std::identity()) && (!isLeftAnywhere || !canDelete))
