@@ -1,8 +1,7 @@
 #include "framework/qv/QVDictionaryExtensions.h"
 
+#include "framework/qv/JsonReader.h"
 #include "framework/qv/QVStringExtensions.h"
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -46,10 +45,7 @@ Json ParseJson(std::string_view text) {
     // The parser takes a zero byte for the end of the text, and would accept whatever follows it.
     if (text.find('\0') != text.npos || IsNestedTooDeeply(text))
         return nullptr;
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded())
-        return nullptr;
-    return value;
+    return JsonReader<Json>::Read(text);
 }
 
 std::string ToJsonText(const Json& value) {
