@@ -1,27 +1,34 @@
 #include "framework/qv/QVDictionaryExtensions.h"
 
+#include "framework/qv/JsonReader.h"
 #include "framework/qv/QVStringExtensions.h"
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
 /// Copying, comparing and writing a document recurse, so its depth must not be left to whoever wrote the text.
 constexpr int MAX_DEPTH = 64;
+/// Building a document costs up to 0.2 µs a value, and the largest text that the game reads, the pens of a full park,
+/// holds some 900. A text of many more is refused before it is built, so that none costs more than a millisecond.
+constexpr std::size_t MAX_VALUES = 4096;
 
-bool IsNestedTooDeeply(std::string_view text) {
+/// Values are counted as the lists, the objects and the commas, which misses only the first.
+bool IsTooLargeToBuild(std::string_view text) {
     std::ptrdiff_t depth = 0;
+    std::size_t values = 0;
     bool isInString = false;
-    for (std::size_t i = 0; i < text.size() && depth <= MAX_DEPTH; i++) {
+    for (std::size_t i = 0; i < text.size() && depth <= MAX_DEPTH && values <= MAX_VALUES; i++) {
         const char symbol = text[i];
-        if (symbol == '"')
+        if (symbol == '"') {
             isInString = !isInString;
-        else if (isInString)
+        } else if (isInString) {
             i += symbol == '\\';
-        else
-            depth += (symbol == '[' || symbol == '{') - (symbol == ']' || symbol == '}');
+        } else {
+            const bool opens = symbol == '[' || symbol == '{';
+            depth += opens - (symbol == ']' || symbol == '}');
+            values += opens || symbol == ',';
+        }
     }
-    return depth > MAX_DEPTH;
+    return depth > MAX_DEPTH || values > MAX_VALUES;
 }
 
 template <typename T>
@@ -44,12 +51,9 @@ const Json& MemberLike(const Json& empty, const Json& dict, std::string_view key
 
 Json ParseJson(std::string_view text) {
     // The parser takes a zero byte for the end of the text, and would accept whatever follows it.
-    if (text.find('\0') != text.npos || IsNestedTooDeeply(text))
+    if (text.find('\0') != text.npos || IsTooLargeToBuild(text))
         return nullptr;
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded())
-        return nullptr;
-    return value;
+    return JsonReader<Json>::Read(text);
 }
 
 std::string ToJsonText(const Json& value) {

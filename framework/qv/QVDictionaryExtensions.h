@@ -10,7 +10,7 @@
 /// Keeps the order of members and 64-bit integers. Include <nlohmann/json.hpp> to build or walk one.
 using Json = nlohmann::ordered_json;
 
-/// Gives null for anything but one well-formed document of sane depth, so text from any source is safe to pass.
+/// Gives null for anything but one well-formed document of sane depth and size, so any text is safe to pass.
 Json ParseJson(std::string_view text);
 /// Compact text. Bytes that are not UTF-8 are replaced, so it never throws.
 std::string ToJsonText(const Json& value);

@@ -8,6 +8,7 @@
 #include "framework/qv/QVStringExtensions.h"
 #include "framework/qv/QVWatcher.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -90,6 +91,27 @@ TEST(QVDictionaryExtensions, HostileTextParsesAsNull) {
     for (const std::string& text : {""s, "{\"a\":"s, "{}\0junk"s, "\xff\xfe\x01"s, "[1e999]"s, deep})
         EXPECT_TRUE(ParseJson(text).is_null());
     EXPECT_TRUE(ParseJson("[\"\\\"" + deep + "\"]").is_array());
+}
+
+TEST(QVDictionaryExtensions, TextOfManyMoreValuesThanTheGameReadsParsesAsNull) {
+    const auto joined = [](char open, int count, const std::function<std::string(int)>& item, char close) {
+        std::string text(1, open);
+        for (int i = 0; i < count; i++)
+            text += (i > 0 ? "," : "") + item(i);
+        return text + close;
+    };
+    const auto number = [](int) { return std::string("0"); };
+    const auto member = [](int i) { return fmt::format(R"("{}":0)", i); };
+    const auto list = [](int) { return std::string("[]"); };
+    const auto nested = [](int) { return std::string("[{}]"); };
+    // A full park's pens, the most that the game reads, hold some 900.
+    const int many = 10'000;
+    for (const std::string& text : {joined('[', many, number, ']'), joined('{', many, member, '}'),
+                                    joined('[', many, list, ']'), joined('[', many / 2, nested, ']')})
+        EXPECT_TRUE(ParseJson(text).is_null()) << text.substr(0, 20);
+    for (const std::string& text : {joined('[', 1000, number, ']'), joined('{', 1000, member, '}'),
+                                    "[\"" + std::string(many, '{') + std::string(many, ',') + "\"]"})
+        EXPECT_FALSE(ParseJson(text).is_null()) << text.substr(0, 20);
 }
 
 TEST(QVListExtensions, InsertionSortIsStableAndReportsMoves) {

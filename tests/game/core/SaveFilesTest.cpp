@@ -327,4 +327,29 @@ TEST_F(SaveFilesTest, TheSaltMovesOutOfOldSavesAndOutlivesDamage) {
     EXPECT_THAT(FilesWith("pepper"), IsEmpty());
 }
 
+TEST_F(SaveFilesTest, AFileWrittenAgainAtALoadKeepsTheOrderOfItsMembers) {
+    SaveBuilder().Write();
+    const Json written = ParseJson(Read("local.data"));
+    // More members than the reader tells apart one by one, and in no order of their names.
+    Json settings = ParseJson(GetString(written, "SettingsData"));
+    for (const char* name : {"zebra", "playerSalt", "apple", "mango", "kiwi"})
+        settings[name] = name;
+    Json file = {{"Stranger", "{}"}};
+    for (const char* record : {"StoreData", "SettingsData", "SceneryData"})
+        file[record] = std::string_view(record) == "SettingsData" ? Json(ToJsonText(settings)) : written[record];
+    Write("local.data", ToJsonText(file));
+    Load();
+
+    // The backup is written from what was read, less the salt.
+    settings.erase("playerSalt");
+    const auto names = [](const Json& object) {
+        std::vector<std::string> names;
+        for (const auto& [name, value] : object.items())
+            names.push_back(name);
+        return names;
+    };
+    EXPECT_EQ(names(ParseJson(Read("local_alt.data"))), names(file));
+    EXPECT_EQ(names(SavedRecord("local_alt.data", "SettingsData")), names(settings));
+}
+
 } // namespace
