@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -92,12 +93,25 @@ void LogRect(Rect rect, std::string_view name) {
     LogNamed(name, QVRect{rect.x, rect.y, rect.width, rect.height}.ToString());
 }
 
+namespace {
+
+// A plain loop, as the fuzz build's clang cannot read the standard library's views.
+void LogEach(std::span<const Vector2> vectors, std::string (*toString)(Vector2), std::string_view name) {
+    std::vector<std::string> texts;
+    texts.reserve(vectors.size());
+    for (const Vector2 vector : vectors)
+        texts.push_back(toString(vector));
+    Log(texts, name);
+}
+
+} // namespace
+
 void LogVectors(std::span<const Vector2> vectors, std::string_view name) {
-    Log(vectors | std::views::transform(VectorToString), name);
+    LogEach(vectors, VectorToString, name);
 }
 
 void LogVectorsDetailed(std::span<const Vector2> vectors, std::string_view name) {
-    Log(vectors | std::views::transform(VectorDetailedToString), name);
+    LogEach(vectors, VectorDetailedToString, name);
 }
 
 } // namespace QVUtils
