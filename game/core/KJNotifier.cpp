@@ -10,25 +10,14 @@ std::string IconPath(std::string_view name) {
 
 } // namespace
 
-const platform::ReminderChannel KJNotifier::MainChannel{.id = "MainChannel",
-                                                        .name = "Animal News Channel",
-                                                        .description = "Animal News Notifications",
-                                                        .showsBadge = true,
-                                                        .showsLights = false,
-                                                        .vibrates = true,
-                                                        .isHighPriority = false,
-                                                        .style = platform::ReminderChannel::Style::Default,
-                                                        .privacy = platform::ReminderChannel::Privacy::Public};
+using Style = platform::ReminderChannel::Style;
+using Privacy = platform::ReminderChannel::Privacy;
 
-const platform::ReminderChannel KJNotifier::BadgeChannel{.id = "BadgeChannel",
-                                                         .name = "Badge",
-                                                         .description = "Badge Change",
-                                                         .showsBadge = true,
-                                                         .showsLights = false,
-                                                         .vibrates = false,
-                                                         .isHighPriority = false,
-                                                         .style = platform::ReminderChannel::Style::None,
-                                                         .privacy = platform::ReminderChannel::Privacy::Public};
+// clang-format off
+//                                                        id              name                   description                  badge  lights vibrates high   style           privacy
+const platform::ReminderChannel KJNotifier::MainChannel{"MainChannel",  "Animal News Channel", "Animal News Notifications", true,  false, true,    false, Style::Default, Privacy::Public};
+const platform::ReminderChannel KJNotifier::BadgeChannel{"BadgeChannel", "Badge",               "Badge Change",              true,  false, false,   false, Style::None,    Privacy::Public};
+// clang-format on
 
 void KJNotifier::ScheduleNotification(std::string title, std::string body, std::int64_t utcTicks,
                                       std::optional<int> badgeNumber) {
