@@ -16,6 +16,10 @@ constexpr const char* SALT_KEY = "playerSalt";
 /// The service's salts are tokens of 32 characters, and the game takes none longer than this from it.
 constexpr std::size_t MAX_SALT_BYTES = 256;
 
+/// Every pair that the game writes fits, even of the longest id and salt that it takes, each character escaped. A
+/// longer text is no salt, so that no signed call spends milliseconds reading it.
+constexpr std::size_t MAX_STORED_BYTES = 4096;
+
 /// A salt stored alone is a token: printable, without spaces, and without the marks of a JSON text, which is what is
 /// left of a damaged store.
 bool CouldBeASaltStoredAlone(std::string_view text) {
@@ -26,8 +30,8 @@ bool CouldBeASaltStoredAlone(std::string_view text) {
 }
 
 /// What the secret store holds: `{"id":…,"salt":…}`, the salt and the id that it was issued with, perhaps with other
-/// members. A token is a salt stored alone, before the id was kept beside it. Anything else, like an empty text, is no
-/// salt.
+/// members. A token is a salt stored alone, before the id was kept beside it. Anything else, like an empty or a damaged
+/// text, is no salt.
 struct StoredSalt {
     /// Nothing for a salt stored alone.
     std::optional<std::string> playerID;
@@ -38,6 +42,8 @@ StoredSalt ReadStoredSalt() {
     std::string text = platform::SecretStore::Get().secret();
     if (CouldBeASaltStoredAlone(text))
         return {std::nullopt, std::move(text)};
+    if (text.size() > MAX_STORED_BYTES)
+        return {};
     const Json json = ParseJson(text);
     const Json* id = FindMember(json, "id");
     const Json* salt = FindMember(json, "salt");

@@ -144,10 +144,15 @@ TEST_F(RecordsTest, TheSecretStoreGivesItsSaltOnlyInTheShapesThatCanHoldOne) {
     enum class Salt { OfThatId, StoredAloneForTheSavedId, Lost };
     const std::string salt = "Qz7-k_2.x~9";
     const std::string pair = R"({"id":"P1","salt":")" + salt + R"("})";
+    const auto pairOfSize = [&](std::size_t size) {
+        return pair.substr(0, pair.size() - 1) + R"(,"v":")" + std::string(size - pair.size() - 7, 'v') + R"("})";
+    };
     const std::pair<std::string, Salt> cases[] = {
         {pair, Salt::OfThatId},
         {R"({"v":1,"salt":")" + salt + R"(","id":"P1","more":{"deep":[null]}})", Salt::OfThatId},
         {R"({"id":"P2","salt":")" + salt + R"("})", Salt::Lost},
+        {pairOfSize(4096), Salt::OfThatId},
+        {pairOfSize(4097), Salt::Lost},
         {salt, Salt::StoredAloneForTheSavedId},
         {salt + std::string(256 - salt.size(), 'k'), Salt::StoredAloneForTheSavedId},
         {salt + std::string(257 - salt.size(), 'k'), Salt::Lost},
