@@ -20,12 +20,16 @@ std::string EntryName(const Files& files) {
     return name;
 }
 
-/// Empty when the keyring holds none, and nothing when it could not say.
+/// Empty when the keyring holds none, and nothing when it could not say. The secret comes byte for byte, even when it
+/// is no text.
 std::optional<std::string> Lookup(const std::string& folder) {
     g_autoptr(GError) error = nullptr;
-    if (char* found = secret_password_lookup_sync(&SCHEMA, nullptr, &error, FOLDER, folder.c_str(), nullptr)) {
-        std::string secret = found;
-        secret_password_free(found);
+    if (SecretValue* found =
+            secret_password_lookup_binary_sync(&SCHEMA, nullptr, &error, FOLDER, folder.c_str(), nullptr)) {
+        gsize length = 0;
+        const char* bytes = secret_value_get(found, &length);
+        std::string secret(bytes, length);
+        secret_value_unref(found);
         return secret;
     }
     if (error)
@@ -38,11 +42,16 @@ std::optional<std::string> Lookup(const std::string& folder) {
     return isNone ? std::optional<std::string>("") : std::nullopt;
 }
 
+/// Byte for byte: a damaged secret, cut short at a zero, could read as another.
 bool Store(const std::string& folder, const std::string& secret) {
     if (secret.empty())
         return secret_password_clear_sync(&SCHEMA, nullptr, nullptr, FOLDER, folder.c_str(), nullptr);
-    return secret_password_store_sync(&SCHEMA, SECRET_COLLECTION_DEFAULT, "Groova Vivar cloud sync", secret.c_str(),
-                                      nullptr, nullptr, FOLDER, folder.c_str(), nullptr);
+    SecretValue* value = secret_value_new(secret.data(), static_cast<gssize>(secret.size()), "text/plain");
+    const bool isStored =
+        secret_password_store_binary_sync(&SCHEMA, SECRET_COLLECTION_DEFAULT, "Groova Vivar cloud sync", value, nullptr,
+                                          nullptr, FOLDER, folder.c_str(), nullptr);
+    secret_value_unref(value);
+    return isStored;
 }
 
 template <typename T>

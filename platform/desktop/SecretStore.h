@@ -9,7 +9,7 @@ namespace platform {
 
 class Files;
 
-/// Keeps the one secret that belongs to a data folder, apart from the saves.
+/// Keeps the one secret that belongs to a data folder, apart from the saves, byte for byte, whatever it holds.
 class SecretStore : public Service<SecretStore> {
 public:
     virtual ~SecretStore() = default;

@@ -5,6 +5,7 @@
 #include "game/core/save/SaveText.h"
 #include "platform/desktop/SecretStore.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -12,8 +13,25 @@ namespace {
 /// Old saves carried the salt. It is taken from them, and never written.
 constexpr const char* SALT_KEY = "playerSalt";
 
-/// What the secret store holds: `{"id":…,"salt":…}`, the salt and the id that it was issued with. Any other text is a
-/// salt stored alone, before the id was kept beside it; an empty one is none.
+/// The service's salts are tokens of 32 characters, and the game takes none longer than this from it.
+constexpr std::size_t MAX_SALT_BYTES = 256;
+
+/// Every pair that the game writes fits, even of the longest id and salt that it takes, each character escaped. A
+/// longer text is no salt, so that no signed call spends milliseconds reading it.
+constexpr std::size_t MAX_STORED_BYTES = 4096;
+
+/// A salt stored alone is a token: printable, without spaces, and without the marks of a JSON text, which is what is
+/// left of a damaged store.
+bool CouldBeASaltStoredAlone(std::string_view text) {
+    constexpr std::string_view JSON_MARKS = R"("{}[])";
+    return !text.empty() && text.size() <= MAX_SALT_BYTES && std::ranges::all_of(text, [&](unsigned char c) {
+        return c > ' ' && c < 0x7f && JSON_MARKS.find(c) == JSON_MARKS.npos;
+    });
+}
+
+/// What the secret store holds: `{"id":…,"salt":…}`, the salt and the id that it was issued with, perhaps with other
+/// members. A token is a salt stored alone, before the id was kept beside it. Anything else, like an empty or a damaged
+/// text, is no salt.
 struct StoredSalt {
     /// Nothing for a salt stored alone.
     std::optional<std::string> playerID;
@@ -22,12 +40,16 @@ struct StoredSalt {
 
 StoredSalt ReadStoredSalt() {
     std::string text = platform::SecretStore::Get().secret();
+    if (CouldBeASaltStoredAlone(text))
+        return {std::nullopt, std::move(text)};
+    if (text.size() > MAX_STORED_BYTES)
+        return {};
     const Json json = ParseJson(text);
     const Json* id = FindMember(json, "id");
     const Json* salt = FindMember(json, "salt");
-    if (json.size() == 2 && id && id->is_string() && salt && salt->is_string())
+    if (id && id->is_string() && salt && salt->is_string())
         return {id->get<std::string>(), salt->get<std::string>()};
-    return {std::nullopt, std::move(text)};
+    return {};
 }
 
 } // namespace

@@ -16,15 +16,16 @@ public:
     bool RemoveSecrets(Json& json) const override;
 
     /// The salt issued with `playerID`. It lives in the platform's secret store beside that id, and in no save, so it
-    /// is empty while the store holds the salt of another id, or one stored alone. Loading never erases it; setting it
-    /// to "" does.
+    /// is empty while the store holds the salt of another id, one stored alone, or a text that holds no salt, such as a
+    /// damaged one. Loading never erases it; setting it to "" does.
     std::string playerSalt() const;
     /// Stores the salt as the one of `playerID`, in place of whatever the store held.
     void SetPlayerSalt(const std::string& salt);
     /// The secret store has answered, so an empty salt is none. A keyring may take its time.
     bool isPlayerSaltKnown() const;
     /// A salt stored alone, before the id was kept beside it, belongs to the id saved with it: it is stored again
-    /// with `playerID`. Nothing happens while the store has not answered.
+    /// with `playerID`. Only a token counts as one: a short line of printable characters, with no spaces and no marks
+    /// of a JSON text. Nothing happens while the store has not answered.
     void TieStoredSaltToPlayerID();
 
     bool sfxOn = true;

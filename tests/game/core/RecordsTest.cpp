@@ -1,5 +1,6 @@
 #include "game/catalogue/items/ToyManager.h"
 #include "game/core/quests/QuestManager.h"
+#include "game/core/records/SettingsData.h"
 #include "game/core/records/StoreData.h"
 #include "game/core/save/SaveText.h"
 #include "game/core/scenery/SceneryData.h"
@@ -136,6 +137,56 @@ TEST_F(RecordsTest, ValuesThatMakeNoSenseTakeTheirDefaults) {
 
     EXPECT_THAT(GameState::storeData->storeGlimValues, ElementsAre(20, 125, 300, 600));
     EXPECT_THAT(GameState::storeData->storeCoinsValues, ElementsAre(10, 0, 300, 0));
+}
+
+TEST_F(RecordsTest, TheSecretStoreGivesItsSaltOnlyInTheShapesThatCanHoldOne) {
+    using platform::FileSecretStore;
+    enum class Salt { OfThatId, StoredAloneForTheSavedId, Lost };
+    const std::string salt = "Qz7-k_2.x~9";
+    const std::string pair = R"({"id":"P1","salt":")" + salt + R"("})";
+    const auto pairOfSize = [&](std::size_t size) {
+        return pair.substr(0, pair.size() - 1) + R"(,"v":")" + std::string(size - pair.size() - 7, 'v') + R"("})";
+    };
+    const std::pair<std::string, Salt> cases[] = {
+        {pair, Salt::OfThatId},
+        {R"({"v":1,"salt":")" + salt + R"(","id":"P1","more":{"deep":[null]}})", Salt::OfThatId},
+        {R"({"id":"P2","salt":")" + salt + R"("})", Salt::Lost},
+        {pairOfSize(4096), Salt::OfThatId},
+        {pairOfSize(4097), Salt::Lost},
+        {salt, Salt::StoredAloneForTheSavedId},
+        {salt + std::string(256 - salt.size(), 'k'), Salt::StoredAloneForTheSavedId},
+        {salt + std::string(257 - salt.size(), 'k'), Salt::Lost},
+        {R"(garbage{"id":)", Salt::Lost},
+        {R"({"id": 5})", Salt::Lost},
+        {"{}", Salt::Lost},
+        {"[]", Salt::Lost},
+        {R"({"id":"P1","salt":5})", Salt::Lost},
+        {std::string(300'000, 'x'), Salt::Lost},
+        {'"' + salt + '"', Salt::Lost},
+        {salt + "\n", Salt::Lost},
+        {"Qz7 k", Salt::Lost},
+        {"Qz7\xc3\xa9", Salt::Lost},
+        // What a crash can leave of a file that was being written.
+        {std::string(pair.size(), '\0'), Salt::Lost},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        ASSERT_TRUE(files.Write(FileSecretStore::FILE_NAME, text));
+        FileSecretStore store(files);
+        SettingsData settings;
+        settings.playerID = "P1";
+        settings.TieStoredSaltToPlayerID();
+        // Short, since some of these texts are long.
+        const std::string found = settings.playerSalt();
+        const std::string kept = files.Read(FileSecretStore::FILE_NAME).bytes;
+        if (expected == Salt::StoredAloneForTheSavedId) {
+            EXPECT_TRUE(found == text) << found.substr(0, 40);
+            EXPECT_EQ(ParseJson(kept), Json({{"id", "P1"}, {"salt", text}}));
+        } else {
+            EXPECT_EQ(found.substr(0, 40), expected == Salt::OfThatId ? salt : "");
+            EXPECT_TRUE(kept == text) << "What the store held is left to the next registration";
+        }
+    }
 }
 
 TEST_F(RecordsTest, ARewindEmptiesTheParkAndKeepsTheRest) {

@@ -163,6 +163,9 @@ TEST_F(ServicesTest, AParkFollowsThePlayerToASecondDevice) {
 TEST_F(ServicesTest, AfterTheSaltIsLostThePlayerComesBackThroughTheSameAddress) {
     const std::pair<std::string, std::function<void()>> losses[] = {
         {"zoe@sky.example", [&] { ASSERT_TRUE(files.Delete(platform::FileSecretStore::FILE_NAME)); }},
+        // What is left of a damaged store holds no salt.
+        {"kim@sky.example",
+         [&] { ASSERT_TRUE(files.Write(platform::FileSecretStore::FILE_NAME, R"(garbage{"id":)")); }},
         // The folder is lost, a new game registers another player there, and then a copy of the saves comes back.
         {"max@sky.example",
          [&] {
