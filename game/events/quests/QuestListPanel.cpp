@@ -19,6 +19,8 @@ namespace {
 /// The bands run past both sides of the screen.
 constexpr float OVERHANG = 10;
 constexpr float FIRST_ROW_Y = -121;
+/// The well's body is white, to take a tint: here it is the dark band behind the strip, a shade deeper than the sheet.
+constexpr Color BAND_TINT{0.05f, 0.05f, 0.2f};
 
 /// One kind in the strip, and how many of it are held.
 class HoldingPenPlot final : public Plot {
@@ -48,6 +50,7 @@ void QuestListPanel::AddHeading() {
 
     auto* band = Place<FSliceSprite>(contentContainer, {0, -66}, "UI/Rounded2_InnerShadow_Dark", width + OVERHANG, 56,
                                      4, 4, 4, 4);
+    band->SetColor(BAND_TINT);
     band->SetAlpha(0.8f);
     Place<DualLabel>(contentContainer, {0, -45}, KJFonts::SMALL_NARROW,
                      "ANIMALS READY FOR SPACE:", Color{0.3f, 0.5f, 1, 0.5f}, Color{0, 0, 0, 0.5f});
