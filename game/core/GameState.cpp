@@ -71,8 +71,9 @@ void GameState::CreateParts() {
 }
 
 void GameState::LoadSaves() {
-    // What a reset cut short has left holds the old park, which must not come back even if it cannot be deleted.
-    if (!DataReset::FinishInterrupted()) {
+    const DataReset::Found found = DataReset::FinishInterrupted();
+    // The old park must not come back, even if its files cannot be deleted.
+    if (found == DataReset::Found::OldParkInTheWay) {
         GameState::globalDataManager->LoadDefaults();
         GameState::localDataManager->LoadDefaults();
         return;
@@ -80,6 +81,8 @@ void GameState::LoadSaves() {
     const CloudSave copy = CloudSave::ReadStored().value_or(CloudSave());
     GameState::globalDataManager->LoadWithFallbacks(copy.globalDataString.value_or(""));
     GameState::localDataManager->LoadWithFallbacks(copy.localDataString.value_or(""));
+    if (found == DataReset::Found::NewPark)
+        DataReset::ForgetOldSalt();
 }
 
 void GameState::EvaluateProgress() {

@@ -65,7 +65,11 @@ FileResult FileCalls::SyncFolder(std::string_view name) const {
     const long result =
         Attempt(FileStep::SyncFolder, name, [&] { return shouldWaitForDisk ? ::fsync(opened.number()) : 0; });
     // Some file systems cannot sync a folder, and say so with EINVAL.
-    return result < 0 && errno != EINVAL ? FileFailure("sync the folder of", name) : FileResult();
+    if (result >= 0 || errno == EINVAL)
+        return {};
+    FileResult failed = FileFailure("sync the folder of", name);
+    failed.isUnsynced = true;
+    return failed;
 }
 
 } // namespace platform

@@ -65,25 +65,31 @@ FileResult Files::Delete(std::string_view name) {
 FileResult Files::DeleteLeftovers(std::string_view name) {
     // A write under way leaves its temporary file until it ends.
     WaitFor(name);
-    const std::string prefix = fmt::format("{}.", name);
-    std::vector<std::string> leftovers;
-    const auto list = [&] {
-        leftovers.clear();
-        std::error_code error;
-        for (std::filesystem::directory_iterator entry(_folder, error), end; !error && entry != end;
-             entry.increment(error)) {
-            if (std::string found = entry->path().filename(); found.starts_with(prefix))
-                leftovers.push_back(std::move(found));
-        }
-        errno = error.value();
-        return error ? -1L : 0L;
-    };
-    if (Calls().Attempt(FileStep::List, name, list) < 0)
+    std::vector<std::string> names;
+    if (FileResult listed = List(names); !listed)
         return FileFailure("look for the copies of", name);
-    for (const std::string& leftover : leftovers) {
+    const std::string prefix = fmt::format("{}.", name);
+    for (const std::string& leftover : names) {
+        if (!leftover.starts_with(prefix))
+            continue;
         if (FileResult deleted = Delete(leftover); !deleted)
             return deleted;
     }
+    return {};
+}
+
+FileResult Files::List(std::vector<std::string>& names) const {
+    const auto list = [&] {
+        names.clear();
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(_folder, error), end; !error && entry != end;
+             entry.increment(error))
+            names.push_back(entry->path().filename());
+        errno = error.value();
+        return error ? -1L : 0L;
+    };
+    if (Calls().Attempt(FileStep::List, _folder.filename().string(), list) < 0)
+        return FileFailure("list the files of", _folder.string());
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +17,9 @@ struct [[nodiscard]] FileResult {
     std::string error;
     /// What was read.
     std::string bytes;
+    /// On a failure in the sync of the folder, after the change itself: the file has been replaced, renamed or
+    /// deleted, and stays so if the game is killed, though perhaps not through a power cut.
+    bool isUnsynced = false;
 
     explicit operator bool() const { return error.empty(); }
 };
@@ -49,11 +53,14 @@ public:
     /// Deletes the copies set aside from the file and what a killed write of it left: every file whose name is the
     /// file's, a dot and more. The file itself stays.
     FileResult DeleteLeftovers(std::string_view name);
+    /// Replaces a file of the new name, if there is one.
     FileResult Rename(std::string_view from, std::string_view to);
     /// Keeps a copy under `UnusedName(name + suffix)`.
     FileResult CopyAside(std::string_view name, std::string_view suffix = ".damaged");
     /// Renames to `UnusedName(name + suffix)`, which works on a file that cannot be read, too.
     FileResult MoveAside(std::string_view name, std::string_view suffix = ".damaged");
+    /// The names of the files in the folder, in no order.
+    FileResult List(std::vector<std::string>& names) const;
     /// The name itself or, when that is taken, the first free one of "name.2", "name.3" and so on.
     std::string UnusedName(const std::string& name) const;
 

@@ -32,9 +32,11 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesOneWholeFile) {
     for (const FileStep failing : {Open, Write, Sync, Close, Rename, SyncFolder}) {
         ASSERT_TRUE(files.Write("save", "old"));
         files.shouldFail = [=](FileStep step, std::string_view) { return step == failing; };
-        EXPECT_THAT(files.Write("save", "newer").error, HasSubstr("save"));
+        const FileResult written = files.Write("save", "newer");
+        EXPECT_THAT(written.error, HasSubstr("save"));
         files.shouldFail = nullptr;
         EXPECT_EQ(files.Read("save").bytes, failing == SyncFolder ? "newer" : "old");
+        EXPECT_EQ(written.isUnsynced, failing == SyncFolder);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ public:
     /// Deletes both files, the backup first, with the copies set aside and what killed writes left. Stops at the first
     /// failure. The records stay as they are.
     platform::FileResult Clear();
+    /// The backup's name, then the main file's.
+    std::array<std::string, 2> FileNames() const { return {FileName(true), FileName(false)}; }
 
     const std::string slug;
     /// Receives the slug and the text of every main file written, never of a backup: the online side keeps the

@@ -7,7 +7,9 @@
 #include "tests/support/StateTest.h"
 
 #include <deque>
+#include <fstream>
 
+using platform::FileStep;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -48,6 +50,10 @@ protected:
     /// A park that leaves its marks in every record and in the store, running on files that all hold it: both saves,
     /// their backups, the cloud-save copy, copies set aside and what killed writes left.
     void StartOldPark() {
+        files.WaitForWrites();
+        keyValueStore.DeleteAll();
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder()))
+            std::filesystem::remove(entry.path());
         SaveBuilder()
             .Coins(7)
             .Pen("horse")
@@ -95,7 +101,60 @@ protected:
         return park;
     }
 
+    /// Starts the game on a folder, where the new park earns coins and a player id with its salt. Its saves reach the
+    /// disk, and the game is killed before the store is written. Tells whether the next start has all of that.
+    static bool KeepsProgress(const std::filesystem::path& folder) {
+        bool isKept = false;
+        {
+            StateHost host(folder);
+            GameState played;
+            Core::playerData->coins = 4321;
+            Core::settingsData->playerID = "P-new";
+            Core::settingsData->SetPlayerSalt("new-salt");
+            played.Save();
+            host.files.WaitForWrites();
+        }
+        Object::Collect();
+        {
+            StateHost host(folder);
+            const GameState next;
+            isKept = Core::playerData->coins == 4321 && Core::settingsData->playerSalt() == "new-salt";
+        }
+        Object::Collect();
+        return isKept;
+    }
+
     static constexpr std::string_view OLD_EMAIL = "old.park@example.org";
+
+    /// What the disk refuses all through a reset.
+    struct Trouble {
+        const char* what;
+        std::function<bool(const std::filesystem::path& folder, FileStep, std::string_view name)> refuses;
+    };
+    /// An immutable file can be read, but neither renamed, nor deleted, nor replaced.
+    static Trouble Immutable(const char* file) {
+        return {file, [file](const auto&, FileStep step, std::string_view name) {
+                    return (step == FileStep::Rename || step == FileStep::Remove) && name == file;
+                }};
+    }
+    static bool IsFull(const std::filesystem::path&, FileStep step, std::string_view) {
+        return step == FileStep::Write;
+    }
+    static inline const Trouble TROUBLES[] = {
+        {"none", [](const auto&, auto, auto) { return false; }},
+        {"a full disk", IsFull},
+        Immutable("global_alt.data"),
+        Immutable("local.data"),
+        Immutable("preferences.json"),
+        Immutable("global.data.damaged.2"),
+        {"local.data immutable, and the disk full once the reset is marked",
+         [](const std::filesystem::path& folder, FileStep step, std::string_view name) {
+             std::ifstream store(folder / "preferences.json");
+             const std::string text(std::istreambuf_iterator<char>(store), {});
+             return Immutable("local.data").refuses(folder, step, name) ||
+                    (text.find("isDeletingAllData") != std::string::npos && IsFull(folder, step, name));
+         }},
+    };
 
     CoreParts online;
 };
@@ -238,57 +297,134 @@ TEST_F(SaveFilesTest, EachFileOperationOfASaveMayFail) {
 }
 
 TEST_F(SaveFilesTest, AResetCutShortAnywhereLeavesTheOldParkWholeOrTheNewOne) {
-    StartOldPark();
-    // A kill before each system call leaves the folder as it is then.
-    std::deque<::TemporaryFolder> kills;
-    files.shouldFail = [&](auto, auto) {
+    for (const Trouble& trouble : {TROUBLES[0], TROUBLES[1], TROUBLES[std::size(TROUBLES) - 1]}) {
+        SCOPED_TRACE(trouble.what);
+        StartOldPark();
+        // A kill before each system call leaves the folder as it is then.
+        std::deque<::TemporaryFolder> kills;
+        files.shouldFail = [&](FileStep step, std::string_view name) {
+            std::filesystem::copy(files.folder(), kills.emplace_back().path());
+            return trouble.refuses(files.folder(), step, name);
+        };
+        // The last save is still on its way to the disk.
+        state->Save();
+        for (platform::BackgroundWork* work : platform::BackgroundWork::all())
+            work->Flush();
+        const bool isReset = bool(DataReset::DeleteAll());
+        files.shouldFail = nullptr;
         std::filesystem::copy(files.folder(), kills.emplace_back().path());
-        return false;
-    };
-    // The last save is still on its way to the disk.
-    state->Save();
-    for (platform::BackgroundWork* work : platform::BackgroundWork::all())
-        work->Flush();
-    ASSERT_TRUE(DataReset::DeleteAll());
-    files.shouldFail = nullptr;
-    std::filesystem::copy(files.folder(), kills.emplace_back().path());
-    Stop();
+        Stop();
 
-    bool isNew = false;
-    for (int i = 0; const ::TemporaryFolder& killed : kills) {
-        SCOPED_TRACE(i++);
-        // A start that cannot finish the reset does not bring the old park back either.
-        const Park foundOnAFailingDisk = Found(killed.path(), false);
-        const Park found = Found(killed.path());
-        EXPECT_NE(found, Park::Mixed);
-        EXPECT_EQ(foundOnAFailingDisk, found);
-        EXPECT_TRUE(found == Park::New || !isNew) << "The old park came back";
-        isNew = found == Park::New;
+        bool isNew = false;
+        for (int i = 0; const ::TemporaryFolder& killed : kills) {
+            SCOPED_TRACE(i++);
+            // A start that cannot finish the reset does not bring the old park back either.
+            const Park foundOnAFailingDisk = Found(killed.path(), false);
+            const Park found = Found(killed.path());
+            EXPECT_NE(found, Park::Mixed);
+            EXPECT_EQ(foundOnAFailingDisk, found);
+            EXPECT_TRUE(found == Park::New || !isNew) << "The old park came back";
+            isNew = found == Park::New;
+            if (isNew) {
+                EXPECT_TRUE(KeepsProgress(killed.path()));
+            }
+        }
+        EXPECT_EQ(isNew, isReset);
+        EXPECT_EQ(isReset, std::string_view(trouble.what) == "none");
+        EXPECT_GT(kills.size(), 30u);
     }
-    EXPECT_TRUE(isNew);
-    EXPECT_GT(kills.size(), 30u);
 }
 
 TEST_F(SaveFilesTest, EachFileOperationOfAResetMayFailAndThenChangesNothing) {
-    int failingStep = 0;
-    for (bool hasFailed = true; hasFailed; failingStep++) {
-        SCOPED_TRACE(failingStep);
-        StartOldPark();
-        int step = 0;
-        files.shouldFail = [&](auto, auto) { return step++ == failingStep; };
-        const platform::FileResult reset = DataReset::DeleteAll();
-        files.shouldFail = nullptr;
-        hasFailed = step > failingStep;
-        EXPECT_EQ(!reset, hasFailed);
-        if (hasFailed) {
-            EXPECT_THAT(log.lines, testing::Contains(reset.error));
-            EXPECT_EQ(Core::playerData->coins, 7);
-            EXPECT_TRUE(PenOf("horse"));
+    for (const Trouble& trouble : TROUBLES) {
+        SCOPED_TRACE(trouble.what);
+        int failingStep = 0;
+        // Until the store is written, a failure keeps the old park; after it, what is left goes at the next start.
+        int failedResets = 0;
+        for (bool hasFailed = true; hasFailed; failingStep++) {
+            SCOPED_TRACE(failingStep);
+            StartOldPark();
+            log.lines.clear();
+            int step = 0;
+            files.shouldFail = [&](FileStep fileStep, std::string_view name) {
+                return trouble.refuses(files.folder(), fileStep, name) || step++ == failingStep;
+            };
+            const platform::FileResult reset = DataReset::DeleteAll();
+            files.shouldFail = nullptr;
+            hasFailed = step > failingStep;
+            if (!reset) {
+                EXPECT_EQ(failedResets++, failingStep) << "A failure after one that succeeded";
+                EXPECT_THAT(log.lines, testing::Contains(reset.error));
+                EXPECT_EQ(Core::playerData->coins, 7);
+                EXPECT_TRUE(PenOf("horse"));
+            }
+            Stop();
+            EXPECT_EQ(Found(files.folder()), reset ? Park::New : Park::Old);
+            if (reset) {
+                EXPECT_TRUE(KeepsProgress(files.folder()));
+            }
         }
-        Stop();
-        EXPECT_EQ(Found(files.folder()), hasFailed ? Park::Old : Park::New);
+        if (std::string_view(trouble.what) == "none") {
+            EXPECT_GT(failedResets, 20);
+            EXPECT_LT(failedResets, failingStep) << "A reset where nothing fails works";
+        } else {
+            EXPECT_EQ(failedResets, failingStep) << "This disk lets no reset through";
+        }
     }
-    EXPECT_GT(failingStep, 20);
+}
+
+TEST_F(SaveFilesTest, AResetAfterOneThatLeftFilesBehindKeepsTheParkOfNowUntilItGivesItUp) {
+    const auto isStuck = [](FileStep step, std::string_view name) {
+        return step == FileStep::Remove && name.starts_with("local.data");
+    };
+    for (const bool isStillStuck : {true, false}) {
+        SCOPED_TRACE(isStillStuck);
+        StartOldPark();
+        files.shouldFail = isStuck;
+        ASSERT_TRUE(DataReset::DeleteAll());
+        // The new park plays in the same run, and is saved with the store, which still has the mark.
+        state->Reload();
+        Core::playerData->coins = 99;
+        Core::settingsData->sfxOn = false;
+        SaveEverything();
+
+        std::deque<::TemporaryFolder> kills;
+        files.shouldFail = [&](FileStep step, std::string_view name) {
+            std::filesystem::copy(files.folder(), kills.emplace_back().path());
+            return isStillStuck && isStuck(step, name);
+        };
+        const bool isReset = bool(DataReset::DeleteAll());
+        files.shouldFail = nullptr;
+        std::filesystem::copy(files.folder(), kills.emplace_back().path());
+        Stop();
+        EXPECT_NE(isReset, isStillStuck);
+
+        bool isGone = false;
+        for (int i = 0; const ::TemporaryFolder& killed : kills) {
+            SCOPED_TRACE(i++);
+            {
+                const StateHost host(killed.path());
+                const GameState found;
+                const bool isKept = Core::playerData->coins == 99 && !Core::settingsData->sfxOn;
+                EXPECT_TRUE(isKept || (Core::playerData->coins != 99 && Core::settingsData->sfxOn)) << "Half a park";
+                EXPECT_TRUE(!isKept || !isGone) << "The park came back";
+                isGone = !isKept;
+            }
+            Object::Collect();
+        }
+        EXPECT_EQ(isGone, isReset);
+    }
+}
+
+TEST_F(SaveFilesTest, AResetThatAnOlderBuildCutShortIsFinished) {
+    StartOldPark();
+    Stop();
+    // That build emptied the store and marked it in one write, then deleted the files where they lay.
+    Write("preferences.json", R"({"isDeletingAllData": 1})");
+    for (const char* name : {"preferences.json.tmp", "global_alt.data", "global.data"})
+        ASSERT_TRUE(files.Delete(name));
+    EXPECT_EQ(Found(files.folder(), false), Park::New);
+    EXPECT_EQ(Found(files.folder()), Park::New);
 }
 
 TEST_F(SaveFilesTest, AutosavesThirtySecondsAfterAnySave) {
