@@ -49,20 +49,15 @@ void ShowUpdateRequired() {
 
 } // namespace
 
-void CloudManager::HandleSyncSaveLoaded(const std::string& text, int version) {
-    if (text.empty())
-        return QYSync::SetSaveVersion(std::max(QYSync::saveVersion(), version));
-    const auto pulled = SyncReplies::ReadPulledSave(text);
-    if (!pulled)
+void CloudManager::HandleSyncSaveLoaded(PulledSave& pulled) {
+    if (pulled.isEmpty)
+        return QYSync::SetSaveVersion(std::max(QYSync::saveVersion(), pulled.version));
+    if (!pulled.record)
         return;
-    if (pulled->dataVersion > Core::dataVersion)
+    if (pulled.record->dataVersion > Core::dataVersion)
         return ShowUpdateRequired();
 
     // The version comes last: once it is stored, this save is never pulled again.
-    if (pulled->xp <= Core::playerData->xp)
-        return QYSync::SetSaveVersion(version);
-    // Read once for the checks and the load.
-    SaveReading park(*pulled->globalDataString, Core::globalDataManager->recordSlugs());
-    if (HoldsAPark(park) && Adopt(std::move(park)))
-        QYSync::SetSaveVersion(version);
+    if (pulled.record->xp <= Core::playerData->xp || (HoldsAPark(*pulled.park) && Adopt(std::move(*pulled.park))))
+        QYSync::SetSaveVersion(pulled.version);
 }
