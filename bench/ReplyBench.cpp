@@ -6,6 +6,7 @@
 #include "game/services/sync/QYSync.h"
 #include "platform/Log.h"
 #include "platform/desktop/SecretStore.h"
+#include "platform/host/BackgroundWork.h"
 #include "platform/host/Lifecycle.h"
 #include "platform/net/Md5.h"
 #include "platform/storage/KeyValueStore.h"
@@ -238,9 +239,9 @@ std::string Pull(const ScriptedServer::Call& call, const std::string& record, st
     return {};
 }
 
-/// The game thread's time in the frame that receives the reply or in the next, which takes what was read of it off the
-/// game thread, whichever is longer. It is written from a thread of its own, since a refused one is never read to its
-/// end.
+/// The game thread's time in the frame that receives the reply, or in a later one that takes what was read of it off
+/// the game thread, whichever is longest. It is written from a thread of its own, since a refused one is never read to
+/// its end.
 double ReplyFrame(drive::Driver& game, const ScriptedServer::Call& call, const std::string& body) {
     std::atomic<bool> isWritten = false;
     std::jthread writer([&] {
@@ -252,13 +253,13 @@ double ReplyFrame(drive::Driver& game, const ScriptedServer::Call& call, const s
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     double longest = 0;
-    for (int frame = 0; frame < 2; frame++) {
-        // The driver waits for the work off the game thread before the frame, which a frame of play leaves time for.
-        platform::Lifecycle::Get().AwaitChores();
+    do {
         const double start = ThreadCpuMicroseconds();
         game.Frames(1);
         longest = std::max(longest, ThreadCpuMicroseconds() - start);
-    }
+        // The driver would wait for it in the next frame. In play the frame does not, as the work goes on beside it.
+        platform::Lifecycle::Get().AwaitChores();
+    } while (std::ranges::any_of(platform::BackgroundWork::all(), &platform::BackgroundWork::hasReplies));
     return longest;
 }
 
