@@ -6,6 +6,8 @@
 #include "game/services/sync/QYSync.h"
 #include "platform/Log.h"
 #include "platform/desktop/SecretStore.h"
+#include "platform/host/BackgroundWork.h"
+#include "platform/host/Lifecycle.h"
 #include "platform/net/Md5.h"
 #include "platform/storage/KeyValueStore.h"
 #include "tests/support/ScriptedServer.h"
@@ -237,8 +239,9 @@ std::string Pull(const ScriptedServer::Call& call, const std::string& record, st
     return {};
 }
 
-/// The game thread's time in the frame that receives the reply. It is written from a thread of its own, since a
-/// refused one is never read to its end.
+/// The game thread's time in the frame that receives the reply, or in a later one that takes what was read of it off
+/// the game thread, whichever is longest. It is written from a thread of its own, since a refused one is never read to
+/// its end.
 double ReplyFrame(drive::Driver& game, const ScriptedServer::Call& call, const std::string& body) {
     std::atomic<bool> isWritten = false;
     std::jthread writer([&] {
@@ -249,9 +252,15 @@ double ReplyFrame(drive::Driver& game, const ScriptedServer::Call& call, const s
         platform::Http::Get().Poll();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    const double start = ThreadCpuMicroseconds();
-    game.Frames(1);
-    return ThreadCpuMicroseconds() - start;
+    double longest = 0;
+    do {
+        const double start = ThreadCpuMicroseconds();
+        game.Frames(1);
+        longest = std::max(longest, ThreadCpuMicroseconds() - start);
+        // The driver would wait for it in the next frame. In play the frame does not, as the work goes on beside it.
+        platform::Lifecycle::Get().AwaitChores();
+    } while (std::ranges::any_of(platform::BackgroundWork::all(), &platform::BackgroundWork::hasReplies));
+    return longest;
 }
 
 /// One kind of reply: where it comes from, the largest that its request accepts, and a reply of that kind grown to

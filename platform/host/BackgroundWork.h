@@ -27,6 +27,9 @@ public:
     virtual void Settle() {}
     virtual void HandlePause() {}
     virtual void HandleResume() {}
+    /// Waits for work that a frame of play leaves time to end, such as a `Chore`. Only the scripted host calls it,
+    /// before each frame, as its frames take no time.
+    virtual void AwaitChores() {}
 
     /// A request is in flight.
     virtual bool isBusy() const { return false; }

@@ -36,6 +36,10 @@ void Lifecycle::Poll() {
     TellAll(&BackgroundWork::Poll);
 }
 
+void Lifecycle::AwaitChores() {
+    TellAll(&BackgroundWork::AwaitChores);
+}
+
 std::optional<std::chrono::milliseconds> Lifecycle::sleepLimit() const {
     std::optional<std::chrono::milliseconds> shortest;
     for (const BackgroundWork* work : BackgroundWork::all()) {

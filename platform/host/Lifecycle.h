@@ -27,6 +27,8 @@ public:
     /// While paused this only polls.
     void RunFrame();
     void Poll();
+    /// See `BackgroundWork::AwaitChores`.
+    void AwaitChores();
     /// How long a paused host may sleep before it polls again; nothing means for ever.
     std::optional<std::chrono::milliseconds> sleepLimit() const;
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/Letterbox.h"
 #include "platform/host/BackgroundWork.h"
+#include "platform/host/Chore.h"
 #include "platform/host/Lifecycle.h"
 #include "platform/storage/FolderLock.h"
 #include "tests/support/TemporaryFolder.h"
@@ -104,6 +105,25 @@ TEST(Lifecycle, RunsNoFrameWhilePausedAndLetsAnUploadFinishBeforeQuitting) {
     lifecycle.RunFrame();
     lifecycle.Quit();
     EXPECT_THAT(static_cast<UploadingApp&>(lifecycle.app()).calls, ElementsAre("frame", "uploaded", "quit"));
+}
+
+TEST(Chore, WorksOffTheGameThreadAndIsBusyUntilItEnds) {
+    const auto isBusy = [] { return std::ranges::any_of(BackgroundWork::all(), &BackgroundWork::isBusy); };
+    std::promise<void> go;
+    Chore<std::thread::id> chore([started = go.get_future().share()] {
+        started.wait();
+        return std::this_thread::get_id();
+    });
+    EXPECT_TRUE(isBusy());
+    EXPECT_FALSE(chore.hasEnded());
+
+    go.set_value();
+    for (BackgroundWork* work : BackgroundWork::all())
+        work->AwaitChores();
+    EXPECT_TRUE(chore.hasEnded());
+    EXPECT_FALSE(isBusy());
+    EXPECT_TRUE(chore.Take() != std::this_thread::get_id());
+    EXPECT_FALSE(chore.hasEnded()) << "Taken";
 }
 
 TEST(FolderLock, ASecondGameHandsOverItsLink) {

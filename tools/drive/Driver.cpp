@@ -78,6 +78,8 @@ void Driver::Wait(double seconds) {
 
 void Driver::Frames(long count) {
     for (; count > 0 && _host; count--) {
+        // In play, work off the game thread goes on while a frame waits for its time; here a frame takes none.
+        lifecycle().AwaitChores();
         clock.AdvanceFrame();
         lifecycle().RunFrame();
         _framesRun++;

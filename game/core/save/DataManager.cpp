@@ -2,6 +2,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/save/ManageableData.h"
+#include "game/core/save/SaveReading.h"
 #include "game/core/save/SaveText.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
@@ -16,25 +17,6 @@ platform::FileResult Logged(platform::FileResult result) {
     if (!result)
         platform::LogLine(result.error);
     return result;
-}
-
-/// For each record: its object, null for a member that is not the text of an object, or nothing for no member.
-using Members = std::vector<std::optional<Json>>;
-
-/// Nothing when the file counts as corrupt.
-std::optional<Members> ReadMembers(const Json& file, const std::vector<ManageableData*>& records) {
-    if (!file.is_object())
-        return std::nullopt;
-    Members members(records.size());
-    for (std::size_t i = 0; i < records.size(); i++) {
-        if (!file.contains(records[i]->slug))
-            continue;
-        Json json = ParseJson(GetString(file, records[i]->slug));
-        members[i].emplace(json.is_object() ? std::move(json) : Json());
-        if (!records[i]->CanLoad(*members[i]))
-            return std::nullopt;
-    }
-    return members;
 }
 
 } // namespace
@@ -68,18 +50,20 @@ void DataManager::LoadDataFromFile(bool shouldLoadAltFile) {
 }
 
 void DataManager::LoadDataFromString(std::string_view dataString, bool loadedFromAltFile) {
-    Json file = ParseJson(dataString);
-    auto members = ReadMembers(file, _records);
-    wasDataCorrupt = !members;
+    Load({std::string(dataString), recordSlugs()}, loadedFromAltFile);
+}
+
+void DataManager::Load(SaveReading reading, bool loadedFromAltFile) {
+    wasDataCorrupt = !CanLoad(reading);
     if (wasDataCorrupt) {
-        NoteCorruption(dataString, loadedFromAltFile);
+        NoteCorruption(reading.text, loadedFromAltFile);
         LoadDefaults();
         return;
     }
 
     bool hadSecrets = false;
     for (std::size_t i = 0; ManageableData * record : _records) {
-        std::optional<Json>& json = (*members)[i++];
+        std::optional<Json>& json = reading.members[i++];
         if (!json) {
             record->InitDefault();
             continue;
@@ -88,17 +72,35 @@ void DataManager::LoadDataFromString(std::string_view dataString, bool loadedFro
             *json = Json::object();
         record->InitWithJSON(*json);
         if (record->RemoveSecrets(*json)) {
-            file[record->slug] = SaveText::Write(*json);
+            reading.file[record->slug] = SaveText::Write(*json);
             hadSecrets = true;
         }
     }
     if (!loadedFromAltFile || hadSecrets)
-        (void)Logged(Files::Get().Write(FileName(true), hadSecrets ? SaveText::Write(file) : dataString));
+        (void)Logged(Files::Get().Write(FileName(true), hadSecrets ? SaveText::Write(reading.file) : reading.text));
     GameState::RecalculateTimelessAnimalAvailability();
 }
 
 bool DataManager::CanLoad(std::string_view dataString) const {
-    return ReadMembers(ParseJson(dataString), _records).has_value();
+    return CanLoad({std::string(dataString), recordSlugs()});
+}
+
+bool DataManager::CanLoad(const SaveReading& reading) const {
+    // A reading for another manager's records would give these the wrong objects.
+    if (!reading.file.is_object() || reading.members.size() != _records.size())
+        return false;
+    for (std::size_t i = 0; i < _records.size(); i++) {
+        if (reading.members[i] && !_records[i]->CanLoad(*reading.members[i]))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> DataManager::recordSlugs() const {
+    std::vector<std::string> slugs;
+    for (const ManageableData* record : _records)
+        slugs.push_back(record->slug);
+    return slugs;
 }
 
 void DataManager::LoadDefaults() {

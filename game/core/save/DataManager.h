@@ -8,6 +8,7 @@
 #include <vector>
 
 class ManageableData;
+struct SaveReading;
 namespace platform {
 struct FileResult;
 }
@@ -28,8 +29,13 @@ public:
     void LoadDataFromFile(bool shouldLoadAltFile);
     /// Sets `wasDataCorrupt`, and gives the records their defaults if it is true.
     void LoadDataFromString(std::string_view dataString, bool loadedFromAltFile);
-    /// Whether `LoadDataFromString` would accept the text.
+    /// The same, of a text that was read before for these records.
+    void Load(SaveReading reading, bool loadedFromAltFile);
+    /// Whether `LoadDataFromString` would accept the text, or `Load` the reading.
     bool CanLoad(std::string_view dataString) const;
+    bool CanLoad(const SaveReading& reading) const;
+    /// In their order, to read a text for the records on any thread.
+    std::vector<std::string> recordSlugs() const;
     void LoadDefaults();
     void InitOnTimeRewind();
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+struct PulledSave;
 struct SyncIdentity;
 
 /// The game's side of cloud sync. It keeps a copy of both save files in the key-value store, decides what becomes of a
@@ -21,7 +22,7 @@ public:
     std::string CopyText() const;
 
     /// Adopts the save if it has more experience than this device's park, and is whole.
-    static void HandleSyncSaveLoaded(const std::string& text, int version);
+    static void HandleSyncSaveLoaded(PulledSave& pulled);
 
     /// Verifies each activation code in a link. The outcome's alert takes the place of whatever popup is open.
     static void HandleURL(std::string_view url);

@@ -4,11 +4,11 @@
 #include "game/core/records/PlayerData.h"
 #include "game/core/records/VivarData.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/save/SaveReading.h"
 #include "game/core/scenery/SceneryData.h"
 #include "game/services/sync/CloudManager.h"
 #include "game/services/sync/QYSync.h"
 #include "game/services/sync/SyncReplies.h"
-#include "game/services/web/ReplyReader.h"
 #include "game/ui/effects/EffectManager.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
@@ -19,19 +19,18 @@
 namespace {
 
 /// The loader gives a record that is missing its defaults, which here would empty the park.
-bool HoldsAPark(const std::string& globalText) {
-    const ReplyReader file(globalText);
-    return file.Has(Core::playerData->slug) && file.Has(Core::vivarData->slug) &&
-           Core::globalDataManager->CanLoad(globalText);
+bool HoldsAPark(const SaveReading& park) {
+    return park.file.contains(Core::playerData->slug) && park.file.contains(Core::vivarData->slug) &&
+           Core::globalDataManager->CanLoad(park);
 }
 
 /// Tells whether the new park has reached the disk.
-bool Adopt(const std::string& globalText) {
+bool Adopt(SaveReading park) {
     // Coins that lie about or fly belong to the park that goes.
     Core::sectionManager->CollectAllTipsInCurrentSection();
     Core::popupEffectManager->CreditFlyingCoins();
 
-    Core::globalDataManager->LoadDataFromString(globalText, false);
+    Core::globalDataManager->Load(std::move(park), false);
     // The other device's clock may be ahead, and that must not be punished as setting this one back.
     Core::playerData->ticks = std::min(Core::playerData->ticks, platform::WallClock::Get().utcTicks());
     Core::sceneryData->PutSceneryInPens();
@@ -50,17 +49,15 @@ void ShowUpdateRequired() {
 
 } // namespace
 
-void CloudManager::HandleSyncSaveLoaded(const std::string& text, int version) {
-    if (text.empty())
-        return QYSync::SetSaveVersion(std::max(QYSync::saveVersion(), version));
-    const auto pulled = SyncReplies::ReadPulledSave(text);
-    if (!pulled)
+void CloudManager::HandleSyncSaveLoaded(PulledSave& pulled) {
+    if (pulled.isEmpty)
+        return QYSync::SetSaveVersion(std::max(QYSync::saveVersion(), pulled.version));
+    if (!pulled.record)
         return;
-    if (pulled->dataVersion > Core::dataVersion)
+    if (pulled.record->dataVersion > Core::dataVersion)
         return ShowUpdateRequired();
 
     // The version comes last: once it is stored, this save is never pulled again.
-    const std::string& globalText = *pulled->globalDataString;
-    if (pulled->xp <= Core::playerData->xp || (HoldsAPark(globalText) && Adopt(globalText)))
-        QYSync::SetSaveVersion(version);
+    if (pulled.record->xp <= Core::playerData->xp || (HoldsAPark(*pulled.park) && Adopt(std::move(*pulled.park))))
+        QYSync::SetSaveVersion(pulled.version);
 }

@@ -2,6 +2,7 @@
 
 #include "game/app/Core.h"
 #include "game/core/records/SettingsData.h"
+#include "game/core/save/DataManager.h"
 #include "game/services/sync/CloudManager.h"
 #include "platform/Log.h"
 #include "platform/host/SystemInfo.h"
@@ -141,7 +142,7 @@ void QYSync::SetSaveVersion(int version) {
 }
 
 bool QYSync::IsGenuine(const std::optional<FoundSave>& save) const {
-    return save && save->h == signer().genHash(playerID() + _salt + std::to_string(save->version) + save->data);
+    return SyncReplies::IsSigned(save, signer(), playerID());
 }
 
 void QYSync::getSaveIfNeeded() {
@@ -158,9 +159,27 @@ void QYSync::getSaveIfNeeded() {
 void QYSync::Pull() {
     regenSalt();
     Run(signer().MakeRequest(SyncRoutes::Pull, {playerID()}), WebRequests::NO_TIMEOUT, [this](std::string_view body) {
-        if (const auto save = SyncReplies::ReadPull(body); IsGenuine(save))
-            SignalNewSave.Raise(save->data, save->version);
+        if (body.empty())
+            return;
+        // The pull runs on until what it brought has been read and taken.
+        _running = true;
+        _puller = playerID();
+        _pulled.emplace([body = std::string(body), signer = signer(), player = playerID(),
+                         slugs = Core::globalDataManager->recordSlugs()] {
+            return SyncReplies::ReadSignedPull(body, signer, player, slugs);
+        });
     });
+}
+
+void QYSync::Update() {
+    if (!_pulled || !_pulled->hasEnded())
+        return;
+    std::optional<PulledSave> pulled = _pulled->Take();
+    _pulled.reset();
+    _running = false;
+    // The player may have deleted all data meanwhile.
+    if (pulled && _puller == playerID())
+        SignalNewSave.Raise(*pulled);
 }
 
 void QYSync::pushToServer() {

@@ -4,6 +4,7 @@
 #include "game/services/sync/SyncReplies.h"
 #include "game/services/sync/SyncRequests.h"
 #include "game/services/web/WebRequests.h"
+#include "platform/host/Chore.h"
 
 /// The client of the sync service: the player's identity, its activation by e-mail, and the cloud save's way up and
 /// down. Of the version check, the pull and the two activation requests only one runs at a time.
@@ -44,9 +45,11 @@ public:
     static std::string Locale();
 
     void HandleResume();
+    /// Takes a pulled save that was read off the game thread in an earlier frame. Replies wait while it is not called.
+    void Update();
 
-    /// The text and the version of each pulled save whose signature holds.
-    Signal<const std::string&, int> SignalNewSave;
+    /// Each pulled save whose signature holds, which the listener may take apart.
+    Signal<PulledSave&> SignalNewSave;
 
 private:
     SyncSigner signer() const { return SignerWith(_salt); }
@@ -61,6 +64,10 @@ private:
     const SyncService _service;
     std::string _salt = SyncSigner::DrawSalt();
     bool _running = false;
+    /// A pull's reply is read whole off the game thread, as it may hold a park. It runs on under `_running` until it is
+    /// taken, and then counts only if it was read for the player of the time.
+    std::optional<platform::Chore<std::optional<PulledSave>>> _pulled;
+    std::string _puller;
     /// The UTC ticks of the start or the latest resume.
     std::int64_t _sessionStart;
 };

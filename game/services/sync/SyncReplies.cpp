@@ -67,3 +67,21 @@ std::optional<CloudSave> SyncReplies::ReadPulledSave(std::string_view data) {
     return record.IfSound(CloudSave{record.Text("localDataString"), record.Text("globalDataString"),
                                     record.Int("dataVersion").value_or(0), record.Int("xp").value_or(0)});
 }
+
+bool SyncReplies::IsSigned(const std::optional<FoundSave>& reply, const SyncSigner& signer,
+                           const std::string& playerID) {
+    return reply &&
+           reply->h == signer.genHash(playerID + signer.clientSalt + std::to_string(reply->version) + reply->data);
+}
+
+std::optional<PulledSave> SyncReplies::ReadSignedPull(std::string_view body, const SyncSigner& signer,
+                                                      const std::string& playerID,
+                                                      const std::vector<std::string>& parkSlugs) {
+    const std::optional<FoundSave> reply = ReadPull(body);
+    if (!IsSigned(reply, signer, playerID))
+        return std::nullopt;
+    PulledSave pulled{.version = reply->version, .isEmpty = reply->data.empty(), .record = ReadPulledSave(reply->data)};
+    if (pulled.record)
+        pulled.park.emplace(pulled.record->globalDataString.value_or(""), parkSlugs);
+    return pulled;
+}

@@ -66,6 +66,8 @@ void OnlineServices::Update() {
     // The gift client polled before, and sent nothing without the salt.
     if (!_isSyncStarted && (_isSyncStarted = StartSync()))
         Core::giftClient->CheckForGiftIfNeeded();
+    // Before the replies: what one of them hands off the game thread is taken in a later frame.
+    QYSync::instance->Update();
     _requests.Update();
 }
 

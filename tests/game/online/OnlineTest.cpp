@@ -85,10 +85,16 @@ protected:
         Answer(call, ToJsonText({{"success", "Found"}, {"id", version}, {"data", data}, {"h", hash}}));
     }
 
+    /// The save is read off the game thread, and taken in the next frame.
+    void AnswerPull(const Call& call, int version, const std::string& data, const std::string& salt = "") {
+        AnswerFound(call, version, data, salt);
+        Frames(1);
+    }
+
     void OfferSave(int version, const std::string& record) {
         QYSync::getSaveIfNeeded();
         AnswerFound(server.Take("/sync/current_version/kj/P1/"), version);
-        AnswerFound(server.Take("/sync/pull/kj/P1/"), version, record);
+        AnswerPull(server.Take("/sync/pull/kj/P1/"), version, record);
     }
 
     /// The global save of a park with 9000 coins, two sheep and three horses, from a device whose clock is a day ahead.
@@ -336,7 +342,7 @@ TEST_F(OnlineTest, AnUploadLeavesWhilePausedAndSparesTheRunningCheck) {
     Resume();
     EXPECT_FALSE(server.Got("/sync/current_version/"));
     AnswerFound(check, 1);
-    AnswerFound(server.Take("/sync/pull/"), 1, Record("", 0), check.FromEnd(1));
+    AnswerPull(server.Take("/sync/pull/"), 1, Record("", 0), check.FromEnd(1));
     EXPECT_EQ(QYSync::saveVersion(), 0) << "A pull signed with the check's salt is forged";
 }
 
@@ -384,6 +390,54 @@ TEST_F(OnlineTest, AnAdoptionEndsATripAndKeepsThePensGround) {
     EXPECT_EQ(Core::sectionManager->currentSectionType(), SectionType::Vivar);
     EXPECT_FALSE(Sees("Return to vivar?"));
     Expect("9,000");
+}
+
+// A pull is read off the game thread, and judged in a later frame by the park and the player of that frame. Until then
+// it is still running, and a quit leaves it to be pulled again.
+TEST_F(OnlineTest, APulledSaveIsJudgedOnceItHasBeenRead) {
+    const std::string park = OtherPark();
+    const struct {
+        std::string_view meanwhile;
+        std::function<void()> happen;
+        int version;
+        bool isAdopted;
+    } cases[] = {
+        {"nothing", [] {}, 3, true},
+        {"the player gains experience", [] { Core::playerData->IncreaseXP(900); }, 3, false},
+        {"a pause",
+         [&] {
+             Reopen(1);
+             EXPECT_FALSE(server.Got("/sync/current_version/")) << "No other check starts";
+         },
+         3, true},
+        {"another player is adopted",
+         [] {
+             QYSync::switchRegisteredPlayer({"P2", "t", "a@b"});
+         },
+         0, false},
+        {"a quit",
+         [&] {
+             Quit();
+             Start();
+             AnswerFound(server.Take("/sync/current_version/kj/P1/"), 3);
+             EXPECT_TRUE(server.Got("/sync/pull/kj/P1/"));
+         },
+         0, false},
+    };
+    for (const auto& [meanwhile, happen, version, isAdopted] : cases) {
+        StartAs(Identity::Registered);
+        AnswerFound(server.Take("/sync/current_version/kj/P1/"), 3);
+        AnswerFound(server.Take("/sync/pull/kj/P1/"), 3, Record(park, 999));
+        EXPECT_EQ(QYSync::saveVersion(), 0) << meanwhile;
+        EXPECT_FALSE(PenOf("horse")) << meanwhile;
+        happen();
+        Frames(1);
+        EXPECT_EQ(QYSync::saveVersion(), version) << meanwhile;
+        EXPECT_EQ(PenOf("horse") != nullptr, isAdopted) << meanwhile;
+        EXPECT_EQ(Core::playerData->coins, isAdopted ? 9000 : 500) << meanwhile;
+        Kill();
+        LoseDataFolder();
+    }
 }
 
 TEST_F(OnlineTest, GrantsEachKindOfGift) {
@@ -479,7 +533,10 @@ TEST_F(OnlineTest, AReplyOverItsKindsLimitFailsAndOneAtItWorks) {
              AnswerFound(server.Take("/sync/current_version/kj/P1/"), 3);
          },
          [&](const Call& call) { return found(call, 3, fullPark); },
-         [] { return QYSync::saveVersion() == 3 && Core::vivarData->penDatas.size() == 84; }},
+         [&] {
+             Frames(1);
+             return QYSync::saveVersion() == 3 && Core::vivarData->penDatas.size() == 84;
+         }},
         {"/sync/current_version/kj/P1/", SyncRoutes::CurrentVersion.replyBytes, [] { QYSync::getSaveIfNeeded(); },
          [&](const Call& call) { return found(call, 4); }, [&] { return server.Got("/sync/pull/"); }},
     };
