@@ -1,20 +1,14 @@
 #include "game/collectibles/ShopRow.h"
 
-#include "framework/sprites/FSliceSprite.h"
 #include "game/app/Core.h"
 #include "game/ui/widgets/Placing.h"
-
-FSliceSprite* PlaceWell(FContainer* container, Vector2 position, Vector2 size, float alpha) {
-    auto* well = Place<FSliceSprite>(container, position, "UI/Rounded2_InnerShadow_Dark", size.x, size.y, 4, 4, 4, 4);
-    well->SetAlpha(alpha);
-    return well;
-}
+#include "game/ui/widgets/Well.h"
 
 ShopRow::ShopRow(float width, FNode* picture) : _width(width) {
     // Halfway, for the sake of white balls and black hats.
     constexpr Color BOX_TINT{0.75f, 0.72f, 0.86f};
     auto* side = Place<FContainer>(this, {23 - width / 2, 0});
-    PlaceWell(side, {0, 0.5f}, {34, HEIGHT - 3}, 0.6f)->SetColor(BOX_TINT);
+    PlaceWell(side, {0, 0.5f}, {34, HEIGHT - 3}, 0.6f, BOX_TINT);
     side->AddChild(picture);
     _countLabel = Place<CountLabel>(side, {0, -8});
 }

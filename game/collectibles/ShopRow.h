@@ -3,11 +3,6 @@
 #include "game/collectibles/CountLabel.h"
 #include "game/ui/widgets/SimpleButton.h"
 
-class FSliceSprite;
-
-/// The sunken frame that items lie in.
-FSliceSprite* PlaceWell(FContainer* container, Vector2 position, Vector2 size, float alpha);
-
 /// A row of a store: a box with the item and its count, and beside it one wide button. Its origin is its centre.
 class ShopRow : public FContainer {
 public:

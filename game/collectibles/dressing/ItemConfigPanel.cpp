@@ -7,7 +7,6 @@
 #include "framework/qv/QVStringExtensions.h"
 #include "game/app/Core.h"
 #include "game/catalogue/AnimalData.h"
-#include "game/collectibles/ShopRow.h"
 #include "game/collectibles/dressing/ItemKind.h"
 #include "game/collectibles/dressing/ItemScroller.h"
 #include "game/core/audio/FXPlayer.h"
@@ -18,6 +17,7 @@
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/Placing.h"
+#include "game/ui/widgets/Well.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void ItemConfigPanel::AddHeading() {
 
 void ItemConfigPanel::AddStrip() {
     _stripDropZone =
-        PlaceWell(this, {0, -51}, {width + 10, CHIP_SIZE.y + 16}, 0.7f)->GetTextureRectRelativeToContainer();
+        PlaceDarkFrame(this, {0, -51}, {width + 10, CHIP_SIZE.y + 16}, 0.7f)->GetTextureRectRelativeToContainer();
     _strip = Place<ItemScroller>(this, {0, -56}, _kind, _pen->animalData);
     _strip->SignalDragDownwards.Connect(this, &ItemConfigPanel::HandleDragDownwards);
     Place<FLabel>(this, {0, -38}, KJFonts::SMALL_NARROW, _kind.stripCaption)

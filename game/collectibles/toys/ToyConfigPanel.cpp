@@ -15,6 +15,7 @@
 #include "game/ui/widgets/AnimalIcon.h"
 #include "game/ui/widgets/MultiDualLabel.h"
 #include "game/ui/widgets/Placing.h"
+#include "game/ui/widgets/Well.h"
 
 bool ToyConfigPanel::CanOpen() {
     return VivarSection::instance && !Core::vivarData->penDatas.empty();
@@ -61,7 +62,7 @@ void ToyConfigPanel::AddPenStrip() {
         if (PenData* pen = PenLotData::PenOf(lotData))
             plots.emplace_back(Make<PenToyPlot>(pen, static_cast<int>(plots.size())));
     }
-    PlaceWell(contentContainer, {0, -51}, {width + 10, 46}, 0.7f);
+    PlaceDarkFrame(contentContainer, {0, -51}, {width + 10, 46}, 0.7f);
     _penStrip = Place<PlotScroller>(contentContainer, {0, -52}, width, std::move(plots));
     _penStrip->SignalPlotTap.Connect(this, &ToyConfigPanel::HandlePlotTapped);
     for (Plot* plot : _penStrip->plots()) {

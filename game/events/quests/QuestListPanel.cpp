@@ -1,6 +1,5 @@
 #include "game/events/quests/QuestListPanel.h"
 
-#include "framework/sprites/FSliceSprite.h"
 #include "game/app/Core.h"
 #include "game/catalogue/AnimalPedia.h"
 #include "game/collectibles/CountLabel.h"
@@ -13,14 +12,13 @@
 #include "game/ui/widgets/CurrencyLabels.h"
 #include "game/ui/widgets/DualLabel.h"
 #include "game/ui/widgets/Placing.h"
+#include "game/ui/widgets/Well.h"
 
 namespace {
 
 /// The bands run past both sides of the screen.
 constexpr float OVERHANG = 10;
 constexpr float FIRST_ROW_Y = -121;
-/// The well's body is white, to take a tint: here it is the dark band behind the strip, a shade deeper than the sheet.
-constexpr Color BAND_TINT{0.05f, 0.05f, 0.2f};
 
 /// One kind in the strip, and how many of it are held.
 class HoldingPenPlot final : public Plot {
@@ -48,10 +46,7 @@ void QuestListPanel::AddHeading() {
         ->SetScale(1.5f);
     Place<SpaceCoinsPrefixLabel>(contentContainer, {0, -30}, "You have ");
 
-    auto* band = Place<FSliceSprite>(contentContainer, {0, -66}, "UI/Rounded2_InnerShadow_Dark", width + OVERHANG, 56,
-                                     4, 4, 4, 4);
-    band->SetColor(BAND_TINT);
-    band->SetAlpha(0.8f);
+    PlaceDarkFrame(contentContainer, {0, -66}, {width + OVERHANG, 56}, 0.8f);
     Place<DualLabel>(contentContainer, {0, -45}, KJFonts::SMALL_NARROW,
                      "ANIMALS READY FOR SPACE:", Color{0.3f, 0.5f, 1, 0.5f}, Color{0, 0, 0, 0.5f});
 }
