@@ -85,10 +85,11 @@ protected:
         Answer(call, ToJsonText({{"success", "Found"}, {"id", version}, {"data", data}, {"h", hash}}));
     }
 
-    /// The save is read off the game thread, and taken in the next frame.
+    /// The save is read off the game thread, and taken in the next frame; the version of a park adopted then is stored
+    /// in the frame after, once the park has landed.
     void AnswerPull(const Call& call, int version, const std::string& data, const std::string& salt = "") {
         AnswerFound(call, version, data, salt);
-        Frames(1);
+        Frames(2);
     }
 
     void OfferSave(int version, const std::string& record) {
@@ -431,7 +432,7 @@ TEST_F(OnlineTest, APulledSaveIsJudgedOnceItHasBeenRead) {
         EXPECT_EQ(QYSync::saveVersion(), 0) << meanwhile;
         EXPECT_FALSE(PenOf("horse")) << meanwhile;
         happen();
-        Frames(1);
+        Frames(2);
         EXPECT_EQ(QYSync::saveVersion(), version) << meanwhile;
         EXPECT_EQ(PenOf("horse") != nullptr, isAdopted) << meanwhile;
         EXPECT_EQ(Core::playerData->coins, isAdopted ? 9000 : 500) << meanwhile;
@@ -534,7 +535,7 @@ TEST_F(OnlineTest, AReplyOverItsKindsLimitFailsAndOneAtItWorks) {
          },
          [&](const Call& call) { return found(call, 3, fullPark); },
          [&] {
-             Frames(1);
+             Frames(2);
              return QYSync::saveVersion() == 3 && Core::vivarData->penDatas.size() == 84;
          }},
         {"/sync/current_version/kj/P1/", SyncRoutes::CurrentVersion.replyBytes, [] { QYSync::getSaveIfNeeded(); },
