@@ -1,7 +1,7 @@
 #!/bin/sh
 # fuzz.sh [SECONDS [NAME...]]: builds the fuzz targets with clang and libFuzzer, and runs each of them (or those named)
 # for SECONDS (60), on two cores. Each keeps its corpus in build/fuzz/corpus/NAME, which starts from tests/fuzz/seeds/NAME,
-# and a crashing input lands in build/fuzz/crashes/.
+# and a crashing input lands in build/fuzz/crashes/. Inputs are cut at 128 KB, so that the longest reply, a pull, fits.
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -20,7 +20,7 @@ for name in $names; do
     [ -d "tests/fuzz/seeds/$name" ] && cp -n tests/fuzz/seeds/"$name"/* "$corpus"/ 2>/dev/null || true
     echo "== $name for $seconds s"
     # Each job writes fuzz-N.log in the working folder, so run from the build folder.
-    (cd build/fuzz && exec bin/fuzz-"$name" -max_total_time="$seconds" -jobs=2 -workers=2 -max_len=65536 \
+    (cd build/fuzz && exec bin/fuzz-"$name" -max_total_time="$seconds" -jobs=2 -workers=2 -max_len=131072 \
         -timeout=10 -rss_limit_mb=2048 -artifact_prefix=crashes/"$name"- -print_final_stats=1 corpus/"$name") \
         >build/fuzz/"$name".log 2>&1 || status=1
     runs=$(cat build/fuzz/fuzz-*.log | awk '/^stat::number_of_executed_units/ { sum += $2 } END { print sum + 0 }')

@@ -21,17 +21,21 @@ FileWriter::~FileWriter() {
     ReportFailures();
 }
 
-void FileWriter::Add(std::string_view name, MakeBytes makeBytes, FileAccess access, FileCalls calls) {
+std::uint64_t FileWriter::Add(std::string_view name, MakeBytes makeBytes, FileAccess access, FileCalls calls) {
+    std::uint64_t number = 0;
     {
         const std::lock_guard lock(_mutex);
-        Job job{std::string(name), std::move(makeBytes), access, std::move(calls)};
+        number = ++_writesHandedOver;
+        Job job{std::string(name), std::move(makeBytes), access, std::move(calls), number};
         const auto older = std::ranges::find(_waiting, name, &Job::name);
         if (older != _waiting.end())
             *older = std::move(job);
         else
             _waiting.push_back(std::move(job));
+        _progress[std::string(name)].handedOver = number;
     }
     _changed.notify_all();
+    return number;
 }
 
 void FileWriter::WaitFor(std::string_view name) {
@@ -45,6 +49,24 @@ void FileWriter::WaitForAll() {
         _changed.wait(lock, [this] { return _waiting.empty() && _writing.empty(); });
     }
     ReportFailures();
+}
+
+std::uint64_t FileWriter::LastWriteOf(std::string_view name) {
+    const std::lock_guard lock(_mutex);
+    const auto progress = _progress.find(name);
+    return progress == _progress.end() ? 0 : progress->second.handedOver;
+}
+
+WriteOutcome FileWriter::Outcome(std::string_view name, std::uint64_t write) {
+    const std::lock_guard lock(_mutex);
+    return OutcomeUnderLock(name, write);
+}
+
+WriteOutcome FileWriter::AwaitOutcome(std::string_view name, std::uint64_t write) {
+    std::unique_lock lock(_mutex);
+    WriteOutcome outcome = WriteOutcome::Pending;
+    _changed.wait(lock, [&] { return (outcome = OutcomeUnderLock(name, write)) != WriteOutcome::Pending; });
+    return outcome;
 }
 
 bool FileWriter::TakeFailure(std::string_view name) {
@@ -65,12 +87,17 @@ void FileWriter::Run() {
         std::optional<Job> job(std::move(_waiting.front()));
         _waiting.erase(_waiting.begin());
         _writing = job->name;
+        const std::uint64_t number = job->number;
         lock.unlock();
         FileResult result = Write(*job);
         // The job's bytes are let go here, so that a frame handing over the next one never waits for that.
         job.reset();
         lock.lock();
-        if (!result)
+        Progress& progress = _progress[_writing];
+        progress.ended = number;
+        if (result)
+            progress.landed = number;
+        else
             _failures.push_back({_writing, std::move(result.error)});
         _writing.clear();
         _changed.notify_all();
@@ -87,6 +114,15 @@ FileResult FileWriter::Write(const Job& job) {
 
 bool FileWriter::IsPending(std::string_view name) const {
     return _writing == name || std::ranges::find(_waiting, name, &Job::name) != _waiting.end();
+}
+
+WriteOutcome FileWriter::OutcomeUnderLock(std::string_view name, std::uint64_t write) const {
+    const auto found = _progress.find(name);
+    const Progress progress = found == _progress.end() ? Progress() : found->second;
+    if (progress.ended < write)
+        return WriteOutcome::Pending;
+    // A later write that landed holds newer bytes of the same file.
+    return progress.landed >= write ? WriteOutcome::Landed : WriteOutcome::Failed;
 }
 
 void FileWriter::ReportFailures() {

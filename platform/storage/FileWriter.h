@@ -4,6 +4,8 @@
 #include "platform/storage/FileCalls.h"
 
 #include <condition_variable>
+#include <cstdint>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -23,9 +25,16 @@ public:
     /// Ends every write that was handed over, then the thread.
     ~FileWriter();
 
-    void Add(std::string_view name, MakeBytes makeBytes, FileAccess access, FileCalls calls);
+    /// Gives the write's number: the first is 1, and each one handed over after it has a higher one.
+    std::uint64_t Add(std::string_view name, MakeBytes makeBytes, FileAccess access, FileCalls calls);
     /// Waits until no write of the file is waiting or under way.
     void WaitFor(std::string_view name);
+    /// The number of the last write of the file handed over, or 0.
+    std::uint64_t LastWriteOf(std::string_view name);
+    /// How the write of that number has gone. One that gave way to a newer write of the file goes as that one does.
+    WriteOutcome Outcome(std::string_view name, std::uint64_t write);
+    /// The same, once that write has ended.
+    WriteOutcome AwaitOutcome(std::string_view name, std::uint64_t write);
     /// Waits until every write handed over has ended, and logs those that failed.
     void WaitForAll();
     /// Whether a write of the file has failed since this was last asked.
@@ -37,6 +46,13 @@ private:
         MakeBytes makeBytes;
         FileAccess access;
         FileCalls calls;
+        std::uint64_t number;
+    };
+    /// Of one file, by write number. A file's writes end in the order of their numbers.
+    struct Progress {
+        std::uint64_t handedOver = 0;
+        std::uint64_t ended = 0;
+        std::uint64_t landed = 0;
     };
     struct Failure {
         std::string name;
@@ -47,6 +63,7 @@ private:
     static FileResult Write(const Job& job);
     /// Under the lock.
     bool IsPending(std::string_view name) const;
+    WriteOutcome OutcomeUnderLock(std::string_view name, std::uint64_t write) const;
     /// Logs what the thread found. Only on the game thread.
     void ReportFailures();
 
@@ -59,6 +76,8 @@ private:
     /// The name of the file under way, or empty.
     std::string _writing;
     std::vector<Failure> _failures;
+    std::uint64_t _writesHandedOver = 0;
+    std::map<std::string, Progress, std::less<>> _progress;
     bool _shouldStop = false;
     /// Failed and not yet asked about; only the game thread uses it.
     std::set<std::string, std::less<>> _failedFiles;

@@ -132,6 +132,20 @@ void Files::WriteLater(std::string_view name, std::function<std::string()> makeB
     _writer->Add(name, std::move(makeBytes), access, Calls());
 }
 
+std::uint64_t Files::LastWriteOf(std::string_view name) const {
+    return _writer ? _writer->LastWriteOf(name) : 0;
+}
+
+WriteOutcome Files::Outcome(std::string_view name, std::uint64_t write) const {
+    if (!_writer)
+        return write == 0 ? WriteOutcome::Landed : WriteOutcome::Failed;
+    return _writer->Outcome(name, write);
+}
+
+WriteOutcome Files::AwaitOutcome(std::string_view name, std::uint64_t write) const {
+    return _writer ? _writer->AwaitOutcome(name, write) : Outcome(name, write);
+}
+
 void Files::WaitForWrites() {
     if (_writer)
         _writer->WaitForAll();

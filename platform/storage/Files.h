@@ -2,6 +2,7 @@
 
 #include "platform/Service.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ struct [[nodiscard]] FileResult {
 };
 
 enum class FileAccess { Default, OwnerOnly };
+
+/// How a write handed over to `Files::WriteLater` has gone.
+enum class WriteOutcome { Pending, Landed, Failed };
 
 /// The system calls that `Files` is made of.
 enum class FileStep { Open, Read, Write, Sync, Close, Rename, SyncFolder, Remove, List };
@@ -71,6 +75,13 @@ public:
     void WriteLater(std::string_view name, std::string bytes, FileAccess access = FileAccess::Default);
     /// The same, with bytes that `makeBytes` makes on the writer's thread, and which it must own all it uses for.
     void WriteLater(std::string_view name, std::function<std::string()> makeBytes, FileAccess access);
+    /// The number of the last write of the file handed over to `WriteLater`, or 0. Later writes have higher numbers.
+    std::uint64_t LastWriteOf(std::string_view name) const;
+    /// Whether the write of that number has landed on the disk, without waiting for it: one that gave way to a newer
+    /// write of the file goes as that one does, and a later write that landed counts for the earlier ones too.
+    WriteOutcome Outcome(std::string_view name, std::uint64_t write) const;
+    /// The same, once that write has ended.
+    WriteOutcome AwaitOutcome(std::string_view name, std::uint64_t write) const;
     /// Waits until every write handed over has ended, and logs those that failed.
     void WaitForWrites();
     /// Whether a write handed over has failed since this was last asked. It has been logged.

@@ -76,8 +76,9 @@ void DataManager::Load(SaveReading reading, bool loadedFromAltFile) {
             hadSecrets = true;
         }
     }
+    // Through the writer, as a save: a load never waits for the disk, and a later save of the main file lands after.
     if (!loadedFromAltFile || hadSecrets)
-        (void)Logged(Files::Get().Write(FileName(true), hadSecrets ? SaveText::Write(reading.file) : reading.text));
+        Files::Get().WriteLater(FileName(true), hadSecrets ? SaveText::Write(reading.file) : std::move(reading.text));
     GameState::RecalculateTimelessAnimalAvailability();
 }
 

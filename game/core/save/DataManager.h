@@ -14,7 +14,7 @@ struct FileResult;
 }
 
 /// Keeps a list of records in one save file. The backup holds the last text that loaded well, so it is written at a
-/// load and never at a save.
+/// load and never at a save, through the files' writer as a save is.
 class DataManager {
 public:
     /// Seconds of frame time between autosaves.

@@ -6,6 +6,7 @@
 #include <string>
 
 struct PulledSave;
+struct SaveReading;
 struct SyncIdentity;
 
 /// The game's side of cloud sync. It keeps a copy of both save files in the key-value store, decides what becomes of a
@@ -23,6 +24,8 @@ public:
 
     /// Adopts the save if it has more experience than this device's park, and is whole.
     static void HandleSyncSaveLoaded(PulledSave& pulled);
+    /// Whether a pulled park can take the place of this one.
+    static bool HoldsAPark(const SaveReading& park);
 
     /// Verifies each activation code in a link. The outcome's alert takes the place of whatever popup is open.
     static void HandleURL(std::string_view url);

@@ -18,26 +18,22 @@
 
 namespace {
 
-/// The loader gives a record that is missing its defaults, which here would empty the park.
-bool HoldsAPark(const SaveReading& park) {
-    return park.file.contains(Core::playerData->slug) && park.file.contains(Core::vivarData->slug) &&
-           Core::globalDataManager->CanLoad(park);
-}
-
-/// Tells whether the new park has reached the disk.
-bool Adopt(SaveReading park) {
+/// Gives the number of the main file's write that holds the new park, or 0 when none was handed over.
+std::uint64_t Adopt(SaveReading park) {
     // Coins that lie about or fly belong to the park that goes.
     Core::sectionManager->CollectAllTipsInCurrentSection();
     Core::popupEffectManager->CreditFlyingCoins();
 
+    const std::string mainFile = Core::globalDataManager->FileNames()[1];
+    const std::uint64_t lastWrite = platform::Files::Get().LastWriteOf(mainFile);
     Core::globalDataManager->Load(std::move(park), false);
     // The other device's clock may be ahead, and that must not be punished as setting this one back.
     Core::playerData->ticks = std::min(Core::playerData->ticks, platform::WallClock::Get().utcTicks());
     Core::sceneryData->PutSceneryInPens();
     Core::Refresh();
     Core::SaveAllData();
-    const std::shared_ptr<const std::string>& copied = Core::cloudManager->globalText;
-    return copied && platform::Files::Get().Read("global.data").bytes == *copied;
+    const std::uint64_t write = platform::Files::Get().LastWriteOf(mainFile);
+    return write == lastWrite ? 0 : write;
 }
 
 void ShowUpdateRequired() {
@@ -49,6 +45,12 @@ void ShowUpdateRequired() {
 
 } // namespace
 
+bool CloudManager::HoldsAPark(const SaveReading& park) {
+    // The loader gives a record that is missing its defaults, which here would empty the park.
+    return park.file.contains(Core::playerData->slug) && park.file.contains(Core::vivarData->slug) &&
+           Core::globalDataManager->CanLoad(park);
+}
+
 void CloudManager::HandleSyncSaveLoaded(PulledSave& pulled) {
     if (pulled.isEmpty)
         return QYSync::SetSaveVersion(std::max(QYSync::saveVersion(), pulled.version));
@@ -57,7 +59,12 @@ void CloudManager::HandleSyncSaveLoaded(PulledSave& pulled) {
     if (pulled.record->dataVersion > Core::dataVersion)
         return ShowUpdateRequired();
 
-    // The version comes last: once it is stored, this save is never pulled again.
-    if (pulled.record->xp <= Core::playerData->xp || (HoldsAPark(*pulled.park) && Adopt(std::move(*pulled.park))))
-        QYSync::SetSaveVersion(pulled.version);
+    // The version comes last: once it is stored, this save is never pulled again. So an adopted park is on the disk
+    // first, and the frame that adopts it does not wait for that.
+    if (pulled.record->xp <= Core::playerData->xp)
+        return QYSync::SetSaveVersion(pulled.version);
+    if (!HoldsAPark(*pulled.park))
+        return;
+    if (const std::uint64_t write = Adopt(std::move(*pulled.park)))
+        QYSync::instance->SetSaveVersionOnceWritten(pulled.version, Core::globalDataManager->FileNames()[1], write);
 }

@@ -171,7 +171,21 @@ void QYSync::Pull() {
     });
 }
 
+void QYSync::SetSaveVersionOnceWritten(int version, std::string file, std::uint64_t write) {
+    _running = true;
+    _parkWrite.emplace(std::move(file), write);
+    _pulledVersion = version;
+}
+
 void QYSync::Update() {
+    if (_parkWrite && _parkWrite->outcome() != platform::WriteOutcome::Pending) {
+        const bool hasLanded = _parkWrite->outcome() == platform::WriteOutcome::Landed;
+        _parkWrite.reset();
+        _running = false;
+        // A failed write was logged; the save is pulled again at the next check.
+        if (hasLanded && _puller == playerID())
+            SetSaveVersion(_pulledVersion);
+    }
     if (!_pulled || !_pulled->hasEnded())
         return;
     std::optional<PulledSave> pulled = _pulled->Take();

@@ -5,6 +5,7 @@
 #include "game/core/Config.h"
 #include "game/core/records/StoreData.h"
 #include "game/core/save/CloudSave.h"
+#include "game/core/save/DataReset.h"
 #include "game/core/scenery/SceneryData.h"
 #include "game/events/cards/CardManager.h"
 #include "game/services/feeds/KJNews.h"
@@ -22,6 +23,7 @@
 #include "tests/support/SavedRecord.h"
 #include "tests/support/ScriptedServer.h"
 
+#include <condition_variable>
 #include <thread>
 
 using namespace testing;
@@ -40,6 +42,65 @@ public:
     void SetSecret(const std::string& secret) override { answer = secret; }
 
     std::optional<std::string> answer;
+};
+
+/// Stands between the files' writer and the disk: it can hold the writer at the sync of one file until released, and
+/// make that write fail. It counts the syncs that the game thread makes while it watches.
+class DiskGate {
+public:
+    /// Long enough for any write, so that a frame that waits for the held one still ends, late.
+    static constexpr auto MAX_HOLD = std::chrono::seconds(5);
+
+    explicit DiskGate(std::string file) : _file(std::move(file)), _gameThread(std::this_thread::get_id()) {}
+
+    std::function<bool(platform::FileStep, std::string_view)> Hook() {
+        return [this](platform::FileStep step, std::string_view name) {
+            if (step != platform::FileStep::Sync && step != platform::FileStep::SyncFolder)
+                return false;
+            std::unique_lock lock(_mutex);
+            if (_isWatching && std::this_thread::get_id() == _gameThread)
+                _gameThreadSyncs++;
+            if (name != _file || step != platform::FileStep::Sync)
+                return false;
+            _released.wait_for(lock, MAX_HOLD, [this] { return !_isHolding; });
+            return std::exchange(_shouldFailOnce, false);
+        };
+    }
+
+    void Hold(bool shouldFail) {
+        const std::lock_guard lock(_mutex);
+        _isHolding = true;
+        _shouldFailOnce = shouldFail;
+    }
+    void Release() {
+        {
+            const std::lock_guard lock(_mutex);
+            _isHolding = false;
+        }
+        _released.notify_all();
+    }
+    /// Counts from nothing while `watched` runs.
+    int GameThreadSyncsIn(const std::function<void()>& watched) {
+        {
+            const std::lock_guard lock(_mutex);
+            _gameThreadSyncs = 0;
+            _isWatching = true;
+        }
+        watched();
+        const std::lock_guard lock(_mutex);
+        _isWatching = false;
+        return _gameThreadSyncs;
+    }
+
+private:
+    const std::string _file;
+    const std::thread::id _gameThread;
+    std::mutex _mutex;
+    std::condition_variable _released;
+    bool _isHolding = false;
+    bool _shouldFailOnce = false;
+    bool _isWatching = false;
+    int _gameThreadSyncs = 0;
 };
 
 class OnlineTest : public PlayTest {
@@ -85,10 +146,11 @@ protected:
         Answer(call, ToJsonText({{"success", "Found"}, {"id", version}, {"data", data}, {"h", hash}}));
     }
 
-    /// The save is read off the game thread, and taken in the next frame.
+    /// The save is read off the game thread, and taken in the next frame; the version of a park adopted then is stored
+    /// in the frame after, once the park has landed.
     void AnswerPull(const Call& call, int version, const std::string& data, const std::string& salt = "") {
         AnswerFound(call, version, data, salt);
-        Frames(1);
+        Frames(2);
     }
 
     void OfferSave(int version, const std::string& record) {
@@ -138,6 +200,7 @@ protected:
     }
 
     ScriptedServer server;
+    DiskGate gate{"global.data"};
     /// Takes the place of the file while it is there. It outlasts a test that fails in the middle of a game.
     std::optional<LateKeyring> keyring;
 };
@@ -431,11 +494,86 @@ TEST_F(OnlineTest, APulledSaveIsJudgedOnceItHasBeenRead) {
         EXPECT_EQ(QYSync::saveVersion(), 0) << meanwhile;
         EXPECT_FALSE(PenOf("horse")) << meanwhile;
         happen();
-        Frames(1);
+        Frames(2);
         EXPECT_EQ(QYSync::saveVersion(), version) << meanwhile;
         EXPECT_EQ(PenOf("horse") != nullptr, isAdopted) << meanwhile;
         EXPECT_EQ(Core::playerData->coins, isAdopted ? 9000 : 500) << meanwhile;
         Kill();
+        LoseDataFolder();
+    }
+}
+
+// The frame that adopts a pulled park hands its files to the writer and waits for no disk. The version is stored in a
+// later frame, and only once the park is on the disk: until then the pull runs on, and a quit or a kill leaves the save
+// to be pulled again.
+TEST_F(OnlineTest, APulledParksVersionIsStoredOnlyOnceTheParkIsOnTheDisk) {
+    const std::string park = OtherPark();
+    enum class Write { Lands, IsHeld, Fails, IsHeldAndCut };
+    const auto pulledAgain = [&] {
+        Start();
+        AnswerFound(server.Take("/sync/current_version/kj/P1/"), 3);
+        EXPECT_TRUE(server.Got("/sync/pull/kj/P1/"));
+    };
+    const struct {
+        std::string_view meanwhile;
+        Write write;
+        std::function<void()> happen;
+        int version;
+        bool isAdopted;
+    } cases[] = {
+        {"nothing", Write::Lands, [] {}, 3, true},
+        {"the park's write is slow", Write::IsHeld, [] {}, 3, true},
+        {"the park's write fails", Write::Fails, [] {}, 0, true},
+        {"a second pull is asked for", Write::IsHeld,
+         [&] {
+             QYSync::getSaveIfNeeded();
+             EXPECT_FALSE(server.Got("/sync/current_version/")) << "The pull runs on";
+         },
+         3, true},
+        {"another player is adopted", Write::IsHeld,
+         [] {
+             QYSync::switchRegisteredPlayer({"P2", "t", "a@b"});
+         },
+         0, true},
+        {"all data is deleted", Write::Lands,
+         [] {
+             ASSERT_TRUE(DataReset::DeleteAll());
+             Core::ReloadAndRefresh();
+         },
+         0, false},
+        {"a quit before the next frame", Write::Lands,
+         [&] {
+             Quit();
+             pulledAgain();
+         },
+         0, true},
+        {"a kill before the park lands", Write::IsHeldAndCut,
+         [&] {
+             Kill();
+             gate.Release();
+             pulledAgain();
+         },
+         0, false},
+    };
+    for (const auto& [meanwhile, write, happen, version, isAdopted] : cases) {
+        StartAs(Identity::Registered);
+        AnswerFound(server.Take("/sync/current_version/kj/P1/"), 3);
+        AnswerFound(server.Take("/sync/pull/kj/P1/"), 3, Record(park, 999));
+        if (write != Write::Lands)
+            gate.Hold(write != Write::IsHeld);
+        if (write == Write::Fails)
+            gate.Release();
+        files.shouldFail = gate.Hook();
+        EXPECT_EQ(gate.GameThreadSyncsIn([&] { Frames(1); }), 0) << meanwhile;
+        EXPECT_TRUE(PenOf("horse")) << meanwhile;
+        EXPECT_EQ(QYSync::saveVersion(), 0) << meanwhile;
+        happen();
+        gate.Release();
+        Frames(1);
+        EXPECT_EQ(QYSync::saveVersion(), version) << meanwhile;
+        EXPECT_EQ(PenOf("horse") != nullptr, isAdopted) << meanwhile;
+        Kill();
+        files.shouldFail = nullptr;
         LoseDataFolder();
     }
 }
@@ -534,7 +672,7 @@ TEST_F(OnlineTest, AReplyOverItsKindsLimitFailsAndOneAtItWorks) {
          },
          [&](const Call& call) { return found(call, 3, fullPark); },
          [&] {
-             Frames(1);
+             Frames(2);
              return QYSync::saveVersion() == 3 && Core::vivarData->penDatas.size() == 84;
          }},
         {"/sync/current_version/kj/P1/", SyncRoutes::CurrentVersion.replyBytes, [] { QYSync::getSaveIfNeeded(); },
