@@ -14,15 +14,22 @@ constexpr int FRAMES_BEFORE_WRITE = 10 * FrameClock::FRAMES_PER_SECOND;
 
 } // namespace
 
-LocalAnalytics::LocalAnalytics(Files& files) : _files(files), _log(files.Read(FILE_NAME).bytes) {}
+// Of a longer log, what the game would have kept of it.
+LocalAnalytics::LocalAnalytics(Files& files) : _files(files), _log(files.ReadEnd(FILE_NAME, MAX_BYTES + 1).bytes) {
+    Trim();
+}
 
 void LocalAnalytics::Record(const Event& event) {
     for (const auto& [key, value] : event.Keyed())
         _log += fmt::format("{}={} ", key, ToText(value));
     _log.back() = '\n';
+    Trim();
+    _hasChanged = true;
+}
+
+void LocalAnalytics::Trim() {
     if (_log.size() > MAX_BYTES)
         _log.erase(0, _log.find('\n', _log.size() - MAX_BYTES) + 1);
-    _hasChanged = true;
 }
 
 void LocalAnalytics::DeliverReplies() {

@@ -57,7 +57,11 @@ private:
 } // namespace
 
 StandInGames::StandInGames() {
-    const std::string text = platform::Files::Get().Read(FILE_NAME).bytes;
+    // A line for each board and achievement; another file is left to be replaced by the next record.
+    const platform::FileResult read = platform::Files::Get().Read(FILE_NAME, MAX_FILE_BYTES);
+    if (!read && platform::Files::Get().Exists(FILE_NAME))
+        platform::LogLine(read.error);
+    const std::string& text = read.bytes;
     for (const std::string_view line : Split(text, '\n')) {
         const auto words = Split(line, ' ');
         if (const auto value = words.size() == 2 ? ParseNumber<int>(words[1]) : std::nullopt)
