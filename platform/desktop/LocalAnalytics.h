@@ -21,8 +21,6 @@ public:
 
 private:
     void Record(const Event& event) override;
-    /// To the latest lines of at most `MAX_BYTES`.
-    void Trim();
     void DeliverReplies() override;
     void Flush() override;
     void HandlePause() override { _isPaused = true; }

@@ -49,9 +49,8 @@ FileResult Files::ReadRegular(std::string_view name, std::size_t maxBytes, bool 
     const auto path = PathOf(name);
     const FileCalls calls = Calls();
     // A pipe then opens at once, with no writer, and a terminal does not become the game's.
-    const Descriptor file(calls.Attempt(FileStep::Open, name, [&] {
-        return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    }));
+    const Descriptor file(calls.Attempt(
+        FileStep::Open, name, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); }));
     if (!file)
         return FileFailure("open", name);
     struct stat status = {};

@@ -57,10 +57,12 @@ private:
 } // namespace
 
 StandInGames::StandInGames() {
-    // A line for each board and achievement; another file is left to be replaced by the next record.
     const platform::FileResult read = platform::Files::Get().Read(FILE_NAME, MAX_FILE_BYTES);
-    if (!read && platform::Files::Get().Exists(FILE_NAME))
-        platform::LogLine(read.error);
+    // The game writes a short line for each board and achievement. What is not so makes way for the next record.
+    if (read.isUnfit) {
+        const platform::FileResult moved = platform::Files::Get().MoveAside(FILE_NAME);
+        platform::Log("{}. {}", read.error, moved ? "It was set aside." : moved.error);
+    }
     const std::string& text = read.bytes;
     for (const std::string_view line : Split(text, '\n')) {
         const auto words = Split(line, ' ');
