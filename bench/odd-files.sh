@@ -111,4 +111,5 @@ for name in good save-devzero save-fifo save-folder save-300mb saves-devzero sto
         "$players" "$signed" "${cloud:-nothing}"
     ls -la "$dir" >"$out/$name.folder"
     rm -rf "$dir"
+    sync
 done
