@@ -1,6 +1,7 @@
 #include "platform/desktop/LocalAnalytics.h"
 
 #include "platform/FrameClock.h"
+#include "platform/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 
@@ -14,7 +15,20 @@ constexpr int FRAMES_BEFORE_WRITE = 10 * FrameClock::FRAMES_PER_SECOND;
 
 } // namespace
 
-LocalAnalytics::LocalAnalytics(Files& files) : _files(files), _log(files.Read(FILE_NAME).bytes) {}
+LocalAnalytics::LocalAnalytics(Files& files) : _files(files) {
+    FileResult read = files.ReadEnd(FILE_NAME, MAX_BYTES + 1);
+    // What is no regular file makes way for the log.
+    if (read.isUnfit) {
+        const FileResult moved = files.MoveAside(FILE_NAME);
+        Log("{}. {}", read.error, moved ? "It was set aside." : moved.error);
+    }
+    _log = std::move(read.bytes);
+    // A longer log is cut to the end that the game would have kept, less the line that the cut went through.
+    if (_log.size() > MAX_BYTES) {
+        const std::size_t cut = _log.find('\n');
+        _log.erase(0, cut == std::string::npos ? cut : cut + 1);
+    }
+}
 
 void LocalAnalytics::Record(const Event& event) {
     for (const auto& [key, value] : event.Keyed())

@@ -18,15 +18,32 @@ void FileSecretStore::SetSecret(const std::string& secret) {
 
 void WriteSecretFile(Files& files, const std::string& secret) {
     const char* name = FileSecretStore::FILE_NAME;
-    const FileResult result = secret.empty() ? files.Delete(name) : files.Write(name, secret, FileAccess::OwnerOnly);
+    const auto write = [&] {
+        return secret.empty() ? files.Delete(name) : files.Write(name, secret, FileAccess::OwnerOnly);
+    };
+    FileResult result = write();
+    // A folder of the name can be neither read nor replaced. Set aside, it makes way for the secret.
+    std::error_code ignored;
+    if (!result &&
+        std::filesystem::symlink_status(files.PathOf(name), ignored).type() == std::filesystem::file_type::directory) {
+        if (const FileResult moved = files.MoveAside(name); moved) {
+            Log("{} was set aside", name);
+            result = write();
+        }
+    }
     if (!result)
         LogLine(result.error);
 }
 
 std::optional<std::string> ReadSecretFile(const Files& files) {
-    FileResult result = files.Read(FileSecretStore::FILE_NAME);
+    FileResult result = files.Read(FileSecretStore::FILE_NAME, SecretStore::MAX_BYTES);
     if (result)
         return std::move(result.bytes);
+    // What lies there holds no secret, as a damaged text holds none, and the next secret replaces it.
+    if (result.isUnfit) {
+        LogLine(result.error);
+        return "";
+    }
     if (files.Exists(FileSecretStore::FILE_NAME))
         return std::nullopt;
     return "";

@@ -2,6 +2,7 @@
 
 #include "platform/Service.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@ class Files;
 /// Keeps the one secret that belongs to a data folder, apart from the saves, byte for byte, whatever it holds.
 class SecretStore : public Service<SecretStore> {
 public:
+    /// The longest secret that the game keeps; a longer one is none. It is read no further.
+    static constexpr std::size_t MAX_BYTES = 4096;
+
     virtual ~SecretStore() = default;
 
     /// Empty when there is none, and while the store has not answered.
@@ -39,13 +43,14 @@ private:
 
     Files& _files;
     std::string _secret;
-    /// False while the file is there but cannot be read.
+    /// False while the file is there but cannot be read. What is there but is no regular file of at most `MAX_BYTES`
+    /// holds no secret, and is replaced by the next.
     bool _hasAnswered;
 };
 
 /// Replaces the secret's file, or deletes it for an empty secret. A failure is logged.
 void WriteSecretFile(Files& files, const std::string& secret);
-/// The secret's file, or nothing when it is there but cannot be read.
+/// The secret's file, or nothing when it is a file that is there but cannot be read.
 std::optional<std::string> ReadSecretFile(const Files& files);
 
 } // namespace platform

@@ -6,12 +6,20 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
 namespace platform {
+namespace {
+
+FileResult Unfit(std::string_view name, std::string_view why) {
+    return {.error = fmt::format("Could not read {}: {}", name, why), .isUnfit = true};
+}
+
+} // namespace
 
 Files::Files(const std::filesystem::path& folder) : _folder(std::filesystem::absolute(folder)) {
     std::error_code error;
@@ -28,23 +36,55 @@ bool Files::Exists(std::string_view name) const {
     return std::filesystem::status(PathOf(name), ignored).type() != std::filesystem::file_type::not_found;
 }
 
-FileResult Files::Read(std::string_view name) const {
+FileResult Files::Read(std::string_view name, std::size_t maxBytes) const {
+    return ReadRegular(name, maxBytes, false);
+}
+
+FileResult Files::ReadEnd(std::string_view name, std::size_t maxBytes) const {
+    return ReadRegular(name, maxBytes, true);
+}
+
+FileResult Files::ReadRegular(std::string_view name, std::size_t maxBytes, bool isEndWanted) const {
     WaitFor(name);
     const auto path = PathOf(name);
     const FileCalls calls = Calls();
-    const Descriptor file(
-        calls.Attempt(FileStep::Open, name, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }));
+    // A pipe then opens at once, with no writer, and a terminal does not become the game's.
+    const Descriptor file(calls.Attempt(
+        FileStep::Open, name, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); }));
     if (!file)
         return FileFailure("open", name);
+    struct stat status = {};
+    if (::fstat(file.number(), &status) < 0)
+        return FileFailure("read", name);
+    // A device, a pipe or a folder could give bytes for ever, or none.
+    if (!S_ISREG(status.st_mode))
+        return Unfit(name, "it is no regular file");
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size > maxBytes && !isEndWanted)
+        return Unfit(name, fmt::format("it is longer than {} bytes", maxBytes));
 
+    // The file may grow meanwhile, so the read ends one byte past the bound.
+    const std::size_t wanted = isEndWanted ? maxBytes : maxBytes + 1;
+    const off_t start = size > maxBytes ? static_cast<off_t>(size - maxBytes) : 0;
     FileResult result;
-    std::array<char, 65536> block;
-    while (const long count =
-               calls.Attempt(FileStep::Read, name, [&] { return ::read(file.number(), block.data(), block.size()); })) {
+    result.bytes.resize(std::min(size + 1, wanted));
+    std::size_t got = 0;
+    while (got < wanted) {
+        if (got == result.bytes.size())
+            result.bytes.resize(std::min(wanted, 2 * got));
+        const long count = calls.Attempt(FileStep::Read, name, [&] {
+            return ::pread(file.number(), result.bytes.data() + got, result.bytes.size() - got,
+                           start + static_cast<off_t>(got));
+        });
         if (count < 0)
             return FileFailure("read", name);
-        result.bytes.append(block.data(), count);
+        if (count == 0)
+            break;
+        got += static_cast<std::size_t>(count);
     }
+    if (got > maxBytes)
+        return Unfit(name, fmt::format("it is longer than {} bytes", maxBytes));
+    result.bytes.resize(got);
     return result;
 }
 

@@ -21,6 +21,9 @@ struct [[nodiscard]] FileResult {
     /// On a failure in the sync of the folder, after the change itself: the file has been replaced, renamed or
     /// deleted, and stays so if the game is killed, though perhaps not through a power cut.
     bool isUnsynced = false;
+    /// On a read: what lies under the name is no regular file, or is longer than the reader takes. The game writes
+    /// nothing so, so it is to be taken as damaged.
+    bool isUnfit = false;
 
     explicit operator bool() const { return error.empty(); }
 };
@@ -47,9 +50,16 @@ public:
     const std::filesystem::path& folder() const { return _folder; }
     std::filesystem::path PathOf(std::string_view name) const { return _folder / name; }
 
+    /// A bound for a file that has none of its own, far above what the game writes in any.
+    static constexpr std::size_t ANY_FILE_MAX_BYTES = 16 << 20;
+
     /// True also for a file that is there but cannot be read.
     bool Exists(std::string_view name) const;
-    FileResult Read(std::string_view name) const;
+    /// Reads only a regular file of at most `maxBytes`, and never waits for the other end of a pipe, so that whatever
+    /// lies under the name, the read is short and small. Its size is known without reading it.
+    FileResult Read(std::string_view name, std::size_t maxBytes = ANY_FILE_MAX_BYTES) const;
+    /// The same, but of a longer file the last `maxBytes`.
+    FileResult ReadEnd(std::string_view name, std::size_t maxBytes) const;
     /// Replaces the file in one step: whatever fails, it holds either all of the old bytes or all of the new.
     FileResult Write(std::string_view name, std::string_view bytes, FileAccess access = FileAccess::Default);
     /// Deleting a file that is not there succeeds.
@@ -95,6 +105,7 @@ public:
 
 private:
     FileCalls Calls() const;
+    FileResult ReadRegular(std::string_view name, std::size_t maxBytes, bool isEndWanted) const;
     /// Before a call about the file, so that it follows the writes of it handed over.
     void WaitFor(std::string_view name) const;
 

@@ -8,6 +8,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view LINK_EXTENSION = ".link";
+/// A link is a line of a command.
+constexpr std::size_t MAX_LINK_BYTES = 64 * 1024;
 
 } // namespace
 
@@ -28,7 +30,7 @@ std::vector<std::string> FolderLock::TakeLinks() {
         if (entry.path().extension() != LINK_EXTENSION)
             continue;
         const std::string name = entry.path().filename();
-        if (const FileResult link = _files.Read(name); link && _files.Delete(name))
+        if (const FileResult link = _files.Read(name, MAX_LINK_BYTES); link && _files.Delete(name))
             links.push_back(link.bytes);
     }
     return links;

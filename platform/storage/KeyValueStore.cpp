@@ -9,6 +9,9 @@ namespace {
 
 constexpr int FLUSHES_BETWEEN_RETRIES = 300;
 
+/// It holds the cloud-save copy of both saves, each quoted once more, and the saves take up to a megabyte each.
+constexpr std::size_t MAX_FILE_BYTES = 8 << 20;
+
 template <typename Values>
 std::string StoreText(const Values& values) {
     auto json = nlohmann::json::object();
@@ -116,7 +119,7 @@ FileResult KeyValueStore::Save() {
 }
 
 bool KeyValueStore::Load() {
-    const auto json = nlohmann::json::parse(_files.Read(FILE_NAME).bytes, nullptr, false);
+    const auto json = nlohmann::json::parse(_files.Read(FILE_NAME, MAX_FILE_BYTES).bytes, nullptr, false);
     if (!json.is_object())
         return false;
     for (const auto& [key, value] : json.items()) {

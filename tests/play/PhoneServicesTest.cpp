@@ -8,6 +8,7 @@
 #include "platform/desktop/LocalAnalytics.h"
 #include "platform/phone/NativePlugins.h"
 #include "tests/play/PlayTest.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/SaveBuilder.h"
 #include "tools/drive/Commands.h"
 
@@ -69,6 +70,39 @@ TEST_F(PhoneServicesTest, SigningInCatchesUpOnAchievementsAndBestScoresAreKept) 
     EXPECT_EQ(std::ranges::count(Look().sprites, "UI/Misc/StandInMedal", &drive::Seen::name), 2);
     Back();
     ExpectGone("Stand-in Achievements");
+}
+
+TEST_F(PhoneServicesTest, WhatIsNoFileOfTheStandInsHoldsUpNothingAndMakesWayForTheirNext) {
+    const std::string score = fmt::format("{} 31\n", LeaderboardManager::carsPassedLB);
+    // Whether the score and the event were kept, then the log.
+    const auto play = [&] {
+        StartWith80Animals();
+        SignIn();
+        LeaderboardManager::SubmitCarsPassed(31);
+        platform::Analytics::Send("Count", {{"number", 7}});
+        Quit();
+        const std::string log = files.Read(platform::LocalAnalytics::FILE_NAME).bytes;
+        return fmt::format("{} {}\n{}", files.Read("scores.txt").bytes.find(score) != std::string::npos,
+                           log.ends_with("name=Count number=7\n"), log);
+    };
+    for (const Odd odd : ALL_ODD) {
+        for (const char* name : {"scores.txt", "analytics.log"})
+            MakeOdd(files.PathOf(name), odd);
+        EXPECT_THAT(InChild(play), testing::StartsWith("true true\n")) << NameOf(odd);
+    }
+
+    // Of a longer log the end is kept, from a whole line, as the game would have trimmed it.
+    std::string log;
+    for (int i = 0; log.size() < 4 * platform::LocalAnalytics::MAX_BYTES; i++)
+        log += fmt::format("name=Old number={}\n", i);
+    ASSERT_TRUE(files.Write(platform::LocalAnalytics::FILE_NAME, log));
+    const std::string said = InChild(play);
+    const std::string kept = said.substr(said.find('\n') + 1);
+    EXPECT_THAT(said, testing::StartsWith("true true\n"));
+    EXPECT_LE(kept.size(), platform::LocalAnalytics::MAX_BYTES);
+    // Short messages, since the log is long.
+    EXPECT_TRUE(kept.starts_with("name=Old number=")) << kept.substr(0, 40);
+    EXPECT_NE(kept.find(log.substr(log.rfind('\n', log.size() - 2))), std::string::npos) << "The latest line";
 }
 
 TEST_F(PhoneServicesTest, TheRoadGameLeadsToTheScoresAndReportsOnlyAfterSigningIn) {

@@ -18,7 +18,7 @@ constexpr std::size_t MAX_SALT_BYTES = 256;
 
 /// Every pair that the game writes fits, even of the longest id and salt that it takes, each character escaped. A
 /// longer text is no salt, so that no signed call spends milliseconds reading it.
-constexpr std::size_t MAX_STORED_BYTES = 4096;
+constexpr std::size_t MAX_STORED_BYTES = platform::SecretStore::MAX_BYTES;
 
 /// A salt stored alone is a token: printable, without spaces, and without the marks of a JSON text, which is what is
 /// left of a damaged store.

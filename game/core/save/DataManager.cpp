@@ -12,6 +12,9 @@ namespace {
 
 using platform::Files;
 
+/// A save of a full park is about 90 KB, and a pull brings none over 128 KB.
+constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
+
 /// No file trouble stops the game.
 platform::FileResult Logged(platform::FileResult result) {
     if (!result)
@@ -45,8 +48,13 @@ void DataManager::LoadDataFromFile(bool shouldLoadAltFile) {
     if (isAltFile)
         altFileExists = Files::Get().Exists(FileName(true));
 
-    const bool exists = !isAltFile || altFileExists;
-    LoadDataFromString(exists ? Logged(Files::Get().Read(FileName(isAltFile))).bytes : "", isAltFile);
+    const std::string name = FileName(isAltFile);
+    const platform::FileResult read =
+        isAltFile && !altFileExists ? platform::FileResult() : Logged(Files::Get().Read(name, MAX_FILE_BYTES));
+    // A folder under the name would stop every save of the file. Whatever it is, nothing of it is lost.
+    if (read.isUnfit && Logged(Files::Get().MoveAside(name)))
+        platform::Log("{} was set aside", name);
+    LoadDataFromString(read.bytes, isAltFile);
 }
 
 void DataManager::LoadDataFromString(std::string_view dataString, bool loadedFromAltFile) {
@@ -178,6 +186,8 @@ void DataManager::NoteCorruption(std::string_view dataString, bool loadedFromAlt
 void DataManager::SetAsideDamagedFile(bool isAltFile) const {
     // A file that cannot be read, or copied to a full disk, can still be moved out of the new park's way.
     const std::string name = FileName(isAltFile);
+    if (!Files::Get().Exists(name))
+        return;
     if (Files::Get().CopyAside(name) || Logged(Files::Get().MoveAside(name)))
         platform::Log("{} could not be loaded and was set aside", name);
 }

@@ -57,7 +57,13 @@ private:
 } // namespace
 
 StandInGames::StandInGames() {
-    const std::string text = platform::Files::Get().Read(FILE_NAME).bytes;
+    const platform::FileResult read = platform::Files::Get().Read(FILE_NAME, MAX_FILE_BYTES);
+    // The game writes a short line for each board and achievement. What is not so makes way for the next record.
+    if (read.isUnfit) {
+        const platform::FileResult moved = platform::Files::Get().MoveAside(FILE_NAME);
+        platform::Log("{}. {}", read.error, moved ? "It was set aside." : moved.error);
+    }
+    const std::string& text = read.bytes;
     for (const std::string_view line : Split(text, '\n')) {
         const auto words = Split(line, ' ');
         if (const auto value = words.size() == 2 ? ParseNumber<int>(words[1]) : std::nullopt)

@@ -13,6 +13,7 @@ public:
     using Records = std::map<std::string, int, std::less<>>;
 
     static constexpr std::string_view FILE_NAME = "scores.txt";
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
 
     /// What cannot be read of the file counts as not there.
     StandInGames();

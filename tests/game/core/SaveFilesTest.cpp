@@ -3,11 +3,13 @@
 #include "game/core/save/DataManager.h"
 #include "game/core/save/DataReset.h"
 #include "game/services/sync/CloudManager.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/SavedRecord.h"
 #include "tests/support/StateTest.h"
 
 #include <deque>
 #include <fstream>
+#include <map>
 
 using platform::FileStep;
 using testing::HasSubstr;
@@ -486,6 +488,69 @@ TEST_F(SaveFilesTest, AFileWrittenAgainAtALoadKeepsTheOrderOfItsMembers) {
     };
     EXPECT_EQ(names(ParseJson(Read("local_alt.data"))), names(file));
     EXPECT_EQ(names(SavedRecord("local_alt.data", "SettingsData")), names(settings));
+}
+
+TEST_F(SaveFilesTest, WhatIsNoFileOfTheGamesIsTakenAsDamagedWithoutHoldingUpTheStart) {
+    SaveBuilder().Coins(7).ProtectedMode().Write();
+    LoadWithCloudCopy();
+    Core::settingsData->playerID = "P1";
+    Core::settingsData->SetPlayerSalt("old-salt");
+    SaveEverything();
+    Stop();
+    files.WaitForWrites();
+    const std::filesystem::path folder = files.folder();
+    std::map<std::string, std::string> good;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        good[entry.path().filename()] = Read(entry.path().filename().string());
+
+    // A start of its own, whose store and secret read the folder again; then a save, and a new salt kept.
+    const auto start = [&](const std::vector<std::string>& names) {
+        StateHost host(folder);
+        GameState game;
+        SettingsData& settings = *Core::settingsData;
+        const DataManager& global = *Core::globalDataManager;
+        const char* source = global.mainCorruptDataString.empty()  ? "global.data"
+                             : global.altCorruptDataString.empty() ? "the backup"
+                                                                   : "the cloud copy";
+        const std::string salt = settings.playerSalt();
+        std::string said = fmt::format("{} coins from {}, salt {}", Core::playerData->coins, source,
+                                       !salt.empty()                  ? salt
+                                       : settings.isPlayerSaltKnown() ? "lost"
+                                                                      : "unanswered");
+        game.Save();
+        settings.SetPlayerSalt("fresh-salt");
+        for (platform::BackgroundWork* work : platform::BackgroundWork::all())
+            work->Flush();
+        for (platform::BackgroundWork* work : platform::BackgroundWork::all())
+            work->Settle();
+        const platform::FileSecretStore again(host.files);
+        said += fmt::format(", then {}", settings.playerSalt());
+        for (const std::string& name : names) {
+            if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / name)))
+                said += fmt::format(", and {} is still odd", name);
+        }
+        return said;
+    };
+
+    const std::tuple<std::vector<std::string>, std::string> places[] = {
+        {{"global.data"}, "7 coins from the backup, salt old-salt, then fresh-salt"},
+        {{"global.data", "global_alt.data"}, "7 coins from the cloud copy, salt old-salt, then fresh-salt"},
+        // The store is set aside and starts empty, without the cloud copy.
+        {{"preferences.json"}, "7 coins from global.data, salt old-salt, then fresh-salt"},
+        {{"player.secret"}, "7 coins from global.data, salt lost, then fresh-salt"},
+    };
+    for (const Odd odd : ALL_ODD) {
+        for (const auto& [names, expected] : places) {
+            SCOPED_TRACE(fmt::format("{} as {}, first of {}", NameOf(odd), names[0], names.size()));
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                std::filesystem::remove_all(entry.path());
+            for (const auto& [name, text] : good)
+                Write(name, text);
+            for (const std::string& name : names)
+                MakeOdd(folder / name, odd);
+            EXPECT_EQ(InChild([&] { return start(names); }), expected);
+        }
+    }
 }
 
 } // namespace

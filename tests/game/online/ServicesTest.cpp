@@ -166,6 +166,12 @@ TEST_F(ServicesTest, AfterTheSaltIsLostThePlayerComesBackThroughTheSameAddress) 
         // What is left of a damaged store holds no salt.
         {"kim@sky.example",
          [&] { ASSERT_TRUE(files.Write(platform::FileSecretStore::FILE_NAME, R"(garbage{"id":)")); }},
+        // Nor does a folder under its name, which no secret can replace until it is set aside.
+        {"ada@sky.example",
+         [&] {
+             ASSERT_TRUE(files.Delete(platform::FileSecretStore::FILE_NAME));
+             std::filesystem::create_directories(files.PathOf(platform::FileSecretStore::FILE_NAME) / "inside");
+         }},
         // The folder is lost, a new game registers another player there, and then a copy of the saves comes back.
         {"max@sky.example",
          [&] {
