@@ -23,9 +23,7 @@ void WriteSecretFile(Files& files, const std::string& secret) {
     };
     FileResult result = write();
     // A folder of the name can be neither read nor replaced. Set aside, it makes way for the secret.
-    std::error_code ignored;
-    if (!result &&
-        std::filesystem::symlink_status(files.PathOf(name), ignored).type() == std::filesystem::file_type::directory) {
+    if (!result && files.IsFolder(name)) {
         if (const FileResult moved = files.MoveAside(name); moved) {
             Log("{} was set aside", name);
             result = write();

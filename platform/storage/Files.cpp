@@ -36,6 +36,11 @@ bool Files::Exists(std::string_view name) const {
     return std::filesystem::status(PathOf(name), ignored).type() != std::filesystem::file_type::not_found;
 }
 
+bool Files::IsFolder(std::string_view name) const {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(PathOf(name), ignored).type() == std::filesystem::file_type::directory;
+}
+
 FileResult Files::Read(std::string_view name, std::size_t maxBytes) const {
     return ReadRegular(name, maxBytes, false);
 }

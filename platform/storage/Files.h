@@ -55,6 +55,9 @@ public:
 
     /// True also for a file that is there but cannot be read.
     bool Exists(std::string_view name) const;
+    /// Whether a folder lies under the name, which no write of the file can replace. It asks at once, without waiting
+    /// for a write of the file handed over.
+    bool IsFolder(std::string_view name) const;
     /// Reads only a regular file of at most `maxBytes`, and never waits for the other end of a pipe, so that whatever
     /// lies under the name, the read is short and small. Its size is known without reading it.
     FileResult Read(std::string_view name, std::size_t maxBytes = ANY_FILE_MAX_BYTES) const;

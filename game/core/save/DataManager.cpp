@@ -85,8 +85,13 @@ void DataManager::Load(SaveReading reading, bool loadedFromAltFile) {
         }
     }
     // Through the writer, as a save: a load never waits for the disk, and a later save of the main file lands after.
-    if (!loadedFromAltFile || hadSecrets)
-        Files::Get().WriteLater(FileName(true), hadSecrets ? SaveText::Write(reading.file) : std::move(reading.text));
+    if (!loadedFromAltFile || hadSecrets) {
+        const std::string backup = FileName(true);
+        // A folder under the backup's name, which a good main file leaves unread, would fail every write of it.
+        if (Files::Get().IsFolder(backup) && Logged(Files::Get().MoveAside(backup)))
+            platform::Log("{} was set aside", backup);
+        Files::Get().WriteLater(backup, hadSecrets ? SaveText::Write(reading.file) : std::move(reading.text));
+    }
     GameState::RecalculateTimelessAnimalAvailability();
 }
 

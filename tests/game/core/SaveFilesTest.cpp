@@ -535,6 +535,8 @@ TEST_F(SaveFilesTest, WhatIsNoFileOfTheGamesIsTakenAsDamagedWithoutHoldingUpTheS
     const std::tuple<std::vector<std::string>, std::string> places[] = {
         {{"global.data"}, "7 coins from the backup, salt old-salt, then fresh-salt"},
         {{"global.data", "global_alt.data"}, "7 coins from the cloud copy, salt old-salt, then fresh-salt"},
+        // Unread beside a good main file, and then replaced by the backup of what loaded.
+        {{"global_alt.data"}, "7 coins from global.data, salt old-salt, then fresh-salt"},
         // The store is set aside and starts empty, without the cloud copy.
         {{"preferences.json"}, "7 coins from global.data, salt old-salt, then fresh-salt"},
         {{"player.secret"}, "7 coins from global.data, salt lost, then fresh-salt"},
