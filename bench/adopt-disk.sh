@@ -9,14 +9,14 @@
 # thread's in play. KEEP=1 keeps the folders.
 set -eu
 [ $# -ge 1 ] || { sed -n '2,10s/^# \{0,1\}//p' "$0"; exit 2; }
-cd "$(dirname "$0")/.."
 bin=$(cd "$1" && pwd)
+cd "$(dirname "$0")/.."
 rounds=${2:-5}
 work=$(mktemp -d)
 [ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 cc -O2 -shared -fPIC -o "$work/slow-fsync.so" bench/slow-fsync.c -ldl
 "$bin"/make-parks "$work/saves" >/dev/null
-exec python3 - "$bin" "$work" "$rounds" <<'PYTHON'
+python3 - "$bin" "$work" "$rounds" <<'PYTHON'
 import json, os, re, shutil, statistics, subprocess, sys, time
 
 bin, work, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])

@@ -84,7 +84,8 @@ void DataManager::Load(SaveReading reading, bool loadedFromAltFile) {
             hadSecrets = true;
         }
     }
-    // Through the writer, as a save: a load never waits for the disk, and a later save of the main file lands after.
+    // Through the writer, as a save, so that a load never waits for the disk. It may land after a save of the main file
+    // that was waiting already, whose place in line that save keeps; the main file is what the next start reads.
     if (!loadedFromAltFile || hadSecrets) {
         const std::string backup = FileName(true);
         // A folder under the backup's name, which a good main file leaves unread, would fail every write of it.
