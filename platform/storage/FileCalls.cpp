@@ -7,13 +7,13 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace platform {
 namespace {
 
+/// As many links as the system follows for one name.
+constexpr int MOST_LINKS = 40;
 /// How often a write looks again for the file that a link leads to, when the link changed while the bytes were written.
 constexpr int MOST_LOOKS = 3;
 
@@ -51,24 +51,30 @@ FileResult FileCalls::Replace(std::string_view name, std::string_view bytes, Fil
 
 FileResult FileCalls::Look(std::string_view name, Place& place) const {
     place = {folder, std::string(name)};
-    const auto path = folder / name;
-    struct stat status = {};
-    if (::lstat(path.c_str(), &status) < 0 || !S_ISLNK(status.st_mode))
-        return {};
-    // Every link of a chain, each relative one from its own folder, and every link among the folders on the way.
-    const std::unique_ptr<char, decltype(&std::free)> target(::realpath(path.c_str(), nullptr), &std::free);
-    if (target && ::stat(target.get(), &status) == 0) {
-        if (S_ISREG(status.st_mode)) {
-            const std::filesystem::path file(target.get());
-            place = {file.parent_path(), file.filename()};
+    std::filesystem::path path = folder / name;
+    for (int link = 0;; link++) {
+        struct stat status = {};
+        if (::lstat(path.c_str(), &status) < 0) {
+            // A link that leads to a file that may be there but cannot be reached now stays, and so does that file.
+            // One that leads nowhere (a dangling link, a name too long, a loop of folders) gives way to the file.
+            if (link > 0 && (errno == EACCES || errno == EIO || errno == ENOMEM))
+                return FileFailure("follow the link", name);
+            return {};
         }
-        return {};
+        if (S_ISREG(status.st_mode) && link > 0)
+            place = {path.parent_path(), path.filename()};
+        // Whatever else a link leads to (a folder, a device, a loop of links) is replaced by the file.
+        if (!S_ISLNK(status.st_mode) || link == MOST_LINKS)
+            return {};
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) {
+            errno = error.value();
+            return FileFailure("follow the link", name);
+        }
+        // Never shortened by its "..": the system takes that from where the folders on the way lead.
+        path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    // A dangling link, or a loop, leads to no file, and the file takes its place. Where the link may lead to one that
-    // cannot be reached now, it stays, and so does that file.
-    if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR)
-        return {};
-    return FileFailure("follow the link", name);
 }
 
 FileResult FileCalls::ReplaceAt(std::string_view name, const Place& place, std::string_view bytes, FileAccess access,
