@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -97,6 +98,36 @@ TEST(OddSettings, AnUnfitFileIsNamedAtOnce) {
         EXPECT_EQ(said, fmt::format("Could not {} {}: {}", odd.verb, path.string(), odd.reason));
         EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind) << "The player's file stays";
     }
+}
+
+// A test program whose fork fails must fail its case and kill no process: a pid of -1 would reach every process that
+// it may signal.
+TEST(GuardedChild, AFailedForkIsAFailedCaseAndKillsNothing) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root can become a user whose processes it may all end";
+    const std::string said = InChild([] {
+        // A user that no other process runs as, so that the sleeper is all that a stray kill could reach.
+        constexpr uid_t LONELY_USER = 61'437;
+        if (std::string refused = BecomeUser(LONELY_USER); !refused.empty())
+            return refused;
+        const pid_t sleeper = ::fork();
+        if (sleeper == 0) {
+            ::pause();
+            ::_exit(0);
+        }
+        if (sleeper < 0)
+            return std::string("no sleeper");
+        // From now on no fork of this user works.
+        const rlimit none = {.rlim_cur = 0, .rlim_max = 0};
+        std::string answer = ::setrlimit(RLIMIT_NPROC, &none) == 0 ? InChild([] { return std::string("forked"); })
+                                                                   : std::string("no limit");
+        if (::waitpid(sleeper, nullptr, WNOHANG) != 0)
+            answer += ", and the sleeper is gone";
+        ::kill(sleeper, SIGKILL);
+        ::waitpid(sleeper, nullptr, 0);
+        return answer;
+    });
+    EXPECT_EQ(said, fmt::format("no child: {}", std::strerror(EAGAIN)));
 }
 
 } // namespace
