@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 
+#include <set>
+
 namespace platform {
 namespace {
 
@@ -128,6 +130,33 @@ TEST(GuardedChild, AFailedForkIsAFailedCaseAndKillsNothing) {
         return answer;
     });
     EXPECT_EQ(said, fmt::format("no child: {}", std::strerror(EAGAIN)));
+}
+
+/// The pipes open in this process that a program started from it would be handed.
+std::set<std::string> HandedOnPipes() {
+    std::set<std::string> pipes;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        const int flags = ::fcntl(std::stoi(entry.path().filename().string()), F_GETFD);
+        if (!error && target.starts_with("pipe:") && flags >= 0 && (flags & FD_CLOEXEC) == 0)
+            pipes.insert(target);
+    }
+    return pipes;
+}
+
+// The child is forked from a program with threads, and one of them may start another program meanwhile, which must
+// not keep the child's pipe open after the child has ended.
+TEST(GuardedChild, ItsPipeIsHandedToNoOtherProgram) {
+    const std::set<std::string> before = HandedOnPipes();
+    const std::string said = InChild([&] {
+        std::string added;
+        for (const std::string& pipe : HandedOnPipes())
+            if (!before.contains(pipe))
+                added += pipe + " ";
+        return added.empty() ? std::string("none") : added;
+    });
+    EXPECT_EQ(said, "none");
 }
 
 } // namespace
