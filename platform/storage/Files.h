@@ -90,7 +90,8 @@ public:
     std::string UnusedName(const std::string& name) const;
 
     /// Replaces the file as `Write` does, on a thread of its own, so that the caller does not wait for the disk. The
-    /// writes go in the order of handing over, and one that has not begun gives way to a newer one of the same file.
+    /// writes go in the order of handing over, and one that has not begun gives way to a newer one of the same file,
+    /// which takes its place in line unless a write between them was handed over with `WriteOrder::BeforeLaterWrites`.
     /// Every other call about the file waits for its write, and so sees what was last handed over. A failure is
     /// logged in a later frame, or at the pause.
     void WriteLater(std::string_view name, std::string bytes, FileAccess access = FileAccess::Default,
