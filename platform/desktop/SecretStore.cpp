@@ -18,19 +18,21 @@ void FileSecretStore::SetSecret(const std::string& secret) {
 
 void WriteSecretFile(Files& files, const std::string& secret) {
     const char* name = FileSecretStore::FILE_NAME;
-    const auto write = [&] {
-        return secret.empty() ? files.Delete(name) : files.Write(name, secret, FileAccess::OwnerOnly);
-    };
-    FileResult result = write();
     // A folder of the name can be neither read nor replaced. Set aside, it makes way for the secret.
-    if (!result && files.IsFolder(name)) {
-        if (const FileResult moved = files.MoveAside(name); moved) {
+    if (files.IsFolder(name)) {
+        const FileResult moved = files.MoveAside(name);
+        if (moved)
             Log("{} was set aside", name);
-            result = write();
-        }
+        else
+            LogLine(moved.error);
     }
-    if (!result)
-        LogLine(result.error);
+    // A save that names the player signs with this secret, so every save handed over after it lands after it, even one
+    // whose older write still waits. A failure is logged by the writer, and the saves go on: this run signs with the
+    // secret in memory, and a start that finds none for the saved player registers it afresh.
+    if (secret.empty())
+        files.DeleteLater(name, WriteOrder::BeforeLaterWrites);
+    else
+        files.WriteLater(name, secret, FileAccess::OwnerOnly, WriteOrder::BeforeLaterWrites);
 }
 
 std::optional<std::string> ReadSecretFile(const Files& files) {

@@ -124,6 +124,13 @@ FileResult FileCalls::WriteTemporary(std::string_view name, int folderNumber, co
     return {};
 }
 
+FileResult FileCalls::Remove(std::string_view name) const {
+    const auto path = folder / name;
+    if (Attempt(FileStep::Remove, name, [&] { return ::unlink(path.c_str()); }) < 0)
+        return errno == ENOENT ? FileResult() : FileFailure("delete", name);
+    return SyncFolder(name);
+}
+
 FileResult FileCalls::SyncFolder(std::string_view name) const {
     const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return SyncFolder(name, opened.number());

@@ -17,6 +17,8 @@ struct FileCalls {
     /// all of the new. A link to a regular file, also through other links and into another folder, stays: the file it
     /// leads to is replaced so, in its own folder. Whatever else lies under the name is replaced by the file.
     FileResult Replace(std::string_view name, std::string_view bytes, FileAccess access) const;
+    /// Unlinks the file and syncs the folder. Deleting a file that is not there succeeds.
+    FileResult Remove(std::string_view name) const;
     FileResult SyncFolder(std::string_view name) const;
 
 private:
