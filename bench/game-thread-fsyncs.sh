@@ -6,8 +6,8 @@
 #          analytics log is flushed, shares the picture of the stats panel and quits;
 #   sync:  a new park starts and registers against BIN_DIR's vivar-services, asks for a code for an address that
 #          another device activated, takes the link, answers "Previous Activation" with Sync and quits.
-# For each step it prints the fsyncs of the game's thread and the time they took, the worst frame's wall time, and
-# the fsyncs of the other threads. A frame's wall time holds the driver's wait for the game's other threads before it,
+# For each step it prints the fsyncs of the game's thread and the time they took, the worst frame's wall time, the
+# fsyncs of the other threads, and the files that the game thread's fsyncs were for. A frame's wall time holds the driver's wait for the game's other threads before it,
 # which a frame of play does not have; the game thread's fsyncs are its own. ROUNDS (3) of each. KEEP=1 keeps the
 # folders.
 set -eu
@@ -111,8 +111,10 @@ def report(drive):
         end = step.get("end") or drive.steps[number + 1]["start"]
         inside = [s for s in syncs if step["start"] <= int(s[3]) < end]
         mine = [s for s in inside if s[2] == "1"]
+        names = [os.path.relpath(" ".join(s[5:]), drive.folder) if len(s) > 5 else "?" for s in mine]
         rows.append((step["name"], len(mine), sum(int(s[4]) - int(s[3]) for s in mine) / 1e6,
-                     max(step["frames"], default=0), len(inside) - len(mine)))
+                     max(step["frames"], default=0), len(inside) - len(mine),
+                     ", ".join("the folder" if n == "." else n for n in names)))
     return rows
 
 def start(drive, frames=30):
@@ -214,7 +216,7 @@ for number in range(1, rounds + 1):
             number, "play" if session is play else "sync", drive.first, sum(r[1] for r in rows),
             sum(r[2] for r in rows)))
         for row in rows:
-            print("  %-14s game-thread fsyncs %2d (%5.0f ms), worst frame %6.1f ms, other threads' fsyncs %d" % row)
+            print("  %-14s game-thread fsyncs %2d (%5.0f ms), worst frame %6.1f ms, other threads' fsyncs %d  %s" % row)
         sys.stdout.flush()
 
 services.terminate()
