@@ -11,7 +11,7 @@
 # which a frame of play does not have; the game thread's fsyncs are its own. ROUNDS (3) of each. KEEP=1 keeps the
 # folders.
 set -eu
-[ $# -ge 1 ] || { sed -n '2,13s/^# \{0,1\}//p' "$0"; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,12s/^# \{0,1\}//p' "$0"; exit 2; }
 bin=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
 rounds=${2:-3}

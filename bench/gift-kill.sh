@@ -10,7 +10,7 @@
 # installed the real window, groovavivar, on both ("window", "window-slow"), restarted in vivar-drive. ROUNDS (3)
 # of each. KEEP=1 keeps the folders.
 set -eu
-[ $# -ge 1 ] || { sed -n '2,12s/^# \{0,1\}//p' "$0"; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,11s/^# \{0,1\}//p' "$0"; exit 2; }
 bin=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
 rounds=${2:-3}

@@ -3,15 +3,16 @@
 # data folder in which one file is there but cannot be opened: left by root with mode 0600 or 0000, a socket, a link
 # loop, or a link to /dev/tty while the game has no terminal; "good" is the same file as it came. The cases are:
 #   main:   global.data holds glim 777, beside a good global_alt.data with glim 50. Printed: what each file of the
-#           folder is after the session, the glim of each that holds a park, and which hold 777.
+#           folder is after the session, the glim of each that holds a park, which hold 777, and the log's lines
+#           that name the saves.
 #   store:  preferences.json, with a mark of its own beside what the game keeps there. Printed: what each file is
-#           after the session, and which hold the mark.
+#           after the session, which hold the mark, and the log's lines that name the store.
 #   secret: player.secret of a player activated against BIN_DIR's vivar-services. Printed: the players that the service
 #           saw registered and the saves it took (signed and pushed) in the session, what Cloud shows after the save,
 #           and the lines of the log that name the secret, the salt or the player.
 # KEEP=1 keeps the folders and the logs.
 set -eu
-[ $# -ge 1 ] || { sed -n '2,14s/^# \{0,1\}//p' "$0"; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,13s/^# \{0,1\}//p' "$0"; exit 2; }
 bin=$(cd "$1" && pwd)
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -80,6 +81,10 @@ def make_unopenable(case, path, text):
     elif case == "tty":
         os.symlink("/dev/tty", path)
 
+def named(log, pattern):
+    """The lines of the log that match."""
+    return " / ".join(l for l in log.splitlines() if re.search(pattern, l, re.I))[:200] or "nothing"
+
 def own(folder):
     for name in [folder] + [os.path.join(folder, n) for n in os.listdir(folder)]:
         os.lchown(name, NOBODY, NOBODY)
@@ -101,12 +106,13 @@ for case in cases:
     save["PlayerData"] = json.dumps(player, separators=(",", ":"))
     own(folder)
     make_unopenable(case, f"{folder}/global.data", json.dumps(save, separators=(",", ":")))
-    drive(folder, session)
+    log = drive(folder, session)[1]
     files = sorted(n for n in os.listdir(folder) if n.startswith("global"))
     shown = ["%s: %s%s" % (n, kind(f"{folder}/{n}"), ", glim %s" % glim(f"{folder}/{n}") if glim(f"{folder}/{n}")
                            else "") for n in files]
     holding = [n for n in files if glim(f"{folder}/{n}") == "777"]
-    print("  %-10s 777 in: %-28s | %s" % (case, ", ".join(holding) or "no file", "; ".join(shown)), flush=True)
+    print("  %-10s 777 in: %-28s | %s | log: %s" % (case, ", ".join(holding) or "no file", "; ".join(shown),
+                                                  named(log, "global")), flush=True)
 
 print("store: preferences.json with a mark; a session, then the folder's files")
 for case in cases:
@@ -119,15 +125,16 @@ for case in cases:
     store["BenchMark"] = "kept"
     own(folder)
     make_unopenable(case, f"{folder}/preferences.json", json.dumps(store, indent=2))
-    drive(folder, session)
+    log = drive(folder, session)[1]
     files = sorted(n for n in os.listdir(folder) if n.startswith("preferences"))
     def marked(n):
         try:
             return "BenchMark" in open(f"{folder}/{n}").read()
         except OSError:
             return False
-    print("  %-10s mark in: %-26s | %s" % (case, ", ".join(n for n in files if marked(n)) or "no file",
-                                         "; ".join("%s: %s" % (n, kind(f"{folder}/{n}")) for n in files)), flush=True)
+    print("  %-10s mark in: %-26s | %s | log: %s" % (case, ", ".join(n for n in files if marked(n)) or "no file",
+                                                   "; ".join("%s: %s" % (n, kind(f"{folder}/{n}")) for n in files),
+                                                   named(log, "preferences")), flush=True)
 
 print("secret: player.secret of an activated player; a session with a save, then Cloud")
 open_cloud = ['tap "MENU"', "wait 1", 'tap "Options"', "wait 1", 'tap "Cloud"', "wait 1", "texts"]
@@ -156,10 +163,8 @@ for case in cases:
     saved = sum("saved version" in line for line in seen)
     texts = next((a for a in answers if '"texts"' in a), "")
     cloud = "all set" if "all set" in texts else "Activate" if '"Activate"' in texts else "no Cloud"
-    lines = [l for l in log.splitlines() if re.search(r"secret|salt|player|sign", l, re.I)]
-    print("  %-10s new players %d, saves taken %d, Cloud: %-8s | log: %s" % (case, players, saved, cloud,
-                                                                          " / ".join(lines)[:160] or "nothing"),
-          flush=True)
+    print("  %-10s new players %d, saves taken %d, Cloud: %-8s | log: %s" % (
+        case, players, saved, cloud, named(log, r"secret|salt|player|sign")), flush=True)
 
 services.terminate()
 services.wait()
