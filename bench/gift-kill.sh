@@ -49,18 +49,21 @@ class StandIn(http.server.BaseHTTPRequestHandler):
             os.kill(victim["pid"], signal.SIGKILL)
             victim["pid"], victim["killed"] = None, time.monotonic()
         request = urllib.request.Request(upstream + self.path, data=body, method=self.command)
-        for name in ("Content-Type",):
-            if self.headers.get(name):
-                request.add_header(name, self.headers[name])
+        if self.headers.get("Content-Type"):
+            request.add_header("Content-Type", self.headers["Content-Type"])
         try:
             reply = urllib.request.urlopen(request, timeout=30)
             status, data = reply.status, reply.read()
         except urllib.error.HTTPError as error:
             status, data = error.code, error.read()
-        self.send_response(status)
-        self.send_header("Content-Length", str(len(data)))
-        self.end_headers()
-        self.wfile.write(data)
+        # The game that was killed has no use for the reply.
+        try:
+            self.send_response(status)
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
 
 proxy = http.server.ThreadingHTTPServer(("127.0.0.1", 0), StandIn)
 threading.Thread(target=proxy.serve_forever, daemon=True).start()
