@@ -96,16 +96,16 @@ run() {
         chown -R 65534:65534 "$dir/data" "$dir/home"
         as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     fi
-    local env=(DISPLAY=$display SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled:
-        XDG_DATA_HOME=$dir/home XDG_CONFIG_HOME=$dir/home HOME=$dir/home)
+    local env=("DISPLAY=$display" SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled:
+        "XDG_DATA_HOME=$dir/home" "XDG_CONFIG_HOME=$dir/home" "HOME=$dir/home")
     [ -n "$display" ] || env+=(SDL_VIDEODRIVER=offscreen)
-    [ "$name" != pty ] || env+=(SETTINGS_PTY=$dir/settings.toml)
+    [ "$name" != pty ] || env+=("SETTINGS_PTY=$dir/settings.toml")
     env "${env[@]}" python3 "$work/guard.py" "$dir/time" "$cap" "$program" "${as[@]}" "$bin/$program" \
         --settings "$dir/settings.toml" --data-dir "$dir/data" 2>"$dir/log"
     local first ended status rss message
     read -r first ended status rss <"$dir/time"
-    message=$(grep -m1 'settings.toml' "$dir/log" | sed "s|$dir/||g" | cut -c1-70 || true)
-    [ -n "$message" ] || message=$(grep -v '^\(Vexlo\|FScreen\):' "$dir/log" | head -1 | cut -c1-70 || true)
+    message=$(grep -m1 'settings.toml' "$dir/log" | sed "s|$dir/||g" | cut -c1-120 || true)
+    [ -n "$message" ] || message=$(grep -v '^\(Vexlo\|FScreen\):' "$dir/log" | head -1 | cut -c1-120 || true)
     printf '%-12s %-10s %-16s %8s %6s %7s  %s\n' "$program" "$name" "${first//_/ }" "$ended" "${status:--}" "${rss:--}" \
         "${message:-(nothing)}"
     if [ -n "${KEEP:-}" ]; then
