@@ -21,13 +21,15 @@ cc -O2 -shared -fPIC -o "$work/slow-fsync.so" bench/slow-fsync.c -ldl
 "$bin"/make-parks "$work/parks" >/dev/null
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$bin" "$work" "$rounds" <<'PYTHON'
-import json, os, re, shutil, subprocess, sys, time
+import atexit, json, os, re, shutil, subprocess, sys, time
 
 bin, work, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
 sky = os.path.join(work, "sky")
 services_out = os.path.join(work, "services.out")
 services = subprocess.Popen([f"{bin}/vivar-services", "--dir", sky, "--port", "0"], stdout=open(services_out, "w"),
                             stderr=subprocess.STDOUT)
+# A failed step leaves no service behind.
+atexit.register(lambda: (services.terminate(), services.wait()))
 settings = os.path.join(sky, "settings.toml")
 for _ in range(100):
     if os.path.exists(settings) and os.path.getsize(settings):
@@ -219,7 +221,5 @@ for number in range(1, rounds + 1):
             print("  %-14s game-thread fsyncs %2d (%5.0f ms), worst frame %6.1f ms, other threads' fsyncs %d  %s" % row)
         sys.stdout.flush()
 
-services.terminate()
-services.wait()
 PYTHON
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

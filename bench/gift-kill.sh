@@ -19,12 +19,15 @@ work=$(mktemp -d)
 cc -O2 -shared -fPIC -o "$work/slow-fsync.so" bench/slow-fsync.c -ldl
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$bin" "$work" "$rounds" <<'PYTHON'
-import http.server, json, os, re, shutil, signal, subprocess, sys, threading, time, urllib.error, urllib.request
+import atexit, http.server, json, os, re, shutil, signal, subprocess, sys, threading, time
+import urllib.error, urllib.request
 
 bin, work, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
 sky = os.path.join(work, "sky")
 services = subprocess.Popen([f"{bin}/vivar-services", "--dir", sky, "--port", "0"],
                             stdout=open(os.path.join(work, "services.out"), "w"), stderr=subprocess.STDOUT)
+# A failed step leaves no service behind.
+atexit.register(lambda: (services.terminate(), services.wait()))
 for _ in range(100):
     if os.path.exists(f"{sky}/settings.toml") and os.path.getsize(f"{sky}/settings.toml"):
         break
@@ -140,9 +143,10 @@ def window(folder, env):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
-    victim["pid"] = None
-    server.terminate()
-    server.wait()
+    finally:
+        victim["pid"] = None
+        server.terminate()
+        server.wait()
     return process.returncode
 
 open_cloud = ["wait 2", "net", 'tap "MENU"', "wait 1", 'tap "Options"', "wait 1", 'tap "Cloud"', "wait 1", "texts"]
@@ -179,8 +183,6 @@ for case in cases:
         print("%-11s %5d %-10s %-12s %-12s %-8s %-13s %-13s %s" % (case, number, killed, main, alt, holds, disk,
                                                                  screen, verdict), flush=True)
 
-services.terminate()
-services.wait()
 proxy.shutdown()
 PYTHON
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -19,7 +19,7 @@ chmod 755 "$work"
 [ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$bin" "$work" <<'PYTHON'
-import json, os, re, shutil, socket, stat, subprocess, sys, time
+import atexit, json, os, re, shutil, socket, stat, subprocess, sys, time
 
 bin, work = sys.argv[1], sys.argv[2]
 NOBODY = 65534
@@ -27,6 +27,8 @@ sky = os.path.join(work, "sky")
 services_out = os.path.join(work, "services.out")
 services = subprocess.Popen([f"{bin}/vivar-services", "--dir", sky, "--port", "0"], stdout=open(services_out, "w"),
                             stderr=subprocess.STDOUT)
+# A failed step leaves no service behind.
+atexit.register(lambda: (services.terminate(), services.wait()))
 for _ in range(100):
     if os.path.exists(f"{sky}/settings.toml") and os.path.getsize(f"{sky}/settings.toml"):
         break
@@ -166,7 +168,5 @@ for case in cases:
     print("  %-10s new players %d, saves taken %d, Cloud: %-8s | log: %s" % (
         case, players, saved, cloud, named(log, r"secret|salt|player|sign")), flush=True)
 
-services.terminate()
-services.wait()
 PYTHON
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
