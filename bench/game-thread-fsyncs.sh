@@ -2,8 +2,9 @@
 # game-thread-fsyncs.sh BIN_DIR [ROUNDS]: the fsyncs that the game's own thread makes in play, with every fsync slowed
 # by SLOW_FSYNC_MS (50) by the preloaded slow-fsync.c, as on a disk that another program keeps busy. vivar-drive of
 # BIN_DIR plays one frame a command, and each step is timed frame by frame:
-#   play:  a park of 42 pens starts offline, hurries the construction of its first pen with glim, runs the 11 s in which the
-#          analytics log is flushed, shares the picture of the stats panel and quits;
+#   play:  a park of 42 pens starts offline, hurries the construction of its first pen with glim, runs the 11 s in which
+#          the analytics log is flushed, shares the picture of the stats panel, drives the road game, signs in to the
+#          stand-in games service, drives again for a score and quits;
 #   sync:  a new park starts and registers against BIN_DIR's vivar-services, asks for a code for an address that
 #          another device activated, takes the link, answers "Previous Activation" with Sync and quits.
 # For each step it prints the fsyncs of the game's thread and the time they took, the worst frame's wall time, the
@@ -11,7 +12,7 @@
 # which a frame of play does not have; the game thread's fsyncs are its own. ROUNDS (3) of each. KEEP=1 keeps the
 # folders.
 set -eu
-[ $# -ge 1 ] || { sed -n '2,12s/^# \{0,1\}//p' "$0"; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,13s/^# \{0,1\}//p' "$0"; exit 2; }
 bin=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
 rounds=${2:-3}
@@ -51,6 +52,7 @@ class Drive:
                                         (["--settings", settings] if online else []),
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=open(folder + ".log", "w"), text=True, env=env)
+        atexit.register(self.process.kill)
 
     def begin(self, name):
         self.step = {"name": name, "start": time.monotonic_ns(), "frames": []}
@@ -79,21 +81,30 @@ class Drive:
                 return
             self.frame()
             time.sleep(0.002)
-        sys.exit(f"Not seen in {most} frames, only {self.texts()}; see {self.folder}.log")
+        sys.exit(f"In {self.step['name']}, not seen in {most} frames, only {self.texts()}; see {self.folder}.log")
 
-    def tap(self, text):
-        # As a player does, it waits for the label to come to rest.
+    def tap(self, text, kind="labels", key="text"):
+        # As a player does, it waits for the label or the sprite to come to rest, or to have been there a second,
+        # since some pulse.
         seen = []
         def resting():
-            labels = [l for l in self.ask("look")["labels"] if l["text"] == text]
-            seen.append(labels[0] if labels else None)
-            return len(seen) > 1 and seen[-1] is not None and seen[-1] == seen[-2]
+            found = [l for l in self.ask("look")[kind] if l[key] == text]
+            seen.append(found[0] if found else None)
+            there = len(seen) - next((i + 1 for i in range(len(seen) - 1, -1, -1) if seen[i] is None), 0)
+            return there > 60 or (there > 1 and seen[-1] == seen[-2])
         self.until(resting)
         label = seen[-1]
         self.frame("down %g %g" % (label["x"], label["y"]))
         self.frame()
         self.frame("up")
         self.frame()
+
+    def tap_sprite(self, name):
+        self.tap(name, "sprites", "name")
+
+    def wait(self, seconds):
+        for _ in range(round(seconds * 60)):
+            self.frame()
 
     def quit(self):
         self.begin("quit")
@@ -156,6 +167,32 @@ def play():
     drive.until(lambda: "Stand-in Share Sheet" in drive.texts(), 600)
     for _ in range(30):
         drive.frame()
+    drive.begin("to the road")
+    # The share sheet and the stats panel close with the back key.
+    for _ in range(2):
+        drive.frame("back")
+        drive.wait(1)
+    drive.tap("MAP")
+    drive.tap("OFFICE")
+    for _ in range(3):
+        drive.tap_sprite("Bus/bus")
+    drive.wait(2)
+    drive.frame("down 0 100")
+    drive.frame("up")
+    drive.until(lambda: "GAME OVER!" in drive.texts(), 1200)
+    drive.wait(2)
+    drive.begin("signing in")
+    drive.tap_sprite("UI/Misc/Leaderboards")
+    drive.tap("High Scores")
+    drive.tap("Sign In")
+    drive.wait(1)
+    drive.begin("a score")
+    drive.tap("PLAY\nAGAIN!")
+    drive.wait(2)
+    drive.frame("down 0 100")
+    drive.frame("up")
+    drive.until(lambda: "GAME OVER!" in drive.texts(), 1200)
+    drive.wait(2)
     drive.quit()
     return drive
 
