@@ -90,10 +90,11 @@ def park(folder):
     save["PlayerData"] = json.dumps(player, separators=(",", ":"))
     json.dump(save, open(f"{folder}/global.data", "w"), separators=(",", ":"))
 
-# Each session starts ten minutes after the last, an hour before the real time, so that the window comes later.
-clock = [int(time.time()) - 3600]
+# Each session of the driver starts a minute after the last, from three hours before the real time, so that the
+# window, which plays at the real time, never starts before the save it loads.
+clock = [int(time.time()) - 3 * 3600]
 def when(step=1):
-    clock[0] += 600 * step
+    clock[0] += 60 * step
     return time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime(clock[0]))
 
 def coins(name):
