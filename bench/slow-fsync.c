@@ -1,6 +1,7 @@
 /* A preloaded stand-in for a busy disk: every fsync and fdatasync sleeps SLOW_FSYNC_MS (50) first. Each is logged to
  * SLOW_FSYNC_LOG with its thread, whether that is the process's first (the game's) thread, and the monotonic clock in
- * nanoseconds at its start and end. Used by adopt-disk.sh. */
+ * nanoseconds at its start and end, and last the file that the descriptor names. Used by adopt-disk.sh and
+ * game-thread-fsyncs.sh. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -15,7 +16,7 @@ static long long Now(void) {
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-static void Note(long long start, long long end) {
+static void Note(int fd, long long start, long long end) {
     const char* name = getenv("SLOW_FSYNC_LOG");
     if (!name)
         return;
@@ -23,7 +24,13 @@ static void Note(long long start, long long end) {
     if (!log)
         return;
     const long thread = syscall(SYS_gettid);
-    fprintf(log, "fsync %ld %d %lld %lld\n", thread, thread == getpid(), start, end);
+    char link[64];
+    char file[4096] = "?";
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = readlink(link, file, sizeof file - 1);
+    if (length > 0)
+        file[length] = '\0';
+    fprintf(log, "fsync %ld %d %lld %lld %s\n", thread, thread == getpid(), start, end, file);
     fclose(log);
 }
 
@@ -34,7 +41,7 @@ static int Slowed(int (*real)(int), int fd) {
     const struct timespec pause = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
     nanosleep(&pause, NULL);
     const int result = real(fd);
-    Note(start, Now());
+    Note(fd, start, Now());
     return result;
 }
 

@@ -1,0 +1,189 @@
+#!/bin/sh
+# gift-kill.sh BIN_DIR [ROUNDS]: whether a gift survives the game being killed the moment it acknowledges the gift.
+# A park of 1,000 coins is registered against BIN_DIR's vivar-services, through a stand-in that passes every request
+# on. A gift of 500 coins is queued, and the game is started again; when its "/receive_item/" reaches the stand-in,
+# the game is killed with SIGKILL and the request then goes on to the service, as if the game had died right after
+# sending it. For each round it prints the coins of global.data and global_alt.data on the disk after the kill,
+# whether the service still holds the gift, and after a restart and its poll, the coins on the disk and on the screen:
+# 1,500 is the gift granted once, 2,000 twice and 1,000 lost. The cases are vivar-drive on the disk as it is
+# ("idle"), with every fsync slowed by SLOW_FSYNC_MS (50) by the preloaded slow-fsync.c ("slow"), and where Xvfb is
+# installed the real window, groovavivar, on both ("window", "window-slow"), restarted in vivar-drive. ROUNDS (3)
+# of each. KEEP=1 keeps the folders.
+set -eu
+[ $# -ge 1 ] || { sed -n '2,11s/^# \{0,1\}//p' "$0"; exit 2; }
+bin=$(cd "$1" && pwd)
+cd "$(dirname "$0")/.."
+rounds=${2:-3}
+work=$(mktemp -d)
+[ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
+cc -O2 -shared -fPIC -o "$work/slow-fsync.so" bench/slow-fsync.c -ldl
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 - "$bin" "$work" "$rounds" <<'PYTHON'
+import atexit, http.server, json, os, re, shutil, signal, subprocess, sys, threading, time
+import urllib.error, urllib.request
+
+bin, work, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+sky = os.path.join(work, "sky")
+services = subprocess.Popen([f"{bin}/vivar-services", "--dir", sky, "--port", "0"],
+                            stdout=open(os.path.join(work, "services.out"), "w"), stderr=subprocess.STDOUT)
+# A failed step leaves no service behind.
+atexit.register(lambda: (services.terminate(), services.wait()))
+for _ in range(100):
+    if os.path.exists(f"{sky}/settings.toml") and os.path.getsize(f"{sky}/settings.toml"):
+        break
+    time.sleep(0.1)
+upstream = re.search(r'sync_url = "([^"]*)"', open(f"{sky}/settings.toml").read()).group(1)
+
+# The process to kill at the next acknowledgement, and when that happened.
+victim = {"pid": None, "killed": None}
+
+class StandIn(http.server.BaseHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        self.relay(None)
+
+    def do_POST(self):
+        self.relay(self.rfile.read(int(self.headers.get("Content-Length", 0))))
+
+    def relay(self, body):
+        if "/receive_item/" in self.path and victim["pid"]:
+            os.kill(victim["pid"], signal.SIGKILL)
+            victim["pid"], victim["killed"] = None, time.monotonic()
+        request = urllib.request.Request(upstream + self.path, data=body, method=self.command)
+        if self.headers.get("Content-Type"):
+            request.add_header("Content-Type", self.headers["Content-Type"])
+        try:
+            reply = urllib.request.urlopen(request, timeout=30)
+            status, data = reply.status, reply.read()
+        except urllib.error.HTTPError as error:
+            status, data = error.code, error.read()
+        # The game that was killed has no use for the reply.
+        try:
+            self.send_response(status)
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+proxy = http.server.ThreadingHTTPServer(("127.0.0.1", 0), StandIn)
+threading.Thread(target=proxy.serve_forever, daemon=True).start()
+settings = os.path.join(work, "settings.toml")
+open(settings, "w").write(open(f"{sky}/settings.toml").read().replace(upstream, "http://127.0.0.1:%d" % proxy.server_port))
+
+def park(folder):
+    """A park with its tutorials done, no animals and 1,000 coins."""
+    if not os.path.exists(f"{work}/parks"):
+        subprocess.run([f"{bin}/make-parks", f"{work}/parks"], check=True, stdout=subprocess.DEVNULL)
+    made = json.loads(json.load(open(f"{work}/parks/half/global.data"))["PlayerData"])
+    os.makedirs(folder)
+    subprocess.run([f"{bin}/vivar-drive", "--data-dir", folder, "--now", when(0)], input="wait 1\nquit\n", text=True,
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for name in os.listdir(folder):
+        if name != "global.data":
+            os.remove(os.path.join(folder, name))
+    save = json.load(open(f"{folder}/global.data"))
+    player = json.loads(save["PlayerData"])
+    player["coins"], player["tutorialAccounts"] = "1000", made["tutorialAccounts"]
+    save["PlayerData"] = json.dumps(player, separators=(",", ":"))
+    json.dump(save, open(f"{folder}/global.data", "w"), separators=(",", ":"))
+
+# Each session of the driver starts a minute after the last, from three hours before the real time, so that the
+# window, which plays at the real time, never starts before the save it loads.
+clock = [int(time.time()) - 3 * 3600]
+def when(step=1):
+    clock[0] += 60 * step
+    return time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime(clock[0]))
+
+def coins(name):
+    try:
+        return "{:,}".format(int(json.loads(json.load(open(name))["PlayerData"])["coins"]))
+    except (OSError, ValueError, KeyError, TypeError):
+        return "none" if not os.path.exists(name) else "unreadable"
+
+def drive(folder, commands, env=None, kill=False):
+    process = subprocess.Popen([f"{bin}/vivar-drive", "--data-dir", folder, "--settings", settings, "--now", when()],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=open(folder + ".log", "a"),
+                               text=True, env=env)
+    if kill:
+        victim["pid"], victim["killed"] = process.pid, None
+    answers = []
+    for command in commands:
+        try:
+            process.stdin.write(command + "\n")
+            process.stdin.flush()
+        except BrokenPipeError:
+            break
+        answer = process.stdout.readline()
+        if not answer:
+            break
+        answers.append(answer)
+    try:
+        process.stdin.close()
+    except BrokenPipeError:
+        pass
+    process.wait(timeout=60)
+    return process.returncode, answers
+
+def window(folder, env):
+    """groovavivar in a window of its own Xvfb, until the stand-in kills it, or 30 s."""
+    display = ":%d" % (90 + os.getpid() % 100)
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1)
+    home = folder + ".home"
+    env = dict(env, DISPLAY=display, SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="null", DBUS_SESSION_BUS_ADDRESS="disabled:",
+               XDG_DATA_HOME=home, XDG_CONFIG_HOME=home)
+    process = subprocess.Popen([f"{bin}/groovavivar", "--settings", settings, "--data-dir", folder],
+                               stdout=subprocess.DEVNULL, stderr=open(folder + ".log", "a"), env=env)
+    victim["pid"], victim["killed"] = process.pid, None
+    try:
+        process.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+    finally:
+        victim["pid"] = None
+        server.terminate()
+        server.wait()
+    return process.returncode
+
+open_cloud = ["wait 2", "net", 'tap "MENU"', "wait 1", 'tap "Options"', "wait 1", 'tap "Cloud"', "wait 1", "texts"]
+cases = ["idle", "slow"] + (["window", "window-slow"] if shutil.which("Xvfb") else [])
+print("%-11s %5s %-10s %-12s %-12s %-8s %-13s %-13s %s" % ("case", "round", "killed", "main after", "alt after",
+                                                         "service", "disk restart", "screen", "gift"), flush=True)
+for case in cases:
+    for number in range(1, rounds + 1):
+        folder = os.path.join(work, f"{case}-{number}")
+        park(folder)
+        status, answers = drive(folder, open_cloud + ["quit"])
+        code = re.search(r'"Friend Code","([A-Z0-9]+)"', "".join(answers)).group(1)
+        subprocess.run([f"{bin}/vivar-services", "--dir", sky, "gift", code, "coins:500"], check=True)
+        env = dict(os.environ)
+        if case.endswith("slow"):
+            env.update(LD_PRELOAD=f"{work}/slow-fsync.so", SLOW_FSYNC_MS=os.environ.get("SLOW_FSYNC_MS", "50"))
+        started = time.monotonic()
+        if case.startswith("window"):
+            clock[0] = max(clock[0], int(time.time()))
+            window(folder, env)
+        else:
+            drive(folder, ["wait 1", "net", "wait 1", "net", "wait 2", "net", "quit"], env=env, kill=True)
+        killed = "%.2f s" % (victim["killed"] - started) if victim["killed"] else "not killed"
+        victim["pid"] = None
+        main, alt = coins(f"{folder}/global.data"), coins(f"{folder}/global_alt.data")
+        holds = "holds" if any(n.startswith(f"gift-{code}-") for n in os.listdir(sky)) else "gone"
+        clock[0] = max(clock[0], int(time.time()))
+        status, answers = drive(folder, ["wait 2", "net", "wait 2", "net", "wait 1", "texts", "quit"])
+        texts = json.loads(answers[5])["texts"] if len(answers) > 5 else []
+        screen = next((t for t in texts[texts.index("MENU"):] if re.fullmatch(r"[\d,]+", t)), "?") \
+            if "MENU" in texts else "?"
+        disk = coins(f"{folder}/global.data")
+        verdict = {"1,500": "once", "2,000": "twice", "1,000": "lost"}.get(screen, "?")
+        print("%-11s %5d %-10s %-12s %-12s %-8s %-13s %-13s %s" % (case, number, killed, main, alt, holds, disk,
+                                                                 screen, verdict), flush=True)
+
+proxy.shutdown()
+PYTHON
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
