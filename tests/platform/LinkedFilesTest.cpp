@@ -115,8 +115,9 @@ TEST_F(LinkedFiles, ALinkToAFileStaysAndTheFileIsReplacedWholeWhateverFails) {
             const FileResult written = files.Write("save", "new");
             files.shouldFail = nullptr;
             EXPECT_EQ(static_cast<bool>(written), !failing);
-            if (failing)
+            if (failing) {
                 EXPECT_THAT(written.error, HasSubstr("save"));
+            }
             EXPECT_EQ(written.isUnsynced, failing == SyncFolder);
             EXPECT_EQ(OnDisk(park), !failing || failing == SyncFolder ? "new" : "old");
             EXPECT_EQ(Names(), names);
