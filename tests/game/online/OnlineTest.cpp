@@ -700,6 +700,13 @@ TEST_F(OnlineTest, AGiftIsAcknowledgedOnceASaveThatHoldsItHasLanded) {
              acknowledged();
          },
          "9500"},
+        {"the save fails, and another player is adopted", Save::Fails,
+         [&] {
+             QYSync::switchRegisteredPlayer({"P2", "t", "a@b"});
+             Frames(1);
+             EXPECT_FALSE(server.Got("/receive_item/")) << "Neither as the one nor as the other";
+         },
+         "1000"},
         {"the save fails, and all data is deleted", Save::Fails,
          [&] {
              ASSERT_TRUE(DataReset::DeleteAll());
