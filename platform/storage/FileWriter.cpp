@@ -71,6 +71,10 @@ WriteOutcome FileWriter::Outcome(std::string_view name, std::uint64_t write) {
 
 WriteOutcome FileWriter::AwaitOutcome(std::string_view name, std::uint64_t write) {
     std::unique_lock lock(_mutex);
+    // No write of the file that could end it was handed over, and waiting for one might be waiting for ever.
+    const auto progress = _progress.find(name);
+    if (write > (progress == _progress.end() ? 0 : progress->second.handedOver))
+        return WriteOutcome::Failed;
     WriteOutcome outcome = WriteOutcome::Pending;
     _changed.wait(lock, [&] { return (outcome = OutcomeUnderLock(name, write)) != WriteOutcome::Pending; });
     return outcome;

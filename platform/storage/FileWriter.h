@@ -35,7 +35,7 @@ public:
     std::uint64_t LastWriteOf(std::string_view name);
     /// How the write of that number has gone. One that gave way to a newer write of the file goes as that one does.
     WriteOutcome Outcome(std::string_view name, std::uint64_t write);
-    /// The same, once that write has ended.
+    /// The same, once that write has ended. A number above the file's last write handed over has failed.
     WriteOutcome AwaitOutcome(std::string_view name, std::uint64_t write);
     /// Waits until every write handed over has ended, and logs those that failed.
     void WaitForAll();

@@ -106,7 +106,8 @@ public:
     /// Whether the write of that number has landed on the disk, without waiting for it: one that gave way to a newer
     /// write of the file goes as that one does, and a later write that landed counts for the earlier ones too.
     WriteOutcome Outcome(std::string_view name, std::uint64_t write) const;
-    /// The same, once that write has ended.
+    /// The same, once that write has ended. A number above the file's last write handed over has failed at once, as
+    /// no write that could end it is on its way.
     WriteOutcome AwaitOutcome(std::string_view name, std::uint64_t write) const;
     /// Waits until every write handed over has ended, and logs those that failed.
     void WaitForWrites();

@@ -162,6 +162,26 @@ TEST_F(Storage, TheSecretLandsBeforeEveryWriteHandedOverAfterItWhateverWaitsBefo
     }
 }
 
+// A write number counts for the file's write of that number or the next one; waiting for one that no write of the file
+// handed over can end answers at once.
+TEST_F(Storage, AWaitForAWriteOutcomeEndsForEveryNumber) {
+    files.WriteLater("a", "a1");
+    files.WriteLater("b", "b1");
+    files.shouldFail = [](FileStep step, std::string_view name) { return step == FileStep::Write && name == "c"; };
+    files.WriteLater("c", "c1");
+    const struct {
+        std::string_view name;
+        std::uint64_t write;
+        WriteOutcome outcome;
+    } cases[] = {
+        {"a", 0, WriteOutcome::Landed}, {"a", 1, WriteOutcome::Landed}, {"b", 1, WriteOutcome::Landed},
+        {"a", 2, WriteOutcome::Failed}, {"c", 3, WriteOutcome::Failed}, {"c", 4, WriteOutcome::Failed},
+        {"d", 1, WriteOutcome::Failed},
+    };
+    for (const auto& [name, write, outcome] : cases)
+        EXPECT_EQ(files.AwaitOutcome(name, write), outcome) << name << " " << write;
+}
+
 TEST_F(Storage, EveryOtherCallAboutAFileWaitsForItsWrite) {
     const std::string large(4'000'000, 'x');
     ASSERT_TRUE(files.Write("old", "old"));

@@ -25,7 +25,7 @@ platform::FileResult Logged(platform::FileResult result) {
 } // namespace
 
 DataManager::DataManager(std::string slug, std::vector<ManageableData*> records)
-    : slug(std::move(slug)), _records(std::move(records)) {}
+    : slug(std::move(slug)), onceSaved(FileName(false)), _records(std::move(records)) {}
 
 void DataManager::LoadWithFallbacks(std::string_view cloudCopy) {
     LoadDataFromFile(false);
@@ -54,7 +54,7 @@ void DataManager::LoadDataFromFile(bool shouldLoadAltFile) {
     // A folder under the name would stop every save of the file. Whatever it is, nothing of it is lost.
     if (read.isUnfit && Logged(Files::Get().MoveAside(name)))
         platform::Log("{} was set aside", name);
-    LoadDataFromString(read.bytes, isAltFile);
+    Take({std::string(read.bytes), recordSlugs()}, isAltFile, true);
 }
 
 void DataManager::LoadDataFromString(std::string_view dataString, bool loadedFromAltFile) {
@@ -62,12 +62,18 @@ void DataManager::LoadDataFromString(std::string_view dataString, bool loadedFro
 }
 
 void DataManager::Load(SaveReading reading, bool loadedFromAltFile) {
+    Take(std::move(reading), loadedFromAltFile, false);
+}
+
+void DataManager::Take(SaveReading reading, bool loadedFromAltFile, bool isReadFromFile) {
     wasDataCorrupt = !CanLoad(reading);
     if (wasDataCorrupt) {
         NoteCorruption(reading.text, loadedFromAltFile);
         LoadDefaults();
+        onceSaved.HandleReplaced(isReadFromFile);
         return;
     }
+    onceSaved.HandleReplaced(isReadFromFile);
 
     bool hadSecrets = false;
     for (std::size_t i = 0; ManageableData * record : _records) {
@@ -119,6 +125,7 @@ std::vector<std::string> DataManager::recordSlugs() const {
 }
 
 void DataManager::LoadDefaults() {
+    onceSaved.HandleReplaced(false);
     std::ranges::for_each(_records, &ManageableData::InitDefault);
     GameState::RecalculateTimelessAnimalAvailability();
 }
@@ -141,6 +148,7 @@ void DataManager::SaveDataToFile() {
         copyMainFile(slug, text);
     Files::Get().WriteLater(
         FileName(false), [text] { return *text; }, platform::FileAccess::Default);
+    onceSaved.HandleWrite();
 }
 
 std::string DataManager::GetSaveDataString() const {

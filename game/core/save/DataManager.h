@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/save/OnceSaved.h"
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -29,7 +31,7 @@ public:
     void LoadDataFromFile(bool shouldLoadAltFile);
     /// Sets `wasDataCorrupt`, and gives the records their defaults if it is true.
     void LoadDataFromString(std::string_view dataString, bool loadedFromAltFile);
-    /// The same, of a text that was read before for these records.
+    /// The same, of a text that was read before for these records, from elsewhere than the files.
     void Load(SaveReading reading, bool loadedFromAltFile);
     /// Whether `LoadDataFromString` would accept the text, or `Load` the reading.
     bool CanLoad(std::string_view dataString) const;
@@ -55,6 +57,8 @@ public:
     /// Receives the slug and the text of every main file written, never of a backup: the online side keeps the
     /// cloud-save copy with it. The text is shared with the file's writer thread.
     std::function<void(std::string_view slug, const std::shared_ptr<const std::string>& text)> copyMainFile;
+    /// What waits for the main file to hold the records. Every load drops it.
+    OnceSaved onceSaved;
     bool wasDataCorrupt = false;
     bool mainFileExists = false;
     bool altFileExists = false;
@@ -64,6 +68,7 @@ public:
 
 private:
     std::string FileName(bool isAltFile) const;
+    void Take(SaveReading reading, bool loadedFromAltFile, bool isReadFromFile);
     void NoteCorruption(std::string_view dataString, bool loadedFromAltFile);
     void SetAsideDamagedFile(bool isAltFile) const;
 

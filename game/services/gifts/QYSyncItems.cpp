@@ -27,12 +27,15 @@ void QYSyncItems::getSyncItems() {
     });
 }
 
-void QYSyncItems::recieveSyncItem(const QYSyncItem& item) {
+void QYSyncItems::recieveSyncItem(const QYSyncItem& item, std::function<void(bool hasAnswered)> onComplete) {
     auto request = QYSync::SignerWith(_salt).MakeRequest(SyncRoutes::ReceiveItem, {QYSync::playerID(), item.itemID});
     if (!request || QYSync::playerID().empty())
-        return;
+        return onComplete(false);
     request->shouldDelayQuit = true;
-    _requests.Send(*request, [this](const platform::HttpReply&) { regenSalt(); });
+    _requests.Send(*request, [this, onComplete = std::move(onComplete)](const platform::HttpReply& reply) {
+        regenSalt();
+        onComplete(reply.has_value());
+    });
 }
 
 void QYSyncItems::regenSalt() {

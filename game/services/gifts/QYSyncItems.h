@@ -14,8 +14,9 @@ public:
 
     /// Polls, at most once in ten minutes and only with a player id.
     void getSyncItems();
-    /// Acknowledges an item, so that the service stops delivering it.
-    void recieveSyncItem(const QYSyncItem& item);
+    /// Acknowledges an item, so that the service stops delivering it. `onComplete` is told whether the service
+    /// answered: without an answer the item may still wait in the inbox, and then a later poll brings it again.
+    void recieveSyncItem(const QYSyncItem& item, std::function<void(bool hasAnswered)> onComplete);
 
     /// The verified items of a poll, if it brought any.
     Signal<const std::vector<QYSyncItem>&> SignalSyncItemsRecieved;

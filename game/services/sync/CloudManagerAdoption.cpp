@@ -60,9 +60,10 @@ void CloudManager::HandleSyncSaveLoaded(PulledSave& pulled) {
         return ShowUpdateRequired();
 
     // The version comes last: once it is stored, this save is never pulled again. So an adopted park is on the disk
-    // first, and the frame that adopts it does not wait for that.
+    // first, and the frame that adopts it does not wait for that. The park kept is on the disk first too: it may be
+    // one adopted before, whose write failed.
     if (pulled.record->xp <= Core::playerData->xp)
-        return QYSync::SetSaveVersion(pulled.version);
+        return QYSync::SetSaveVersionOnceOnDisk(pulled.version);
     if (!HoldsAPark(*pulled.park))
         return;
     if (const std::uint64_t write = Adopt(std::move(*pulled.park)))

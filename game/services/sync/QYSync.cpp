@@ -177,6 +177,13 @@ void QYSync::SetSaveVersionOnceWritten(int version, std::string file, std::uint6
     _pulledVersion = version;
 }
 
+void QYSync::SetSaveVersionOnceOnDisk(int version) {
+    Core::globalDataManager->onceSaved.AfterLastWrite([version, player = playerID()] {
+        if (player == playerID())
+            SetSaveVersion(version);
+    });
+}
+
 void QYSync::Update() {
     if (_parkWrite && _parkWrite->outcome() != platform::WriteOutcome::Pending) {
         const bool hasLanded = _parkWrite->outcome() == platform::WriteOutcome::Landed;

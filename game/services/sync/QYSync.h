@@ -43,6 +43,10 @@ public:
     /// frame, and not if it fails or the player is another by then. The pull runs on until the write has ended, and a
     /// quit before leaves the save to be pulled again.
     void SetSaveVersionOnceWritten(int version, std::string file, std::uint64_t write);
+    /// Stores the version of a pulled save that the park in memory is ahead of once the main file's last write, or a
+    /// later one, has landed: at once if it has, else in a later frame, and not if the park is replaced or the player
+    /// is another by then.
+    static void SetSaveVersionOnceOnDisk(int version);
     /// For a registered player: pulls the server's save if its version differs.
     static void getSaveIfNeeded();
     /// Uploads what was saved last. It goes on while the game is paused, and reports nothing back.

@@ -66,13 +66,16 @@ void OnlineServices::Update() {
     // The gift client polled before, and sent nothing without the salt.
     if (!_isSyncStarted && (_isSyncStarted = StartSync()))
         Core::giftClient->CheckForGiftIfNeeded();
-    // Before the replies: what one of them hands off the game thread is taken in a later frame.
+    // Before the replies: what one of them hands off the game thread, or to the disk, is taken in a later frame.
+    Core::globalDataManager->onceSaved.Update();
     QYSync::instance->Update();
     _requests.Update();
 }
 
 void OnlineServices::HandlePause() {
     QYSync::pushToServer();
+    // The game may never run again: what the pause's save carries leaves now, and a quit lets it finish.
+    Core::globalDataManager->onceSaved.Settle();
 }
 
 void OnlineServices::HandleResume() {

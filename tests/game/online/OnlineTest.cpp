@@ -578,6 +578,31 @@ TEST_F(OnlineTest, APulledParksVersionIsStoredOnlyOnceTheParkIsOnTheDisk) {
     }
 }
 
+// A pulled save that the park in memory is ahead of has its version stored only once that park is on the disk: after
+// an adoption whose write failed, it is the pulled park, and the disk holds the old one.
+TEST_F(OnlineTest, APulledSaveThatIsBehindHasItsVersionStoredOnceTheParkKeptIsOnTheDisk) {
+    const std::string park = OtherPark();
+    for (const bool hasAdoptionFailed : {false, true}) {
+        StartAs(Identity::Registered);
+        if (hasAdoptionFailed)
+            files.shouldFail = [](platform::FileStep, std::string_view name) { return name == "global.data"; };
+        OfferSave(4, Record(park, 999));
+        files.shouldFail = nullptr;
+        EXPECT_EQ(QYSync::saveVersion(), hasAdoptionFailed ? 0 : 4) << hasAdoptionFailed;
+        ASSERT_EQ(Core::playerData->coins, 9000) << hasAdoptionFailed;
+
+        OfferSave(5, Record(park, Core::playerData->xp));
+        EXPECT_EQ(QYSync::saveVersion(), hasAdoptionFailed ? 0 : 5) << hasAdoptionFailed;
+        EXPECT_EQ(Core::playerData->coins, 9000) << hasAdoptionFailed;
+        Core::SaveAllData();
+        Frames(1);
+        EXPECT_EQ(QYSync::saveVersion(), 5) << hasAdoptionFailed << ": once a later save has landed";
+        EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "9000") << hasAdoptionFailed;
+        Kill();
+        LoseDataFolder();
+    }
+}
+
 TEST_F(OnlineTest, GrantsEachKindOfGift) {
     const std::pair<std::string, std::string> gifts[] = {
         {"coins:2147483647", "2147483647 coins"}, {"glim:-3", "1 glim"},
@@ -591,6 +616,8 @@ TEST_F(OnlineTest, GrantsEachKindOfGift) {
         texts.push_back(gift.first);
     StartAs(Identity::Anonymous, [] { Core::settingsData->toddlerModeOn = true; });
     AnswerGifts(texts);
+    // The acknowledgements leave in the frame after, once the save that holds the gifts has landed.
+    Frames(1);
 
     EXPECT_EQ(Core::playerData->coins, INT_MAX);
     EXPECT_EQ(PenOf("sheep")->animalData->GetFreedCount(), 25);
@@ -610,6 +637,126 @@ TEST_F(OnlineTest, GrantsEachKindOfGift) {
     Reopen(10);
     AnswerGifts({"glim:5"}, "2");
     EXPECT_FALSE(server.Got("/receive_item/"));
+}
+
+// A gift is acknowledged only once a save that holds it has landed, so that a game killed before gets it again. Until
+// then a poll that brings it back grants it no second time, and a park that takes the place of the one it was granted
+// to takes it away, so that it is granted again.
+TEST_F(OnlineTest, AGiftIsAcknowledgedOnceASaveThatHoldsItHasLanded) {
+    const std::string park = OtherPark();
+    enum class Save { Lands, Fails, IsHeldAndCut };
+    const auto pollAgain = [&] {
+        Clock(601);
+        Core::giftClient->CheckForGiftIfNeeded();
+        AnswerGifts({"coins:500"});
+    };
+    const auto acknowledged = [&] {
+        Frames(1);
+        server.Take("/receive_item/kj/P1/0/");
+        EXPECT_FALSE(server.Got("/receive_item/")) << "Once";
+    };
+    const auto savedCoins = [&] {
+        Core::SaveAllData();
+        files.WaitForWrites();
+        return SavedRecord("global.data", "PlayerData")["coins"];
+    };
+    const struct {
+        std::string_view meanwhile;
+        Save save;
+        std::function<void()> happen;
+        const char* coinsOnDisk;
+    } cases[] = {
+        {"nothing", Save::Lands, acknowledged, "1000"},
+        {"a pause before the next frame", Save::Lands,
+         [&] {
+             Pause();
+             server.Take("/receive_item/kj/P1/0/");
+         },
+         "1000"},
+        {"the save fails, and a later one lands", Save::Fails,
+         [&] {
+             Frames(1);
+             EXPECT_FALSE(server.Got("/receive_item/"));
+             Core::SaveAllData();
+             acknowledged();
+         },
+         "1000"},
+        {"the save fails, and a poll brings the gift back", Save::Fails,
+         [&] {
+             pollAgain();
+             EXPECT_EQ(Core::playerData->coins, 1000);
+             Core::popupManager->CloseCurrentPopup();
+             Wait(1);
+             EXPECT_FALSE(Sees("Orvane has sent you\n500 coins.")) << "No second alert";
+             acknowledged();
+         },
+         "1000"},
+        {"the save fails, and a pulled park is adopted", Save::Fails,
+         [&] {
+             OfferSave(1, Record(park, 999));
+             EXPECT_FALSE(server.Got("/receive_item/"));
+             pollAgain();
+             EXPECT_EQ(Core::playerData->coins, 9500) << "Granted again";
+             acknowledged();
+         },
+         "9500"},
+        {"the save fails, and another player is adopted", Save::Fails,
+         [&] {
+             QYSync::switchRegisteredPlayer({"P2", "t", "a@b"});
+             Frames(1);
+             EXPECT_FALSE(server.Got("/receive_item/")) << "Neither as the one nor as the other";
+         },
+         "1000"},
+        {"the save fails, and all data is deleted", Save::Fails,
+         [&] {
+             ASSERT_TRUE(DataReset::DeleteAll());
+             Core::ReloadAndRefresh();
+             Core::SaveAllData();
+             Frames(1);
+             EXPECT_FALSE(server.Got("/receive_item/"));
+         },
+         "0"},
+        {"a kill before the save lands", Save::IsHeldAndCut,
+         [&] {
+             Kill();
+             gate.Release();
+             Start();
+             Answer(server.Take("/sync/current_version/kj/P1/"), "{}");
+             AnswerGifts({"coins:500"});
+             EXPECT_EQ(Core::playerData->coins, 1000) << "Granted once";
+             acknowledged();
+         },
+         "1000"},
+        {"the acknowledgement is lost", Save::Lands,
+         [&] {
+             Frames(1);
+             server.Take("/receive_item/kj/P1/0/").HangUp();
+             Frames(1);
+             pollAgain();
+             EXPECT_EQ(Core::playerData->coins, 1500) << "Granted again, as the service delivers it again";
+             acknowledged();
+         },
+         "1500"},
+    };
+    for (const auto& [meanwhile, save, happen, coinsOnDisk] : cases) {
+        StartAs(Identity::Registered);
+        // The start's check finds nothing, so that the player can be offered a park.
+        Answer(server.Take("/sync/current_version/kj/P1/"), "{}");
+        if (save != Save::Lands) {
+            gate.Hold(true);
+            if (save == Save::Fails)
+                gate.Release();
+            files.shouldFail = gate.Hook();
+        }
+        AnswerGifts({"coins:500"});
+        EXPECT_EQ(Core::playerData->coins, 1000) << meanwhile;
+        EXPECT_FALSE(server.Got("/receive_item/")) << meanwhile << ": not in the frame that saves";
+        happen();
+        EXPECT_EQ(savedCoins(), coinsOnDisk) << meanwhile;
+        Kill();
+        files.shouldFail = nullptr;
+        LoseDataFolder();
+    }
 }
 
 // Each kind's reply, one byte over its limit, changes nothing; the same reply grown to the limit is taken. The pulled

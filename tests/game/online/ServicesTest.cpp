@@ -256,6 +256,28 @@ TEST_F(ServicesTest, AGiftIsSavedAtOnceAndComesOnce) {
     EXPECT_EQ(Core::playerData->coins, 101);
 }
 
+// A game killed while the save that holds a gift has not reached the disk gets the gift again at its next start, and
+// grants it once.
+TEST_F(ServicesTest, AGiftWhoseSaveIsLostComesAgainAndIsGrantedOnce) {
+    SaveBuilder().TutorialsDone().Coins(1).Write();
+    StartOnline();
+    ASSERT_TRUE(services.QueueGift(QYSync::playerID(), "coins:500"));
+    files.shouldFail = [](platform::FileStep, std::string_view name) { return name == "global.data"; };
+    Restart();
+    Net();
+    EXPECT_EQ(Core::playerData->coins, 501);
+    Kill();
+    files.shouldFail = nullptr;
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "1");
+
+    StartOnline();
+    Net();
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "501");
+    Kill();
+    StartOnline();
+    EXPECT_EQ(Core::playerData->coins, 501);
+}
+
 TEST_F(ServicesTest, AWrongSecretGetsNoIdentityButItsReportIsPrinted) {
     machine.settings.online.secret = "guessed";
     ASSERT_TRUE(files.Write("global.data", "{a&b"));
