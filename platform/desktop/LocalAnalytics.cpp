@@ -16,13 +16,8 @@ constexpr int FRAMES_BEFORE_WRITE = 10 * FrameClock::FRAMES_PER_SECOND;
 } // namespace
 
 LocalAnalytics::LocalAnalytics(Files& files) : _files(files) {
-    FileResult read = files.ReadEnd(FILE_NAME, MAX_BYTES + 1);
     // What is no regular file makes way for the log.
-    if (read.isUnfit) {
-        const FileResult moved = files.MoveAside(FILE_NAME);
-        Log("{}. {}", read.error, moved ? "It was set aside." : moved.error);
-    }
-    _log = std::move(read.bytes);
+    _log = files.ReadEndOrSetAside(FILE_NAME, MAX_BYTES + 1).bytes;
     // A longer log is cut to the end that the game would have kept, less the line that the cut went through.
     if (_log.size() > MAX_BYTES) {
         const std::size_t cut = _log.find('\n');
@@ -50,7 +45,7 @@ void LocalAnalytics::Flush() {
     if (!_hasChanged || (++_framesUnwritten < FRAMES_BEFORE_WRITE && !_isPaused))
         return;
     // Nothing depends on the log, so a failed write is left for the next event to make good.
-    (void)_files.Write(FILE_NAME, _log);
+    (void)_files.Write(FILE_NAME, _log, MAX_BYTES);
     _hasChanged = false;
     _framesUnwritten = 0;
 }

@@ -19,32 +19,24 @@ void FileSecretStore::SetSecret(const std::string& secret) {
 void WriteSecretFile(Files& files, const std::string& secret) {
     const char* name = FileSecretStore::FILE_NAME;
     const auto write = [&] {
-        return secret.empty() ? files.Delete(name) : files.Write(name, secret, FileAccess::OwnerOnly);
+        return secret.empty() ? files.Delete(name)
+                              : files.Write(name, secret, SecretStore::MAX_BYTES, FileAccess::OwnerOnly);
     };
     FileResult result = write();
     // A folder of the name can be neither read nor replaced. Set aside, it makes way for the secret.
-    if (!result && files.IsFolder(name)) {
-        if (const FileResult moved = files.MoveAside(name); moved) {
-            Log("{} was set aside", name);
-            result = write();
-        }
-    }
+    if (!result && files.IsFolder(name) && files.SetAside(name, fmt::format("{} is a folder", name)))
+        result = write();
     if (!result)
         LogLine(result.error);
 }
 
-std::optional<std::string> ReadSecretFile(const Files& files) {
-    FileResult result = files.Read(FileSecretStore::FILE_NAME, SecretStore::MAX_BYTES);
-    if (result)
+std::optional<std::string> ReadSecretFile(Files& files) {
+    FileResult result = files.ReadOrSetAside(FileSecretStore::FILE_NAME, SecretStore::MAX_BYTES);
+    // What lies there and cannot be taken for the file holds no secret, as a damaged text holds none, and the next
+    // secret replaces it. Only a file that opened and then could not be read may still hold one.
+    if (result || result.isMissing || result.isUnfit)
         return std::move(result.bytes);
-    // What lies there holds no secret, as a damaged text holds none, and the next secret replaces it.
-    if (result.isUnfit) {
-        LogLine(result.error);
-        return "";
-    }
-    if (files.Exists(FileSecretStore::FILE_NAME))
-        return std::nullopt;
-    return "";
+    return std::nullopt;
 }
 
 } // namespace platform

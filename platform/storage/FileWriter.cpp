@@ -21,12 +21,13 @@ FileWriter::~FileWriter() {
     ReportFailures();
 }
 
-std::uint64_t FileWriter::Add(std::string_view name, MakeBytes makeBytes, FileAccess access, FileCalls calls) {
+std::uint64_t FileWriter::Add(std::string_view name, MakeBytes makeBytes, std::size_t maxBytes, FileAccess access,
+                              FileCalls calls) {
     std::uint64_t number = 0;
     {
         const std::lock_guard lock(_mutex);
         number = ++_writesHandedOver;
-        Job job{std::string(name), std::move(makeBytes), access, std::move(calls), number};
+        Job job{std::string(name), std::move(makeBytes), maxBytes, access, std::move(calls), number};
         const auto older = std::ranges::find(_waiting, name, &Job::name);
         if (older != _waiting.end())
             *older = std::move(job);
@@ -106,7 +107,10 @@ void FileWriter::Run() {
 
 FileResult FileWriter::Write(const Job& job) {
     try {
-        return job.calls.Replace(job.name, job.makeBytes(), job.access);
+        const std::string bytes = job.makeBytes();
+        if (bytes.size() > job.maxBytes)
+            return TooLongToWrite(job.name, bytes.size(), job.maxBytes);
+        return job.calls.Replace(job.name, bytes, job.access);
     } catch (const std::exception& error) {
         return {.error = fmt::format("Could not write {}: {}", job.name, error.what())};
     }

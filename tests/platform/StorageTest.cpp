@@ -20,6 +20,9 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 struct Storage : testing::Test {
+    /// The bound of a file of these tests, above the longest that they write.
+    static constexpr std::size_t BOUND = 8 << 20;
+
     Storage() { files.shouldWaitForDisk = false; }
 
     TemporaryFolder folder;
@@ -30,12 +33,12 @@ struct Storage : testing::Test {
 TEST_F(Storage, AFailedWriteIsReportedAndLeavesOneWholeFile) {
     using enum FileStep;
     for (const FileStep failing : {Open, Write, Sync, Close, Rename, SyncFolder}) {
-        ASSERT_TRUE(files.Write("save", "old"));
+        ASSERT_TRUE(files.Write("save", "old", BOUND));
         files.shouldFail = [=](FileStep step, std::string_view) { return step == failing; };
-        const FileResult written = files.Write("save", "newer");
+        const FileResult written = files.Write("save", "newer", BOUND);
         EXPECT_THAT(written.error, HasSubstr("save"));
         files.shouldFail = nullptr;
-        EXPECT_EQ(files.Read("save").bytes, failing == SyncFolder ? "newer" : "old");
+        EXPECT_EQ(files.Read("save", BOUND).bytes, failing == SyncFolder ? "newer" : "old");
         EXPECT_EQ(written.isUnsynced, failing == SyncFolder);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     }
@@ -43,20 +46,20 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesOneWholeFile) {
 
 TEST_F(Storage, CopiesSetAsideNeverOverwriteEachOther) {
     const std::string large(200'000, '\0');
-    ASSERT_TRUE(files.Write("save", large));
-    ASSERT_TRUE(files.CopyAside("save"));
-    ASSERT_TRUE(files.Write("save", "second"));
+    ASSERT_TRUE(files.Write("save", large, BOUND));
+    ASSERT_TRUE(files.CopyAside("save", BOUND));
+    ASSERT_TRUE(files.Write("save", "second", BOUND));
     ASSERT_TRUE(files.MoveAside("save"));
-    EXPECT_EQ(files.Read("save.damaged").bytes, large);
-    EXPECT_EQ(files.Read("save.damaged.2").bytes, "second");
+    EXPECT_EQ(files.Read("save.damaged", BOUND).bytes, large);
+    EXPECT_EQ(files.Read("save.damaged.2", BOUND).bytes, "second");
     EXPECT_FALSE(files.Exists("save"));
-    EXPECT_FALSE(files.Read("save"));
+    EXPECT_FALSE(files.Read("save", BOUND));
     EXPECT_TRUE(files.Delete("save"));
 }
 
 TEST_F(Storage, TheLeftoversOfAFileAreDeletedAndNothingElse) {
     for (const char* name : {"save", "save.tmp", "save.damaged", "save.damaged.2", "saved", "other.save"})
-        ASSERT_TRUE(files.Write(name, name));
+        ASSERT_TRUE(files.Write(name, name, BOUND));
     files.shouldFail = [](FileStep step, std::string_view) { return step == FileStep::List; };
     EXPECT_THAT(files.DeleteLeftovers("save").error, HasSubstr("save"));
     files.shouldFail = nullptr;
@@ -72,8 +75,8 @@ TEST_F(Storage, TheLeftoversOfAFileAreDeletedAndNothingElse) {
 
 TEST_F(Storage, AnOwnerOnlyFileStaysSoOverALeftoverTemporary) {
     using std::filesystem::perms;
-    ASSERT_TRUE(files.Write("key.tmp", "left by a crash"));
-    ASSERT_TRUE(files.Write("key", "secret", FileAccess::OwnerOnly));
+    ASSERT_TRUE(files.Write("key.tmp", "left by a crash", BOUND));
+    ASSERT_TRUE(files.Write("key", "secret", BOUND, FileAccess::OwnerOnly));
     EXPECT_EQ(std::filesystem::status(files.PathOf("key")).permissions(), perms::owner_read | perms::owner_write);
 }
 
@@ -113,12 +116,12 @@ TEST_F(Storage, WritesGoInOrderAndOneNotBegunGivesWayToANewerOne) {
         }
         return false;
     };
-    files.WriteLater("a", "a1");
+    files.WriteLater("a", "a1", BOUND);
     hasBegun.acquire();
-    files.WriteLater("b", "b1");
-    files.WriteLater("c", "c1");
-    files.WriteLater("b", "b2");
-    files.WriteLater("a", "a2");
+    files.WriteLater("b", "b1", BOUND);
+    files.WriteLater("c", "c1", BOUND);
+    files.WriteLater("b", "b2", BOUND);
+    files.WriteLater("a", "a2", BOUND);
     files.shouldFail = nullptr;
     mayGoOn.release();
     files.WaitForWrites();
@@ -129,18 +132,18 @@ TEST_F(Storage, WritesGoInOrderAndOneNotBegunGivesWayToANewerOne) {
 
 TEST_F(Storage, EveryOtherCallAboutAFileWaitsForItsWrite) {
     const std::string large(4'000'000, 'x');
-    ASSERT_TRUE(files.Write("old", "old"));
-    files.WriteLater("read", large);
-    EXPECT_EQ(files.Read("read").bytes, large);
-    files.WriteLater("exists", large);
+    ASSERT_TRUE(files.Write("old", "old", BOUND));
+    files.WriteLater("read", large, BOUND);
+    EXPECT_EQ(files.Read("read", BOUND).bytes, large);
+    files.WriteLater("exists", large, BOUND);
     EXPECT_TRUE(files.Exists("exists"));
-    files.WriteLater("written", large);
-    ASSERT_TRUE(files.Write("written", "later"));
-    files.WriteLater("deleted", large);
+    files.WriteLater("written", large, BOUND);
+    ASSERT_TRUE(files.Write("written", "later", BOUND));
+    files.WriteLater("deleted", large, BOUND);
     ASSERT_TRUE(files.Delete("deleted"));
-    files.WriteLater("renamed", large);
+    files.WriteLater("renamed", large, BOUND);
     ASSERT_TRUE(files.Rename("renamed", "moved"));
-    files.WriteLater("old", large);
+    files.WriteLater("old", large, BOUND);
     ASSERT_TRUE(files.Rename("moved", "old"));
 
     files.WaitForWrites();
@@ -154,9 +157,9 @@ TEST_F(Storage, APauseAQuitAndTheEndOfTheFilesLeaveEverythingWritten) {
     struct SavingApp final : App {
         void RunFrame() override {}
         Scene scene() override { return {}; }
-        void HandlePause() override { Files::Get().WriteLater("paused", std::string(4'000'000, 'p')); }
+        void HandlePause() override { Files::Get().WriteLater("paused", std::string(4'000'000, 'p'), BOUND); }
         void HandleResume() override {}
-        void HandleQuit() override { Files::Get().WriteLater("quit", std::string(4'000'000, 'q')); }
+        void HandleQuit() override { Files::Get().WriteLater("quit", std::string(4'000'000, 'q'), BOUND); }
         void OpenLink(const std::string&) override {}
     };
     files.shouldWaitForDisk = true;
@@ -170,7 +173,7 @@ TEST_F(Storage, APauseAQuitAndTheEndOfTheFilesLeaveEverythingWritten) {
     }
     {
         Files more(folder.path());
-        more.WriteLater("ended", std::string(4'000'000, 'e'));
+        more.WriteLater("ended", std::string(4'000'000, 'e'), BOUND);
     }
     EXPECT_EQ(OnDisk(files.PathOf("ended")).size(), 4'000'000u);
 }
@@ -248,9 +251,9 @@ TEST_F(Storage, AStringSetLaterIsMadeOnceWhenFirstNeeded) {
 }
 
 TEST_F(Storage, AnUnreadableStoreIsSetAside) {
-    ASSERT_TRUE(files.Write(KeyValueStore::FILE_NAME, R"({"a": 1, "b)"));
+    ASSERT_TRUE(files.Write(KeyValueStore::FILE_NAME, R"({"a": 1, "b)", BOUND));
     EXPECT_FALSE(KeyValueStore(files).HasKey("a"));
-    EXPECT_EQ(files.Read("preferences.json.damaged").bytes, R"({"a": 1, "b)");
+    EXPECT_EQ(files.Read("preferences.json.damaged", BOUND).bytes, R"({"a": 1, "b)");
 }
 
 TEST(Settings, TheExampleAndAMissingFileGiveTheDefaults) {

@@ -4,6 +4,7 @@
 #include "game/app/Core.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
+#include "game/ui/widgets/PictureFile.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/storage/Files.h"
@@ -57,7 +58,7 @@ void Photographer::HandleLateUpdate() {
 void Photographer::DoTakeScreenshot(const Request& request) {
     platform::Files& files = platform::Files::Get();
     const std::string name = request.fileName + ".png";
-    if (const platform::FileResult written = files.Write(name, CapturePng())) {
+    if (const platform::FileResult written = files.Write(name, CapturePng(), MAX_PICTURE_FILE_BYTES)) {
         request.doShare(std::filesystem::absolute(files.PathOf(name)).string(), request.message);
     } else {
         platform::LogLine(written.error);

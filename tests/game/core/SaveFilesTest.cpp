@@ -20,8 +20,11 @@ namespace {
 
 class SaveFilesTest : public StateTest {
 protected:
-    std::string Read(std::string_view name) { return files.Read(name).bytes; }
-    void Write(std::string_view name, std::string_view bytes) { ASSERT_TRUE(files.Write(name, bytes)); }
+    /// Above the bound of any file of the folder.
+    static constexpr std::size_t ANY_BYTES = platform::KeyValueStore::MAX_FILE_BYTES;
+
+    std::string Read(std::string_view name) { return files.Read(name, ANY_BYTES).bytes; }
+    void Write(std::string_view name, std::string_view bytes) { ASSERT_TRUE(files.Write(name, bytes, ANY_BYTES)); }
 
     /// Loads as a start of the game does, with the online side that keeps the cloud-save copy.
     void LoadWithCloudCopy() {
@@ -43,7 +46,7 @@ protected:
     static std::vector<std::string> FilesWith(std::string_view text, const platform::Files& in) {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(in.folder())) {
-            if (const std::string name = entry.path().filename(); in.Read(name).bytes.find(text) != std::string::npos)
+            if (const std::string name = entry.path().filename(); in.Read(name, ANY_BYTES).bytes.find(text) != std::string::npos)
                 names.push_back(name);
         }
         return names;
