@@ -5,6 +5,7 @@
 #include "platform/host/WallClock.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Settings.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,59 @@ void FlushAndSettle() {
         work->Flush();
     for (BackgroundWork* work : BackgroundWork::all())
         work->Settle();
+}
+
+TEST_F(Storage, WhatCannotBeOpenedIsSetAsideWithOneLineAndASecretThereHoldsNoSalt) {
+    for (const Odd odd : ALL_UNOPENABLE) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        MakeOdd(files.PathOf(FileSecretStore::FILE_NAME), odd);
+        // A dangling link is a file that is not there, and stays.
+        std::filesystem::create_symlink("nowhere", files.PathOf("scores"));
+        const std::string said = InChild([&] {
+            BecomeAPlayer(folder.path());
+            const FileSecretStore store(files);
+            const FileResult missing = files.ReadOrSetAside("scores", BOUND);
+            std::vector<std::string> left;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+                left.push_back(entry.path().filename());
+            std::ranges::sort(left);
+            return fmt::format("{} {:?} {} | {} | {}", store.hasAnswered() ? "answered" : "unanswered", store.secret(),
+                               missing.isMissing ? "missing" : "found", fmt::join(left, " "),
+                               fmt::join(log.lines, " "));
+        });
+        EXPECT_THAT(said, testing::MatchesRegex(R"(answered "" missing \| player.secret.damaged scores \| )"
+                                                R"(Could not open player.secret: [^.]+\. It was set aside as )"
+                                                R"(player.secret.damaged\.)"))
+            << NameOf(odd);
+    }
+}
+
+TEST_F(Storage, AWriteLongerThanItsReaderTakesIsRefusedAndLeavesTheFile) {
+    // Whether each was refused.
+    const std::function<bool()> writes[] = {
+        [&] { return !files.Write("save", "newer", 4); },
+        [&] {
+            files.WriteLater("save", "newer", 4);
+            files.WaitForWrites();
+            return files.Outcome("save", files.LastWriteOf("save")) == WriteOutcome::Failed;
+        },
+        // Bytes made on the writer's thread.
+        [&] {
+            files.WriteLater(
+                "save", [] { return std::string("newer"); }, 4, FileAccess::Default);
+            files.WaitForWrites();
+            return files.Outcome("save", files.LastWriteOf("save")) == WriteOutcome::Failed;
+        },
+    };
+    for (const auto& write : writes) {
+        ASSERT_TRUE(files.Write("save", "old", 4));
+        log.lines.clear();
+        EXPECT_TRUE(write());
+        EXPECT_EQ(OnDisk(files.PathOf("save")), "old");
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("save: its 5 bytes are more than the 4")));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
 }
 
 TEST_F(Storage, WritesGoInOrderAndOneNotBegunGivesWayToANewerOne) {

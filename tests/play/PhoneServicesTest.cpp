@@ -46,7 +46,9 @@ protected:
         Wait(1);
     }
 
-    platform::Image SharedPicture() { return platform::DecodePng(files.Read("groovavivar.png", MAX_PICTURE_FILE_BYTES).bytes).value(); }
+    platform::Image SharedPicture() {
+        return platform::DecodePng(files.Read("groovavivar.png", MAX_PICTURE_FILE_BYTES).bytes).value();
+    }
 };
 
 TEST_F(PhoneServicesTest, SigningInCatchesUpOnAchievementsAndBestScoresAreKept) {
@@ -83,14 +85,20 @@ TEST_F(PhoneServicesTest, WhatIsNoFileOfTheStandInsHoldsUpNothingAndMakesWayForT
         LeaderboardManager::SubmitCarsPassed(31);
         platform::Analytics::Send("Count", {{"number", 7}});
         Quit();
-        const std::string log = files.Read(platform::LocalAnalytics::FILE_NAME, platform::LocalAnalytics::MAX_BYTES).bytes;
-        return fmt::format("{} {}\n{}", files.Read("scores.txt", StandInGames::MAX_FILE_BYTES).bytes.find(score) != std::string::npos,
-                           log.ends_with("name=Count number=7\n"), log);
+        const std::string log =
+            files.Read(platform::LocalAnalytics::FILE_NAME, platform::LocalAnalytics::MAX_BYTES).bytes;
+        return fmt::format(
+            "{} {}\n{}", files.Read("scores.txt", StandInGames::MAX_FILE_BYTES).bytes.find(score) != std::string::npos,
+            log.ends_with("name=Count number=7\n"), log);
     };
     for (const Odd odd : ALL_ODD) {
         for (const char* name : {"scores.txt", "analytics.log"})
             MakeOdd(files.PathOf(name), odd);
-        EXPECT_THAT(InChild(play), testing::StartsWith("true true\n")) << NameOf(odd);
+        const std::string said = InChild([&] {
+            BecomeAPlayer(files.folder());
+            return play();
+        });
+        EXPECT_THAT(said, testing::StartsWith("true true\n")) << NameOf(odd);
     }
 
     // Of a longer log the end is kept, from a whole line, as the game would have trimmed it.

@@ -46,7 +46,8 @@ protected:
     static std::vector<std::string> FilesWith(std::string_view text, const platform::Files& in) {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(in.folder())) {
-            if (const std::string name = entry.path().filename(); in.Read(name, ANY_BYTES).bytes.find(text) != std::string::npos)
+            if (const std::string name = entry.path().filename();
+                in.Read(name, ANY_BYTES).bytes.find(text) != std::string::npos)
                 names.push_back(name);
         }
         return names;
@@ -553,8 +554,65 @@ TEST_F(SaveFilesTest, WhatIsNoFileOfTheGamesIsTakenAsDamagedWithoutHoldingUpTheS
                 Write(name, text);
             for (const std::string& name : names)
                 MakeOdd(folder / name, odd);
-            EXPECT_EQ(InChild([&] { return start(names); }), expected);
+            EXPECT_EQ(InChild([&] {
+                          BecomeAPlayer(folder);
+                          return start(names);
+                      }),
+                      expected);
         }
+    }
+}
+
+TEST_F(SaveFilesTest, WhatCannotBeOpenedIsSetAsideBeforeASaveCouldReplaceIt) {
+    SaveBuilder().Glim(50).Write();
+    LoadWithCloudCopy();
+    SaveEverything();
+    // The backup holds what loaded, and the main file and the store a newer park.
+    Core::playerData->glim = 777;
+    keyValueStore.SetInt("TipIndex", 5);
+    SaveEverything();
+    Stop();
+    files.WaitForWrites();
+    const std::filesystem::path folder = files.folder();
+    std::map<std::string, std::string> good;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        good[entry.path().filename()] = Read(entry.path().filename().string());
+
+    const auto glimOf = [&](const std::string& name) { return GetInt(SavedRecord(name, "PlayerData"), "glim"); };
+    const std::tuple<std::vector<std::string>, int> cases[] = {
+        {{"global.data"}, 50},
+        {{"preferences.json"}, 777},
+        {{"global.data", "preferences.json"}, 50},
+    };
+    for (const auto& [names, glimShown] : cases) {
+        SCOPED_TRACE(fmt::format("{} of mode 0", fmt::join(names, " and ")));
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove_all(entry.path());
+        for (const auto& [name, text] : good)
+            Write(name, text);
+        for (const std::string& name : names)
+            MakeOdd(folder / name, Odd::Forbidden, good[name]);
+        const std::string said = InChild([&] {
+            BecomeAPlayer(folder);
+            const StateHost host(folder);
+            GameState game;
+            const int glim = Core::playerData->glim;
+            game.Save();
+            for (platform::BackgroundWork* work : platform::BackgroundWork::all())
+                work->Flush();
+            for (platform::BackgroundWork* work : platform::BackgroundWork::all())
+                work->Settle();
+            return fmt::format("{} glim", glim);
+        });
+        EXPECT_EQ(said, fmt::format("{} glim", glimShown));
+        // The newer park and the store's values are still on the disk, set aside where they could not be read.
+        std::vector<std::string> with777;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (const std::string name = entry.path().filename(); name.starts_with("global") && glimOf(name) == 777)
+                with777.push_back(name);
+        }
+        EXPECT_THAT(with777, Not(IsEmpty()));
+        EXPECT_THAT(FilesWith("TipIndex"), Not(IsEmpty()));
     }
 }
 

@@ -331,13 +331,15 @@ TEST_F(OnlineTest, AParkBroughtBackOverAnotherPlayersSaltRegistersAfresh) {
     Pause();
     server.Take("/sync/push/kj/P0/");
     Kill();
-    const std::string copies[] = {files.Read("global.data", DataManager::MAX_FILE_BYTES).bytes, files.Read("local.data", DataManager::MAX_FILE_BYTES).bytes};
+    const std::string copies[] = {files.Read("global.data", DataManager::MAX_FILE_BYTES).bytes,
+                                  files.Read("local.data", DataManager::MAX_FILE_BYTES).bytes};
 
     LoseDataFolder();
     Start();
     Answer(server.Take("/register/kj/"), R"({"player_id":"PB","player_ss":"b"})");
     Kill();
-    ASSERT_TRUE(files.Write("global.data", copies[0], DataManager::MAX_FILE_BYTES) && files.Write("local.data", copies[1], DataManager::MAX_FILE_BYTES));
+    ASSERT_TRUE(files.Write("global.data", copies[0], DataManager::MAX_FILE_BYTES) &&
+                files.Write("local.data", copies[1], DataManager::MAX_FILE_BYTES));
 
     Start();
     Answer(server.Take("/register/kj/"), R"({"player_id":"P1","player_ss":"s"})");
@@ -354,7 +356,8 @@ TEST_F(OnlineTest, ASaltStoredAloneIsTheSavedPlayersAndIsStoredAgainWithItsId) {
     StartAs(Identity::Registered);
     for (const char* path : {"/sync/current_version/kj/P1/", "/get_items/kj/P1/"})
         EXPECT_TRUE(IsSigned(server.Take(path))) << path;
-    EXPECT_EQ(ParseJson(files.Read(platform::FileSecretStore::FILE_NAME, platform::SecretStore::MAX_BYTES).bytes), Json({{"id", "P1"}, {"salt", "s"}}));
+    EXPECT_EQ(ParseJson(files.Read(platform::FileSecretStore::FILE_NAME, platform::SecretStore::MAX_BYTES).bytes),
+              Json({{"id", "P1"}, {"salt", "s"}}));
     Kill();
 
     SaveBuilder().TutorialsDone().Edit([] { Core::settingsData->playerID = "P2"; }).Write();
