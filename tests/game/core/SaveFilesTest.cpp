@@ -35,10 +35,36 @@ protected:
     /// Saves as a pause does: up to the disk.
     void SaveEverything() {
         state->Save();
+        FlushAndSettle();
+    }
+
+    /// What a pause does after the save.
+    static void FlushAndSettle() {
         for (platform::BackgroundWork* work : platform::BackgroundWork::all())
             work->Flush();
         for (platform::BackgroundWork* work : platform::BackgroundWork::all())
             work->Settle();
+    }
+
+    /// Ends the game, once all is on the disk, and gives what each file of the folder holds.
+    std::map<std::string, std::string> StopAndTakeFiles() {
+        Stop();
+        files.WaitForWrites();
+        std::map<std::string, std::string> taken;
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder()))
+            taken[entry.path().filename()] = Read(entry.path().filename().string());
+        return taken;
+    }
+
+    /// Puts those files back in place of all in the folder, with odd ones under `names`. A file of mode 0000 holds
+    /// what was there.
+    void PutBack(std::map<std::string, std::string> taken, const std::vector<std::string>& names, Odd odd) {
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder()))
+            std::filesystem::remove_all(entry.path());
+        for (const auto& [name, text] : taken)
+            Write(name, text);
+        for (const std::string& name : names)
+            MakeOdd(files.PathOf(name), odd, taken[name]);
     }
 
     /// The names of the files that hold a text.
@@ -500,12 +526,8 @@ TEST_F(SaveFilesTest, WhatIsNoFileOfTheGamesIsTakenAsDamagedWithoutHoldingUpTheS
     Core::settingsData->playerID = "P1";
     Core::settingsData->SetPlayerSalt("old-salt");
     SaveEverything();
-    Stop();
-    files.WaitForWrites();
+    const std::map<std::string, std::string> good = StopAndTakeFiles();
     const std::filesystem::path folder = files.folder();
-    std::map<std::string, std::string> good;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        good[entry.path().filename()] = Read(entry.path().filename().string());
 
     // A start of its own, whose store and secret read the folder again; then a save, and a new salt kept.
     const auto start = [&](const std::vector<std::string>& names) {
@@ -523,10 +545,7 @@ TEST_F(SaveFilesTest, WhatIsNoFileOfTheGamesIsTakenAsDamagedWithoutHoldingUpTheS
                                                                       : "unanswered");
         game.Save();
         settings.SetPlayerSalt("fresh-salt");
-        for (platform::BackgroundWork* work : platform::BackgroundWork::all())
-            work->Flush();
-        for (platform::BackgroundWork* work : platform::BackgroundWork::all())
-            work->Settle();
+        FlushAndSettle();
         const platform::FileSecretStore again(host.files);
         said += fmt::format(", then {}", settings.playerSalt());
         for (const std::string& name : names) {
@@ -548,12 +567,7 @@ TEST_F(SaveFilesTest, WhatIsNoFileOfTheGamesIsTakenAsDamagedWithoutHoldingUpTheS
     for (const Odd odd : ALL_ODD) {
         for (const auto& [names, expected] : places) {
             SCOPED_TRACE(fmt::format("{} as {}, first of {}", NameOf(odd), names[0], names.size()));
-            for (const auto& entry : std::filesystem::directory_iterator(folder))
-                std::filesystem::remove_all(entry.path());
-            for (const auto& [name, text] : good)
-                Write(name, text);
-            for (const std::string& name : names)
-                MakeOdd(folder / name, odd);
+            PutBack(good, names, odd);
             EXPECT_EQ(InChild([&] {
                           BecomeAPlayer(folder);
                           return start(names);
@@ -571,12 +585,8 @@ TEST_F(SaveFilesTest, WhatCannotBeOpenedIsSetAsideBeforeASaveCouldReplaceIt) {
     Core::playerData->glim = 777;
     keyValueStore.SetInt("TipIndex", 5);
     SaveEverything();
-    Stop();
-    files.WaitForWrites();
+    const std::map<std::string, std::string> good = StopAndTakeFiles();
     const std::filesystem::path folder = files.folder();
-    std::map<std::string, std::string> good;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        good[entry.path().filename()] = Read(entry.path().filename().string());
 
     const auto glimOf = [&](const std::string& name) { return GetInt(SavedRecord(name, "PlayerData"), "glim"); };
     const std::tuple<std::vector<std::string>, int> cases[] = {
@@ -586,22 +596,14 @@ TEST_F(SaveFilesTest, WhatCannotBeOpenedIsSetAsideBeforeASaveCouldReplaceIt) {
     };
     for (const auto& [names, glimShown] : cases) {
         SCOPED_TRACE(fmt::format("{} of mode 0", fmt::join(names, " and ")));
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            std::filesystem::remove_all(entry.path());
-        for (const auto& [name, text] : good)
-            Write(name, text);
-        for (const std::string& name : names)
-            MakeOdd(folder / name, Odd::Forbidden, good[name]);
+        PutBack(good, names, Odd::Forbidden);
         const std::string said = InChild([&] {
             BecomeAPlayer(folder);
             const StateHost host(folder);
             GameState game;
             const int glim = Core::playerData->glim;
             game.Save();
-            for (platform::BackgroundWork* work : platform::BackgroundWork::all())
-                work->Flush();
-            for (platform::BackgroundWork* work : platform::BackgroundWork::all())
-                work->Settle();
+            FlushAndSettle();
             return fmt::format("{} glim", glim);
         });
         EXPECT_EQ(said, fmt::format("{} glim", glimShown));
