@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopOptions.h"
 
+#include "platform/storage/Settings.h"
+
 #include <CLI/CLI.hpp>
 
 namespace platform {
@@ -27,7 +29,7 @@ std::string CheckLink(const std::string& text) {
 
 std::optional<DesktopOptions> ParseDesktopOptions(int argc, char** argv) {
     std::string dataFolder = UserFolder("XDG_DATA_HOME", ".local/share");
-    std::string settingsFile = UserFolder("XDG_CONFIG_HOME", ".config") / "settings.toml";
+    std::string settingsFile = UserFolder("XDG_CONFIG_HOME", ".config") / SETTINGS_FILE_NAME;
     std::string link;
 
     CLI::App parser("Groova Vivar: an animal park in the sky.", ProgramName(argc, argv));

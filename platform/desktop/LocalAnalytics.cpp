@@ -17,20 +17,25 @@ constexpr int FRAMES_BEFORE_WRITE = 10 * FrameClock::FRAMES_PER_SECOND;
 
 LocalAnalytics::LocalAnalytics(Files& files) : _files(files) {
     // What is no regular file makes way for the log.
-    _log = files.ReadEndOrSetAside(FILE_NAME, MAX_BYTES + 1).bytes;
+    std::string& log = _log->text;
+    log = files.ReadEndOrSetAside(FILE_NAME, MAX_BYTES + 1).bytes;
     // A longer log is cut to the end that the game would have kept, less the line that the cut went through.
-    if (_log.size() > MAX_BYTES) {
-        const std::size_t cut = _log.find('\n');
-        _log.erase(0, cut == std::string::npos ? cut : cut + 1);
+    if (log.size() > MAX_BYTES) {
+        const std::size_t cut = log.find('\n');
+        log.erase(0, cut == std::string::npos ? cut : cut + 1);
     }
 }
 
 void LocalAnalytics::Record(const Event& event) {
+    std::string line;
     for (const auto& [key, value] : event.Keyed())
-        _log += fmt::format("{}={} ", key, ToText(value));
-    _log.back() = '\n';
-    if (_log.size() > MAX_BYTES)
-        _log.erase(0, _log.find('\n', _log.size() - MAX_BYTES) + 1);
+        line += fmt::format("{}={} ", key, ToText(value));
+    line.back() = '\n';
+    const std::lock_guard lock(_log->mutex);
+    std::string& log = _log->text;
+    log += line;
+    if (log.size() > MAX_BYTES)
+        log.erase(0, log.find('\n', log.size() - MAX_BYTES) + 1);
     _hasChanged = true;
 }
 
@@ -44,8 +49,15 @@ void LocalAnalytics::DeliverReplies() {
 void LocalAnalytics::Flush() {
     if (!_hasChanged || (++_framesUnwritten < FRAMES_BEFORE_WRITE && !_isPaused))
         return;
-    // Nothing depends on the log, so a failed write is left for the next event to make good.
-    (void)_files.Write(FILE_NAME, _log, MAX_BYTES);
+    // Nothing depends on the log, so a failed write is left for the next event to make good. The frame copies none of
+    // it: the writer takes the lines as they stand when it comes to them, which may be a few more.
+    _files.WriteLater(
+        FILE_NAME,
+        [log = _log] {
+            const std::lock_guard lock(log->mutex);
+            return log->text;
+        },
+        MAX_BYTES, FileAccess::Default);
     _hasChanged = false;
     _framesUnwritten = 0;
 }

@@ -3,6 +3,9 @@
 #include "platform/desktop/Analytics.h"
 #include "platform/host/BackgroundWork.h"
 
+#include <memory>
+#include <mutex>
+
 namespace platform {
 
 class Files;
@@ -26,8 +29,14 @@ private:
     void HandlePause() override { _isPaused = true; }
     void HandleResume() override { _isPaused = false; }
 
+    /// The latest lines, which the files' writer copies on its own thread when it comes to the log.
+    struct Lines {
+        std::mutex mutex;
+        std::string text;
+    };
+
     Files& _files;
-    std::string _log;
+    std::shared_ptr<Lines> _log = std::make_shared<Lines>();
     std::vector<PageReply> _lookups;
     bool _hasChanged = false;
     bool _isPaused = false;

@@ -18,16 +18,16 @@ void FileSecretStore::SetSecret(const std::string& secret) {
 
 void WriteSecretFile(Files& files, const std::string& secret) {
     const char* name = FileSecretStore::FILE_NAME;
-    const auto write = [&] {
-        return secret.empty() ? files.Delete(name)
-                              : files.Write(name, secret, SecretStore::MAX_BYTES, FileAccess::OwnerOnly);
-    };
-    FileResult result = write();
     // A folder of the name can be neither read nor replaced. Set aside, it makes way for the secret.
-    if (!result && files.IsFolder(name) && files.SetAside(name, fmt::format("{} is a folder", name)))
-        result = write();
-    if (!result)
-        LogLine(result.error);
+    if (files.IsFolder(name))
+        (void)files.SetAside(name, fmt::format("{} is a folder", name));
+    // A save that names the player signs with this secret, so every save handed over after it lands after it, even one
+    // whose older write still waits. A failure is logged by the writer, and the saves go on: this run signs with the
+    // secret in memory, and a start that finds none for the saved player registers it afresh.
+    if (secret.empty())
+        files.DeleteLater(name, WriteOrder::BeforeLaterWrites);
+    else
+        files.WriteLater(name, secret, SecretStore::MAX_BYTES, FileAccess::OwnerOnly, WriteOrder::BeforeLaterWrites);
 }
 
 std::optional<std::string> ReadSecretFile(Files& files) {

@@ -48,7 +48,8 @@ private:
     bool _hasAnswered;
 };
 
-/// Replaces the secret's file, or deletes it for an empty secret. A failure is logged.
+/// Hands over to the files' writer the secret's file, or its deletion for an empty secret, to land before any write
+/// handed over after it. A failure is logged.
 void WriteSecretFile(Files& files, const std::string& secret);
 /// The secret's file, or nothing when it opened but could not be read.
 std::optional<std::string> ReadSecretFile(Files& files);

@@ -22,17 +22,23 @@ FileWriter::~FileWriter() {
 }
 
 std::uint64_t FileWriter::Add(std::string_view name, MakeBytes makeBytes, std::size_t maxBytes, FileAccess access,
-                              FileCalls calls) {
+                              FileCalls calls, WriteOrder order) {
     std::uint64_t number = 0;
     {
         const std::lock_guard lock(_mutex);
         number = ++_writesHandedOver;
-        Job job{std::string(name), std::move(makeBytes), maxBytes, access, std::move(calls), number};
+        Job job{std::string(name), std::move(makeBytes), maxBytes, access, std::move(calls), number, order};
         const auto older = std::ranges::find(_waiting, name, &Job::name);
-        if (older != _waiting.end())
-            *older = std::move(job);
-        else
+        // In the older one's place, the newer would start before a write that must land before it, so it goes last.
+        const auto mustLandFirst = [](const Job& between) { return between.order == WriteOrder::BeforeLaterWrites; };
+        if (older == _waiting.end()) {
             _waiting.push_back(std::move(job));
+        } else if (std::any_of(std::next(older), _waiting.end(), mustLandFirst)) {
+            _waiting.erase(older);
+            _waiting.push_back(std::move(job));
+        } else {
+            *older = std::move(job);
+        }
         _progress[std::string(name)].handedOver = number;
     }
     _changed.notify_all();
@@ -107,6 +113,8 @@ void FileWriter::Run() {
 
 FileResult FileWriter::Write(const Job& job) {
     try {
+        if (!job.makeBytes)
+            return job.calls.Remove(job.name);
         const std::string bytes = job.makeBytes();
         if (bytes.size() > job.maxBytes)
             return TooLongToWrite(job.name, bytes.size(), job.maxBytes);

@@ -14,11 +14,12 @@
 namespace platform {
 
 /// A thread that replaces whole files, so that the game thread need not wait for the disk. It writes in the order of
-/// handing over, one file at a time, and a write that has not begun gives way to a newer one of the same file. A
-/// failure is logged on the game thread, before the next frame or when the host waits at a pause.
+/// handing over, one file at a time, and a write that has not begun gives way to a newer one of the same file, which
+/// takes its place in line unless a write between them must land before all that follow it. A failure is logged on
+/// the game thread, before the next frame or when the host waits at a pause.
 class FileWriter final : private BackgroundWork {
 public:
-    /// Runs on the writer thread, so it must own all that it uses.
+    /// Runs on the writer thread, so it must own all that it uses. An empty one deletes the file.
     using MakeBytes = std::function<std::string()>;
 
     FileWriter();
@@ -28,7 +29,7 @@ public:
     /// Gives the write's number: the first is 1, and each one handed over after it has a higher one. Bytes made longer
     /// than `maxBytes` fail the write, and leave the file as it was.
     std::uint64_t Add(std::string_view name, MakeBytes makeBytes, std::size_t maxBytes, FileAccess access,
-                      FileCalls calls);
+                      FileCalls calls, WriteOrder order = WriteOrder::Loose);
     /// Waits until no write of the file is waiting or under way.
     void WaitFor(std::string_view name);
     /// The number of the last write of the file handed over, or 0.
@@ -50,6 +51,7 @@ private:
         FileAccess access;
         FileCalls calls;
         std::uint64_t number;
+        WriteOrder order;
     };
     /// Of one file, by write number. A file's writes end in the order of their numbers.
     struct Progress {

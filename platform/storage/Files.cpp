@@ -146,11 +146,7 @@ FileResult Files::Write(std::string_view name, std::string_view bytes, std::size
 
 FileResult Files::Delete(std::string_view name) {
     WaitFor(name);
-    const auto path = PathOf(name);
-    const FileCalls calls = Calls();
-    if (calls.Attempt(FileStep::Remove, name, [&] { return ::unlink(path.c_str()); }) < 0)
-        return errno == ENOENT ? FileResult() : FileFailure("delete", name);
-    return calls.SyncFolder(name);
+    return Calls().Remove(name);
 }
 
 FileResult Files::DeleteLeftovers(std::string_view name) {
@@ -212,16 +208,21 @@ std::string Files::UnusedName(const std::string& name) const {
     return candidate;
 }
 
-void Files::WriteLater(std::string_view name, std::string bytes, std::size_t maxBytes, FileAccess access) {
+void Files::WriteLater(std::string_view name, std::string bytes, std::size_t maxBytes, FileAccess access,
+                       WriteOrder order) {
     WriteLater(
-        name, [bytes = std::move(bytes)]() mutable { return std::move(bytes); }, maxBytes, access);
+        name, [bytes = std::move(bytes)]() mutable { return std::move(bytes); }, maxBytes, access, order);
 }
 
 void Files::WriteLater(std::string_view name, std::function<std::string()> makeBytes, std::size_t maxBytes,
-                       FileAccess access) {
+                       FileAccess access, WriteOrder order) {
     if (!_writer)
         _writer = std::make_unique<FileWriter>();
-    _writer->Add(name, std::move(makeBytes), maxBytes, access, Calls());
+    _writer->Add(name, std::move(makeBytes), maxBytes, access, Calls(), order);
+}
+
+void Files::DeleteLater(std::string_view name, WriteOrder order) {
+    WriteLater(name, FileWriter::MakeBytes(), 0, FileAccess::Default, order);
 }
 
 std::uint64_t Files::LastWriteOf(std::string_view name) const {

@@ -35,6 +35,14 @@ enum class FileAccess { Default, OwnerOnly };
 /// How a write handed over to `Files::WriteLater` has gone.
 enum class WriteOutcome { Pending, Landed, Failed };
 
+/// Whether a write handed over to `Files::WriteLater` may be overtaken by those handed over after it.
+enum class WriteOrder {
+    /// A newer write of another file that takes the place of an older one, still waiting, may land first.
+    Loose,
+    /// Every write handed over after it starts only once it has ended, as a file that the others name must land first.
+    BeforeLaterWrites,
+};
+
 /// The system calls that `Files` is made of.
 enum class FileStep { Open, Read, Write, Sync, Close, Rename, SyncFolder, Remove, List };
 
@@ -92,14 +100,17 @@ public:
     std::string UnusedName(const std::string& name) const;
 
     /// Replaces the file as `Write` does, on a thread of its own, so that the caller does not wait for the disk. The
-    /// writes go in the order of handing over, and one that has not begun gives way to a newer one of the same file.
+    /// writes go in the order of handing over, and one that has not begun gives way to a newer one of the same file,
+    /// which takes its place in line unless a write between them was handed over with `WriteOrder::BeforeLaterWrites`.
     /// Every other call about the file waits for its write, and so sees what was last handed over. A failure is
     /// logged in a later frame, or at the pause; more than `maxBytes` fail so, and leave the file as it was.
     void WriteLater(std::string_view name, std::string bytes, std::size_t maxBytes,
-                    FileAccess access = FileAccess::Default);
+                    FileAccess access = FileAccess::Default, WriteOrder order = WriteOrder::Loose);
     /// The same, with bytes that `makeBytes` makes on the writer's thread, and which it must own all it uses for.
     void WriteLater(std::string_view name, std::function<std::string()> makeBytes, std::size_t maxBytes,
-                    FileAccess access);
+                    FileAccess access, WriteOrder order = WriteOrder::Loose);
+    /// Deletes the file as `Delete` does, on the writer's thread, in its place among the writes handed over.
+    void DeleteLater(std::string_view name, WriteOrder order = WriteOrder::Loose);
     /// The number of the last write of the file handed over to `WriteLater`, or 0. Later writes have higher numbers.
     std::uint64_t LastWriteOf(std::string_view name) const;
     /// Whether the write of that number has landed on the disk, without waiting for it: one that gave way to a newer

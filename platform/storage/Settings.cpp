@@ -1,14 +1,13 @@
 #include "platform/storage/Settings.h"
 
 #include "platform/Log.h"
+#include "platform/storage/RegularFile.h"
 
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -116,14 +115,12 @@ SettingValues ParseSettings(std::string_view toml, std::string_view sourceName) 
 }
 
 SettingValues LoadSettings(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file))
+    const RegularFileRead read = ReadRegularFile(file, {.maxBytes = SETTINGS_MAX_BYTES});
+    if (read.IsMissing())
         return {};
-    const std::ifstream stream(file);
-    if (!stream || std::filesystem::is_directory(file))
-        throw std::runtime_error(fmt::format("Could not read {}", file.string()));
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return ParseSettings(text.view(), file.string());
+    if (!read)
+        throw std::runtime_error(read.error);
+    return ParseSettings(read.bytes, file.string());
 }
 
 } // namespace platform

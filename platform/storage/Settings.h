@@ -3,11 +3,16 @@
 #include "platform/Service.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+/// The settings file's name in its folder, and the most that it may hold: some hundred times what every setting needs.
+constexpr std::string_view SETTINGS_FILE_NAME = "settings.toml";
+constexpr std::size_t SETTINGS_MAX_BYTES = 64 * 1024;
 
 /// What the settings file can set, with the defaults. A new setting takes a member here, a line in `ReadValues` and
 /// one in settings.example.toml.
@@ -72,7 +77,9 @@ struct SettingValues {
 
 /// Reads settings from TOML. Throws one plain line when it is malformed, and logs keys that mean nothing.
 SettingValues ParseSettings(std::string_view toml, std::string_view sourceName = "settings");
-/// As `ParseSettings`; a file that is not there gives the defaults.
+/// As `ParseSettings`; a file that is not there gives the defaults. What is there but cannot be opened, is no regular
+/// file or is longer than `SETTINGS_MAX_BYTES` throws one plain line that names it, at once and whatever it is. The
+/// file stays as it is: it is the player's.
 SettingValues LoadSettings(const std::filesystem::path& file);
 
 /// The settings in force: `Settings::Get().online.syncUrl`.

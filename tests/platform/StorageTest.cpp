@@ -184,6 +184,41 @@ TEST_F(Storage, WritesGoInOrderAndOneNotBegunGivesWayToANewerOne) {
         EXPECT_EQ(OnDisk(files.PathOf(name)), bytes);
 }
 
+TEST_F(Storage, TheSecretLandsBeforeEveryWriteHandedOverAfterItWhateverWaitsBeforeIt) {
+    const std::string secretFile = FileSecretStore::FILE_NAME;
+    // The secret, or its deletion, and whether its write fails.
+    for (const auto& [secret, isFailing] : {std::pair("salt", false), {"", false}, {"salt", true}}) {
+        SCOPED_TRACE(testing::Message() << '"' << secret << '"' << (isFailing ? ", failing" : ""));
+        std::binary_semaphore hasBegun(0);
+        std::binary_semaphore mayGoOn(0);
+        std::vector<std::string> changed;
+        files.shouldFail = [&](FileStep step, std::string_view name) {
+            if (step == FileStep::Open || step == FileStep::Remove)
+                changed.emplace_back(name);
+            if (name == "held" && step == FileStep::Open) {
+                hasBegun.release();
+                mayGoOn.acquire();
+            }
+            return isFailing && name == secretFile;
+        };
+        files.WriteLater("held", "h", BOUND);
+        hasBegun.acquire();
+        files.WriteLater("global.data", "the old player", BOUND);
+        WriteSecretFile(files, secret);
+        files.WriteLater("global.data", "the new player", BOUND);
+        mayGoOn.release();
+        files.WaitForWrites();
+        files.shouldFail = nullptr;
+        EXPECT_THAT(changed, ElementsAre("held", secretFile, "global.data"));
+        EXPECT_EQ(OnDisk(files.PathOf("global.data")), "the new player");
+        EXPECT_EQ(files.Exists(secretFile), *secret && !isFailing);
+        EXPECT_EQ(std::ranges::any_of(
+                      log.lines, [&](const std::string& line) { return line.find(secretFile) != std::string::npos; }),
+                  isFailing);
+        log.lines.clear();
+    }
+}
+
 TEST_F(Storage, EveryOtherCallAboutAFileWaitsForItsWrite) {
     const std::string large(4'000'000, 'x');
     ASSERT_TRUE(files.Write("old", "old", BOUND));

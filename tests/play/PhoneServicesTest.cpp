@@ -1,3 +1,4 @@
+#include "game/core/records/SettingsData.h"
 #include "game/services/bridges/NativeBridges.h"
 #include "game/services/promotion/CrossPromoManager.h"
 #include "game/services/scores/LeaderboardManager.h"
@@ -8,13 +9,21 @@
 #include "game/ui/toasts/ToastManager.h"
 #include "game/ui/widgets/PictureFile.h"
 #include "platform/desktop/LocalAnalytics.h"
+#include "platform/host/BackgroundWork.h"
 #include "platform/phone/NativePlugins.h"
+#include "platform/phone/ShareSheet.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/SaveBuilder.h"
 #include "tools/drive/Commands.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -183,6 +192,82 @@ TEST_F(PhoneServicesTest, TheShareSheetOpensOnlyForAPictureThatWasSaved) {
     EXPECT_THAT(Reported("share", "path"), IsEmpty());
     EXPECT_TRUE(hasCompleted);
     EXPECT_TRUE(Core::toastManager->isVisible());
+}
+
+TEST_F(PhoneServicesTest, ThePictureIsWrittenOffTheFrameAndSharedOnceItIsOnTheDisk) {
+    /// Opens nothing, and notes what the file held on the disk when it was asked to open.
+    struct Sheet final : platform::ShareSheet {
+        void Open(const Content& content) override {
+            std::ifstream stream(content.filePath, std::ios::binary);
+            onDisk.emplace_back(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        }
+        std::vector<std::string> onDisk;
+    };
+    /// Holds the writer until the frame has ended, as a busy disk would.
+    struct BusyDisk final : platform::BackgroundWork {
+        void Flush() override {
+            const std::lock_guard lock(mutex);
+            hasFrameEnded = true;
+            ended.notify_all();
+        }
+        void AwaitFrameEnd() {
+            std::unique_lock lock(mutex);
+            ended.wait(lock, [this] { return hasFrameEnded; });
+        }
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool hasFrameEnded = false;
+    };
+    StartWith80Animals();
+    Sheet sheet;
+    BusyDisk disk;
+    const std::thread::id gameThread = std::this_thread::get_id();
+    std::atomic<bool> isWrittenInAFrame = false;
+    files.shouldFail = [&](platform::FileStep step, std::string_view name) {
+        if (name != "groovavivar.png" || step != platform::FileStep::Open)
+            return false;
+        if (std::this_thread::get_id() == gameThread)
+            isWrittenInAFrame = true;
+        else
+            disk.AwaitFrameEnd();
+        return false;
+    };
+    std::optional<std::size_t> sheetsBeforeCompletion;
+    SharingManager::Share("groovavivar", "Look!",
+                          {Core::instance, [&] { sheetsBeforeCompletion = sheet.onDisk.size(); }});
+    Frames(2);
+    EXPECT_FALSE(isWrittenInAFrame);
+    ASSERT_THAT(sheet.onDisk, ElementsAre(testing::StartsWith("\x89PNG")));
+    EXPECT_EQ(sheetsBeforeCompletion, 1u);
+    EXPECT_TRUE(Core::toastManager->isVisible());
+    files.shouldFail = nullptr;
+    files.WaitForWrites();
+}
+
+TEST_F(PhoneServicesTest, NoFrameWaitsForTheDiskForTheScoresTheLogOrTheSecret) {
+    StartWith80Animals();
+    SignIn();
+    const std::thread::id gameThread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::set<std::string, std::less<>> syncedInAFrame;
+    std::set<std::string, std::less<>> syncedByTheWriter;
+    files.shouldFail = [&](platform::FileStep step, std::string_view name) {
+        if (step == platform::FileStep::Sync || step == platform::FileStep::SyncFolder) {
+            const std::lock_guard lock(mutex);
+            (std::this_thread::get_id() == gameThread ? syncedInAFrame : syncedByTheWriter).emplace(name);
+        }
+        return false;
+    };
+    LeaderboardManager::SubmitCarsPassed(31);
+    platform::Analytics::Send("Count", {{"number", 7}});
+    Core::settingsData->SetPlayerSalt("pepper");
+    Wait(11);
+    Core::settingsData->SetPlayerSalt("");
+    Frames(1);
+    files.shouldFail = nullptr;
+    files.WaitForWrites();
+    EXPECT_THAT(syncedInAFrame, IsEmpty());
+    EXPECT_THAT(syncedByTheWriter, testing::IsSupersetOf({"scores.txt", "analytics.log", "player.secret"}));
 }
 
 TEST_F(PhoneServicesTest, ProtectedModeSharesNothing) {

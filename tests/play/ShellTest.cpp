@@ -18,6 +18,8 @@
 #include "tests/support/SaveBuilder.h"
 #include "tests/support/SavedRecord.h"
 
+#include <fstream>
+
 using testing::ElementsAre;
 
 namespace {
@@ -71,6 +73,47 @@ TEST_F(Shell, AnEmptyFolderStartsTheParkAndItsQuitWritesBothFiles) {
     EXPECT_FALSE(isRunning());
     EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "0");
     EXPECT_EQ(SavedRecord("local.data", "SettingsData")["sfxOn"], true);
+}
+
+TEST_F(Shell, ASaveAndTheStoreKeptElsewhereThroughLinksStayThere) {
+    namespace fs = std::filesystem;
+    StartPark([](SaveBuilder& save) { save.Coins(7); });
+    Quit();
+    // Named from the top, as the test is a temporary folder itself.
+    const ::TemporaryFolder elsewhere;
+    const auto onDisk = [](const fs::path& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    const fs::path park = elsewhere.path() / "park.data";
+    const fs::path store = elsewhere.path() / "store.json";
+    const std::pair<std::string_view, fs::path> linked[] = {{"global.data", park},
+                                                            {platform::KeyValueStore::FILE_NAME, store}};
+    for (const auto& [name, kept] : linked) {
+        fs::copy_file(files.PathOf(name), kept);
+        fs::remove(files.PathOf(name));
+        fs::create_symlink(kept, files.PathOf(name));
+    }
+    const std::string storeBefore = onDisk(store);
+
+    Start();
+    Wait(0.5);
+    EXPECT_EQ(Core::playerData->coins, 7);
+    Core::playerData->coins = 77;
+    Back();
+    Expect("Quit game?");
+    Press("Ok!");
+    EXPECT_FALSE(isRunning());
+    for (const auto& [name, kept] : linked) {
+        std::error_code noLink;
+        EXPECT_EQ(fs::read_symlink(files.PathOf(name), noLink), kept) << name << " is no link";
+    }
+    EXPECT_EQ(ParseJson(GetString(ParseJson(onDisk(park)), "PlayerData"))["coins"], "77");
+    EXPECT_TRUE(onDisk(store) != storeBefore) << "The cloud-save copy holds the park of the quit";
+
+    Start();
+    Wait(0.5);
+    EXPECT_EQ(Core::playerData->coins, 77);
 }
 
 TEST_F(Shell, PopupsQueueInOrderAndADoubleTapAnswersOnlyOne) {

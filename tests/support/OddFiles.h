@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -12,7 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,12 +91,20 @@ inline std::size_t ResidentBytes() {
 }
 
 /// Runs `run` in a child process, and gives what it said, or why it said nothing: that it was held up far longer than
-/// any start, or that its memory grew by more than any start needs. This guard is all that is timed.
+/// any start, or that its memory grew by more than any start needs, or that there is no child. This guard is all that
+/// is timed.
 inline std::string InChild(const std::function<std::string()>& run) {
     std::array<int, 2> ends{};
-    if (::pipe(ends.data()) != 0)
-        return "no pipe";
+    // The test program has threads, and one of them may start another program meanwhile: it must not keep the pipe.
+    if (::pipe2(ends.data(), O_CLOEXEC) != 0)
+        return std::string("no pipe: ") + std::strerror(errno);
     const pid_t child = ::fork();
+    if (child < 0) {
+        const std::string why = std::string("no child: ") + std::strerror(errno);
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return why;
+    }
     if (child == 0) {
         ::close(ends[0]);
         std::atomic<bool> hasSaid = false;

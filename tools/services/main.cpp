@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 #include "platform/storage/FolderLock.h"
+#include "platform/storage/Settings.h"
 #include "tools/services/ContentHost.h"
 #include "tools/services/Server.h"
 #include "tools/services/SyncHost.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int DEFAULT_PORT = 8471;
 constexpr std::size_t SECRET_LENGTH = 64;
 constexpr std::string_view SECRET_FILE = "secret";
-constexpr std::string_view SETTINGS_FILE = "settings.toml";
 
 std::string GameSettings(const std::string& address, const std::string& secret) {
     return fmt::format("# Written by vivar-services at each start.\n[online]\nsync_url = \"{0}\"\nsecret = \"{1}\"\n"
@@ -31,9 +31,10 @@ void Run(Folder& folder, int port) {
     const ContentHost content(folder);
 
     const auto announce = [&](const std::string& address) {
-        folder.WriteText(SETTINGS_FILE, GameSettings(address, secret));
+        folder.WriteText(platform::SETTINGS_FILE_NAME, GameSettings(address, secret));
         Print(fmt::format("Listening on {}", address));
-        Print(fmt::format("Play with: groovavivar --settings {}", folder.files().PathOf(SETTINGS_FILE).string()));
+        Print(fmt::format("Play with: groovavivar --settings {}",
+                          folder.files().PathOf(platform::SETTINGS_FILE_NAME).string()));
     };
     Serve(port, announce, [&](const Request& request) {
         const auto reply = sync.Answer(request);

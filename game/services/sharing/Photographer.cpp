@@ -6,20 +6,18 @@
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/PictureFile.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
 #include "platform/storage/Files.h"
 
 namespace {
 
 constexpr float PIXELS_PER_POINT = 2;
 
-std::string CapturePng() {
+platform::Image Capture() {
     const auto side = [](float screenPixels) {
         return static_cast<int>(screenPixels / Vexlo::displayScale * PIXELS_PER_POINT);
     };
-    const platform::Image picture = Vexlo::instance->Capture(
-        *Vexlo::instance->camera(), side(Vexlo::screen->pixelWidth), side(Vexlo::screen->pixelHeight));
-    return platform::EncodePng(picture, platform::PngChannels::Rgb);
+    return Vexlo::instance->Capture(*Vexlo::instance->camera(), side(Vexlo::screen->pixelWidth),
+                                    side(Vexlo::screen->pixelHeight));
 }
 
 void ShowNotSaved() {
@@ -48,21 +46,40 @@ void Photographer::TakeScreenshotWithHUD(std::string fileName, ShareAction doSha
 }
 
 void Photographer::HandleLateUpdate() {
+    FinishDeveloped();
     if (_requests.empty())
         return;
-    for (const Request& request : std::exchange(_requests, {}))
-        DoTakeScreenshot(request);
+    for (Request& request : std::exchange(_requests, {}))
+        DoTakeScreenshot(std::move(request));
     Core::ShowHud();
 }
 
-void Photographer::DoTakeScreenshot(const Request& request) {
+void Photographer::DoTakeScreenshot(Request request) {
     platform::Files& files = platform::Files::Get();
-    const std::string name = request.fileName + ".png";
-    if (const platform::FileResult written = files.Write(name, CapturePng(), MAX_PICTURE_FILE_BYTES)) {
-        request.doShare(std::filesystem::absolute(files.PathOf(name)).string(), request.message);
-    } else {
-        platform::LogLine(written.error);
-        ShowNotSaved();
+    std::string name = request.fileName + ".png";
+    // Encoding takes longer than a frame has.
+    files.WriteLater(
+        name, [picture = Capture()] { return platform::EncodePng(picture, platform::PngChannels::Rgb); },
+        MAX_PICTURE_FILE_BYTES, platform::FileAccess::Default);
+    const std::uint64_t write = files.LastWriteOf(name);
+    _developing.emplace_back(std::move(name), write, std::move(request));
+}
+
+void Photographer::FinishDeveloped() {
+    // In the order taken, so that of two shares of the file the later one opens last.
+    while (!_developing.empty()) {
+        const platform::WriteOutcome outcome = _developing.front().write.outcome();
+        if (outcome == platform::WriteOutcome::Pending)
+            return;
+        const Request request = std::move(_developing.front().request);
+        _developing.pop_front();
+        // A failed write has been logged.
+        if (outcome == platform::WriteOutcome::Landed) {
+            const std::filesystem::path path = platform::Files::Get().PathOf(request.fileName + ".png");
+            request.doShare(std::filesystem::absolute(path).string(), request.message);
+        } else {
+            ShowNotSaved();
+        }
+        request.onComplete();
     }
-    request.onComplete();
 }

@@ -89,8 +89,8 @@ void StandInGames::KeepIfBest(std::string_view id, int value) {
     std::string text;
     for (const auto& [name, best] : _records)
         text += name + " " + std::to_string(best) + "\n";
-    if (const platform::FileResult written = platform::Files::Get().Write(FILE_NAME, text, MAX_FILE_BYTES); !written)
-        platform::LogLine(written.error);
+    // A failure is logged by the writer, and the next record writes the file whole again.
+    platform::Files::Get().WriteLater(FILE_NAME, std::move(text), MAX_FILE_BYTES);
 }
 
 void StandInGames::ShowLeaderboards() {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/storage/Files.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// How `ReadRegularFile` reads.
+struct RegularFileReading {
+    /// The most that the file may hold; with `isEndWanted`, the most of its end that is read.
+    std::size_t maxBytes = 0;
+    /// A longer file gives its last `maxBytes` bytes instead of being unfit.
+    bool isEndWanted = false;
+    /// What the errors call the file; its path when empty.
+    std::string_view name;
+    /// Runs each system call but the look at the file's kind: one that returns a negative number and sets errno when
+    /// it fails. Without one the call itself runs, again while a signal cuts it short.
+    std::function<long(FileStep, const std::function<long()>&)> attempt;
+};
+
+/// What `ReadRegularFile` gave.
+struct RegularFileRead {
+    std::string bytes;
+    /// Empty when the read worked, else one plain line that names the file and gives the reason.
+    std::string error;
+    /// errno of the system call that failed, or 0.
+    int errorNumber = 0;
+    /// What lies under the name is no regular file, or is longer than the bound.
+    bool isUnfit = false;
+
+    explicit operator bool() const { return error.empty(); }
+    /// Nothing lies under the name, or a link there leads nowhere.
+    bool IsMissing() const;
+};
+
+/// Reads only a regular file, and never waits for the other end of a pipe or becomes a terminal's, so that whatever
+/// lies under the name, the read is short and small: it takes at most one byte past the bound, even of a file that
+/// grows meanwhile. A file that is there but cannot be opened (no right to, a socket, a loop of links) gives the
+/// reason that errno gives.
+RegularFileRead ReadRegularFile(const std::filesystem::path& path, const RegularFileReading& how);
+
+} // namespace platform
