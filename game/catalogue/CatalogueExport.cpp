@@ -9,7 +9,7 @@ namespace {
 
 void WriteExport(std::string_view fileName, std::string_view text, std::string_view announcement) {
     platform::Files& files = platform::Files::Get();
-    const platform::FileResult result = files.Write(fileName, text);
+    const platform::FileResult result = files.Write(fileName, text, MAX_EXPORT_BYTES);
     platform::LogLine(result ? std::string(announcement) + files.PathOf(fileName).string() : result.error);
 }
 

@@ -16,14 +16,9 @@ constexpr int FRAMES_BEFORE_WRITE = 10 * FrameClock::FRAMES_PER_SECOND;
 } // namespace
 
 LocalAnalytics::LocalAnalytics(Files& files) : _files(files) {
-    FileResult read = files.ReadEnd(FILE_NAME, MAX_BYTES + 1);
     // What is no regular file makes way for the log.
-    if (read.isUnfit) {
-        const FileResult moved = files.MoveAside(FILE_NAME);
-        Log("{}. {}", read.error, moved ? "It was set aside." : moved.error);
-    }
     std::string& log = _log->text;
-    log = std::move(read.bytes);
+    log = files.ReadEndOrSetAside(FILE_NAME, MAX_BYTES + 1).bytes;
     // A longer log is cut to the end that the game would have kept, less the line that the cut went through.
     if (log.size() > MAX_BYTES) {
         const std::size_t cut = log.find('\n');
@@ -62,7 +57,7 @@ void LocalAnalytics::Flush() {
             const std::lock_guard lock(log->mutex);
             return log->text;
         },
-        FileAccess::Default);
+        MAX_BYTES, FileAccess::Default);
     _hasChanged = false;
     _framesUnwritten = 0;
 }

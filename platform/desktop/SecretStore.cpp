@@ -19,34 +19,24 @@ void FileSecretStore::SetSecret(const std::string& secret) {
 void WriteSecretFile(Files& files, const std::string& secret) {
     const char* name = FileSecretStore::FILE_NAME;
     // A folder of the name can be neither read nor replaced. Set aside, it makes way for the secret.
-    if (files.IsFolder(name)) {
-        const FileResult moved = files.MoveAside(name);
-        if (moved)
-            Log("{} was set aside", name);
-        else
-            LogLine(moved.error);
-    }
+    if (files.IsFolder(name))
+        (void)files.SetAside(name, fmt::format("{} is a folder", name));
     // A save that names the player signs with this secret, so every save handed over after it lands after it, even one
     // whose older write still waits. A failure is logged by the writer, and the saves go on: this run signs with the
     // secret in memory, and a start that finds none for the saved player registers it afresh.
     if (secret.empty())
         files.DeleteLater(name, WriteOrder::BeforeLaterWrites);
     else
-        files.WriteLater(name, secret, FileAccess::OwnerOnly, WriteOrder::BeforeLaterWrites);
+        files.WriteLater(name, secret, SecretStore::MAX_BYTES, FileAccess::OwnerOnly, WriteOrder::BeforeLaterWrites);
 }
 
-std::optional<std::string> ReadSecretFile(const Files& files) {
-    FileResult result = files.Read(FileSecretStore::FILE_NAME, SecretStore::MAX_BYTES);
-    if (result)
+std::optional<std::string> ReadSecretFile(Files& files) {
+    FileResult result = files.ReadOrSetAside(FileSecretStore::FILE_NAME, SecretStore::MAX_BYTES);
+    // What lies there and cannot be taken for the file holds no secret, as a damaged text holds none, and the next
+    // secret replaces it. Only a file that opened and then could not be read may still hold one.
+    if (result || result.isMissing || result.isUnfit)
         return std::move(result.bytes);
-    // What lies there holds no secret, as a damaged text holds none, and the next secret replaces it.
-    if (result.isUnfit) {
-        LogLine(result.error);
-        return "";
-    }
-    if (files.Exists(FileSecretStore::FILE_NAME))
-        return std::nullopt;
-    return "";
+    return std::nullopt;
 }
 
 } // namespace platform

@@ -43,15 +43,15 @@ private:
 
     Files& _files;
     std::string _secret;
-    /// False while the file is there but cannot be read. What is there but is no regular file of at most `MAX_BYTES`
-    /// holds no secret, and is replaced by the next.
+    /// False while the file opened but could not be read. What cannot be opened, or is no regular file of at most
+    /// `MAX_BYTES`, holds no secret: it is set aside, and the next secret takes its place.
     bool _hasAnswered;
 };
 
 /// Hands over to the files' writer the secret's file, or its deletion for an empty secret, to land before any write
 /// handed over after it. A failure is logged.
 void WriteSecretFile(Files& files, const std::string& secret);
-/// The secret's file, or nothing when it is a file that is there but cannot be read.
-std::optional<std::string> ReadSecretFile(const Files& files);
+/// The secret's file, or nothing when it opened but could not be read.
+std::optional<std::string> ReadSecretFile(Files& files);
 
 } // namespace platform

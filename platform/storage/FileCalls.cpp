@@ -23,6 +23,11 @@ FileResult FileFailure(std::string_view verb, std::string_view name) {
     return {.error = fmt::format("Could not {} {}: {}", verb, name, std::strerror(errno))};
 }
 
+FileResult TooLongToWrite(std::string_view name, std::size_t size, std::size_t maxBytes) {
+    return {.error = fmt::format("Did not write {}: its {} bytes are more than the {} that its reader takes", name,
+                                 size, maxBytes)};
+}
+
 long FileCalls::Attempt(FileStep step, std::string_view name, const std::function<long()>& call) const {
     if (shouldFail && shouldFail(step, name)) {
         errno = EIO;

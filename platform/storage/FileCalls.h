@@ -40,5 +40,7 @@ private:
 
 /// "Could not VERB NAME: " and the reason that errno gives.
 FileResult FileFailure(std::string_view verb, std::string_view name);
+/// Why a write of `size` bytes, more than the file's reader takes, was refused.
+FileResult TooLongToWrite(std::string_view name, std::size_t size, std::size_t maxBytes);
 
 } // namespace platform

@@ -21,13 +21,13 @@ FileWriter::~FileWriter() {
     ReportFailures();
 }
 
-std::uint64_t FileWriter::Add(std::string_view name, MakeBytes makeBytes, FileAccess access, FileCalls calls,
-                              WriteOrder order) {
+std::uint64_t FileWriter::Add(std::string_view name, MakeBytes makeBytes, std::size_t maxBytes, FileAccess access,
+                              FileCalls calls, WriteOrder order) {
     std::uint64_t number = 0;
     {
         const std::lock_guard lock(_mutex);
         number = ++_writesHandedOver;
-        Job job{std::string(name), std::move(makeBytes), access, std::move(calls), number, order};
+        Job job{std::string(name), std::move(makeBytes), maxBytes, access, std::move(calls), number, order};
         const auto older = std::ranges::find(_waiting, name, &Job::name);
         // In the older one's place, the newer would start before a write that must land before it, so it goes last.
         const auto mustLandFirst = [](const Job& between) { return between.order == WriteOrder::BeforeLaterWrites; };
@@ -119,7 +119,10 @@ FileResult FileWriter::Write(const Job& job) {
     try {
         if (!job.makeBytes)
             return job.calls.Remove(job.name);
-        return job.calls.Replace(job.name, job.makeBytes(), job.access);
+        const std::string bytes = job.makeBytes();
+        if (bytes.size() > job.maxBytes)
+            return TooLongToWrite(job.name, bytes.size(), job.maxBytes);
+        return job.calls.Replace(job.name, bytes, job.access);
     } catch (const std::exception& error) {
         return {.error = fmt::format("Could not write {}: {}", job.name, error.what())};
     }

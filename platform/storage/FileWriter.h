@@ -26,9 +26,10 @@ public:
     /// Ends every write that was handed over, then the thread.
     ~FileWriter();
 
-    /// Gives the write's number: the first is 1, and each one handed over after it has a higher one.
-    std::uint64_t Add(std::string_view name, MakeBytes makeBytes, FileAccess access, FileCalls calls,
-                      WriteOrder order = WriteOrder::Loose);
+    /// Gives the write's number: the first is 1, and each one handed over after it has a higher one. Bytes made longer
+    /// than `maxBytes` fail the write, and leave the file as it was.
+    std::uint64_t Add(std::string_view name, MakeBytes makeBytes, std::size_t maxBytes, FileAccess access,
+                      FileCalls calls, WriteOrder order = WriteOrder::Loose);
     /// Waits until no write of the file is waiting or under way.
     void WaitFor(std::string_view name);
     /// The number of the last write of the file handed over, or 0.
@@ -46,6 +47,7 @@ private:
     struct Job {
         std::string name;
         MakeBytes makeBytes;
+        std::size_t maxBytes;
         FileAccess access;
         FileCalls calls;
         std::uint64_t number;

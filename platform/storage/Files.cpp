@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 
+#include "platform/Log.h"
 #include "platform/storage/Descriptor.h"
 #include "platform/storage/FileCalls.h"
 #include "platform/storage/FileWriter.h"
@@ -17,6 +18,20 @@ namespace {
 
 FileResult Unfit(std::string_view name, std::string_view why) {
     return {.error = fmt::format("Could not read {}: {}", name, why), .isUnfit = true};
+}
+
+/// After `open` failed. Something that lies under the name and cannot be opened, whatever the reason (another user's
+/// file, a socket, a link loop, a terminal that is not there), would be replaced by the next write of the file, and so
+/// is unfit: a rename loses none of it.
+FileResult OpenFailure(std::string_view name, const std::filesystem::path& path) {
+    FileResult failure = FileFailure("open", name);
+    if (errno == ENOENT || errno == ENOTDIR) {
+        failure.isMissing = true;
+        return failure;
+    }
+    struct stat status = {};
+    failure.isUnfit = ::lstat(path.c_str(), &status) == 0;
+    return failure;
 }
 
 } // namespace
@@ -57,7 +72,7 @@ FileResult Files::ReadRegular(std::string_view name, std::size_t maxBytes, bool 
     const Descriptor file(calls.Attempt(
         FileStep::Open, name, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); }));
     if (!file)
-        return FileFailure("open", name);
+        return OpenFailure(name, path);
     struct stat status = {};
     if (::fstat(file.number(), &status) < 0)
         return FileFailure("read", name);
@@ -93,7 +108,38 @@ FileResult Files::ReadRegular(std::string_view name, std::size_t maxBytes, bool 
     return result;
 }
 
-FileResult Files::Write(std::string_view name, std::string_view bytes, FileAccess access) {
+FileResult Files::ReadOrSetAside(std::string_view name, std::size_t maxBytes) {
+    return SetAsideIfUnfit(name, Read(name, maxBytes));
+}
+
+FileResult Files::ReadEndOrSetAside(std::string_view name, std::size_t maxBytes) {
+    return SetAsideIfUnfit(name, ReadEnd(name, maxBytes));
+}
+
+FileResult Files::SetAsideIfUnfit(std::string_view name, FileResult read) {
+    if (read.isUnfit)
+        (void)SetAside(name, read.error);
+    else if (!read && !read.isMissing)
+        LogLine(read.error);
+    return read;
+}
+
+FileResult Files::SetAside(std::string_view name, std::string_view why) {
+    const std::string aside = UnusedName(fmt::format("{}.damaged", name));
+    FileResult moved = Rename(name, aside);
+    if (moved)
+        Log("{}. It was set aside as {}.", why, aside);
+    else
+        Log("{}. {}", why, moved.error);
+    return moved;
+}
+
+FileResult Files::Write(std::string_view name, std::string_view bytes, std::size_t maxBytes, FileAccess access) {
+    if (bytes.size() > maxBytes) {
+        FileResult refused = TooLongToWrite(name, bytes.size(), maxBytes);
+        LogLine(refused.error);
+        return refused;
+    }
     WaitFor(name);
     return Calls().Replace(name, bytes, access);
 }
@@ -145,9 +191,9 @@ FileResult Files::Rename(std::string_view from, std::string_view to) {
     return calls.SyncFolder(to);
 }
 
-FileResult Files::CopyAside(std::string_view name, std::string_view suffix) {
-    const FileResult original = Read(name);
-    return original ? Write(UnusedName(fmt::format("{}{}", name, suffix)), original.bytes) : original;
+FileResult Files::CopyAside(std::string_view name, std::size_t maxBytes, std::string_view suffix) {
+    const FileResult original = Read(name, maxBytes);
+    return original ? Write(UnusedName(fmt::format("{}{}", name, suffix)), original.bytes, maxBytes) : original;
 }
 
 FileResult Files::MoveAside(std::string_view name, std::string_view suffix) {
@@ -162,20 +208,21 @@ std::string Files::UnusedName(const std::string& name) const {
     return candidate;
 }
 
-void Files::WriteLater(std::string_view name, std::string bytes, FileAccess access, WriteOrder order) {
+void Files::WriteLater(std::string_view name, std::string bytes, std::size_t maxBytes, FileAccess access,
+                       WriteOrder order) {
     WriteLater(
-        name, [bytes = std::move(bytes)]() mutable { return std::move(bytes); }, access, order);
+        name, [bytes = std::move(bytes)]() mutable { return std::move(bytes); }, maxBytes, access, order);
 }
 
-void Files::WriteLater(std::string_view name, std::function<std::string()> makeBytes, FileAccess access,
-                       WriteOrder order) {
+void Files::WriteLater(std::string_view name, std::function<std::string()> makeBytes, std::size_t maxBytes,
+                       FileAccess access, WriteOrder order) {
     if (!_writer)
         _writer = std::make_unique<FileWriter>();
-    _writer->Add(name, std::move(makeBytes), access, Calls(), order);
+    _writer->Add(name, std::move(makeBytes), maxBytes, access, Calls(), order);
 }
 
 void Files::DeleteLater(std::string_view name, WriteOrder order) {
-    WriteLater(name, FileWriter::MakeBytes(), FileAccess::Default, order);
+    WriteLater(name, FileWriter::MakeBytes(), 0, FileAccess::Default, order);
 }
 
 std::uint64_t Files::LastWriteOf(std::string_view name) const {

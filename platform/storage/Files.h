@@ -21,8 +21,10 @@ struct [[nodiscard]] FileResult {
     /// On a failure in the sync of the folder, after the change itself: the file has been replaced, renamed or
     /// deleted, and stays so if the game is killed, though perhaps not through a power cut.
     bool isUnsynced = false;
-    /// On a read: what lies under the name is no regular file, or is longer than the reader takes. The game writes
-    /// nothing so, so it is to be taken as damaged.
+    /// On a read: nothing lies under the name, or a link that leads nowhere.
+    bool isMissing = false;
+    /// On a read: what lies under the name cannot be opened, is no regular file, or is longer than the reader takes.
+    /// The game writes nothing so, so it is to be taken as damaged; a rename still moves it out of the way.
     bool isUnfit = false;
 
     explicit operator bool() const { return error.empty(); }
@@ -58,21 +60,29 @@ public:
     const std::filesystem::path& folder() const { return _folder; }
     std::filesystem::path PathOf(std::string_view name) const { return _folder / name; }
 
-    /// A bound for a file that has none of its own, far above what the game writes in any.
-    static constexpr std::size_t ANY_FILE_MAX_BYTES = 16 << 20;
-
     /// True also for a file that is there but cannot be read.
     bool Exists(std::string_view name) const;
     /// Whether a folder lies under the name, which no write of the file can replace. It asks at once, without waiting
     /// for a write of the file handed over.
     bool IsFolder(std::string_view name) const;
-    /// Reads only a regular file of at most `maxBytes`, and never waits for the other end of a pipe, so that whatever
-    /// lies under the name, the read is short and small. Its size is known without reading it.
-    FileResult Read(std::string_view name, std::size_t maxBytes = ANY_FILE_MAX_BYTES) const;
+    /// Reads only a regular file of at most `maxBytes`, the bound of the file's kind, and never waits for the other end
+    /// of a pipe, so that whatever lies under the name, the read is short and small. Its size is known without reading
+    /// it.
+    FileResult Read(std::string_view name, std::size_t maxBytes) const;
     /// The same, but of a longer file the last `maxBytes`.
     FileResult ReadEnd(std::string_view name, std::size_t maxBytes) const;
-    /// Replaces the file in one step: whatever fails, it holds either all of the old bytes or all of the new.
-    FileResult Write(std::string_view name, std::string_view bytes, FileAccess access = FileAccess::Default);
+    /// Reads as `Read` does. What is unfit is set aside at once, so that the next write of the file replaces nothing
+    /// of it; every failure but a missing file is logged, in one line.
+    FileResult ReadOrSetAside(std::string_view name, std::size_t maxBytes);
+    /// The same, as `ReadEnd` reads.
+    FileResult ReadEndOrSetAside(std::string_view name, std::size_t maxBytes);
+    /// Moves the file aside as `MoveAside` does, and logs in one line why, and where it went or why it could not.
+    FileResult SetAside(std::string_view name, std::string_view why);
+    /// Replaces the file in one step: whatever fails, it holds either all of the old bytes or all of the new. More
+    /// than `maxBytes`, the bound of its reader, are refused with a line in the log, and the file stays as it was, so
+    /// that its next read does not take it as damaged.
+    FileResult Write(std::string_view name, std::string_view bytes, std::size_t maxBytes,
+                     FileAccess access = FileAccess::Default);
     /// Deleting a file that is not there succeeds.
     FileResult Delete(std::string_view name);
     /// Deletes the copies set aside from the file and what a killed write of it left: every file whose name is the
@@ -80,8 +90,8 @@ public:
     FileResult DeleteLeftovers(std::string_view name);
     /// Replaces a file of the new name, if there is one.
     FileResult Rename(std::string_view from, std::string_view to);
-    /// Keeps a copy under `UnusedName(name + suffix)`.
-    FileResult CopyAside(std::string_view name, std::string_view suffix = ".damaged");
+    /// Keeps a copy under `UnusedName(name + suffix)`, of a file of at most `maxBytes`.
+    FileResult CopyAside(std::string_view name, std::size_t maxBytes, std::string_view suffix = ".damaged");
     /// Renames to `UnusedName(name + suffix)`, which works on a file that cannot be read, too.
     FileResult MoveAside(std::string_view name, std::string_view suffix = ".damaged");
     /// The names of the files in the folder, in no order.
@@ -93,12 +103,12 @@ public:
     /// writes go in the order of handing over, and one that has not begun gives way to a newer one of the same file,
     /// which takes its place in line unless a write between them was handed over with `WriteOrder::BeforeLaterWrites`.
     /// Every other call about the file waits for its write, and so sees what was last handed over. A failure is
-    /// logged in a later frame, or at the pause.
-    void WriteLater(std::string_view name, std::string bytes, FileAccess access = FileAccess::Default,
-                    WriteOrder order = WriteOrder::Loose);
+    /// logged in a later frame, or at the pause; more than `maxBytes` fail so, and leave the file as it was.
+    void WriteLater(std::string_view name, std::string bytes, std::size_t maxBytes,
+                    FileAccess access = FileAccess::Default, WriteOrder order = WriteOrder::Loose);
     /// The same, with bytes that `makeBytes` makes on the writer's thread, and which it must own all it uses for.
-    void WriteLater(std::string_view name, std::function<std::string()> makeBytes, FileAccess access,
-                    WriteOrder order = WriteOrder::Loose);
+    void WriteLater(std::string_view name, std::function<std::string()> makeBytes, std::size_t maxBytes,
+                    FileAccess access, WriteOrder order = WriteOrder::Loose);
     /// Deletes the file as `Delete` does, on the writer's thread, in its place among the writes handed over.
     void DeleteLater(std::string_view name, WriteOrder order = WriteOrder::Loose);
     /// The number of the last write of the file handed over to `WriteLater`, or 0. Later writes have higher numbers.
@@ -123,6 +133,8 @@ public:
 private:
     FileCalls Calls() const;
     FileResult ReadRegular(std::string_view name, std::size_t maxBytes, bool isEndWanted) const;
+    /// Sets aside what a read found unfit, and logs a failure but a missing file.
+    FileResult SetAsideIfUnfit(std::string_view name, FileResult read);
     /// Before a call about the file, so that it follows the writes of it handed over.
     void WaitFor(std::string_view name) const;
 

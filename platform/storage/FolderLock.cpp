@@ -20,7 +20,7 @@ FolderLock::FolderLock(Files& files)
       _isHeld(::flock(_folder.number(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {}
 
 FileResult FolderLock::HandOver(std::string_view link) {
-    return _files.Write(fmt::format("{}{}", ::getpid(), LINK_EXTENSION), link, FileAccess::OwnerOnly);
+    return _files.Write(fmt::format("{}{}", ::getpid(), LINK_EXTENSION), link, MAX_LINK_BYTES, FileAccess::OwnerOnly);
 }
 
 std::vector<std::string> FolderLock::TakeLinks() {
@@ -30,7 +30,8 @@ std::vector<std::string> FolderLock::TakeLinks() {
         if (entry.path().extension() != LINK_EXTENSION)
             continue;
         const std::string name = entry.path().filename();
-        if (const FileResult link = _files.Read(name, MAX_LINK_BYTES); link && _files.Delete(name))
+        // What is unfit, like a pipe or a folder, is set aside, and so never looked at again.
+        if (const FileResult link = _files.ReadOrSetAside(name, MAX_LINK_BYTES); link && _files.Delete(name))
             links.push_back(link.bytes);
     }
     return links;

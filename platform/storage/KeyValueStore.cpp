@@ -9,9 +9,6 @@ namespace {
 
 constexpr int FLUSHES_BETWEEN_RETRIES = 300;
 
-/// It holds the cloud-save copy of both saves, each quoted once more, and the saves take up to a megabyte each.
-constexpr std::size_t MAX_FILE_BYTES = 8 << 20;
-
 template <typename Values>
 std::string StoreText(const Values& values) {
     auto json = nlohmann::json::object();
@@ -30,10 +27,10 @@ std::string StoreText(const Values& values) {
 } // namespace
 
 KeyValueStore::KeyValueStore(Files& files) : _files(files) {
-    if (!_files.Exists(FILE_NAME) || Load())
+    const FileResult read = _files.ReadOrSetAside(FILE_NAME, MAX_FILE_BYTES);
+    if (read.isMissing || read.isUnfit || Load(read.bytes))
         return;
-    const FileResult moved = _files.MoveAside(FILE_NAME);
-    Log("{} is unreadable. {}", FILE_NAME, moved ? "It was set aside." : moved.error);
+    (void)_files.SetAside(FILE_NAME, fmt::format("{} holds no values", FILE_NAME));
 }
 
 template <typename T>
@@ -112,14 +109,14 @@ void KeyValueStore::MarkChanged() {
 FileResult KeyValueStore::Save() {
     if (!_hasChanged)
         return {};
-    FileResult result = _files.Write(FILE_NAME, StoreText(_values), FileAccess::OwnerOnly);
+    FileResult result = _files.Write(FILE_NAME, StoreText(_values), MAX_FILE_BYTES, FileAccess::OwnerOnly);
     _hasChanged = !result;
     _replaced.clear();
     return result;
 }
 
-bool KeyValueStore::Load() {
-    const auto json = nlohmann::json::parse(_files.Read(FILE_NAME, MAX_FILE_BYTES).bytes, nullptr, false);
+bool KeyValueStore::Load(std::string_view text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object())
         return false;
     for (const auto& [key, value] : json.items()) {
@@ -145,7 +142,7 @@ void KeyValueStore::Flush() {
         // The text is made on the writer's thread, from a copy, which costs the frame far less.
         _files.WriteLater(
             FILE_NAME, [values = _values, replaced = std::move(_replaced)] { return StoreText(values); },
-            FileAccess::OwnerOnly);
+            MAX_FILE_BYTES, FileAccess::OwnerOnly);
         _replaced.clear();
     }
 }

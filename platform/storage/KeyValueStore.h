@@ -18,8 +18,13 @@ namespace platform {
 class KeyValueStore final : public Service<KeyValueStore>, private BackgroundWork {
 public:
     static constexpr std::string_view FILE_NAME = "preferences.json";
+    /// The most that a save's reader takes, and so the longest save of which the store keeps a cloud-save copy.
+    static constexpr std::size_t MAX_SAVE_BYTES = 1 << 20;
+    /// The store holds the copy of both saves, each quoted twice, once in the copy and once in the store's text, and a
+    /// quoting of a save's text at most doubles it.
+    static constexpr std::size_t MAX_FILE_BYTES = 2 * 2 * 2 * MAX_SAVE_BYTES;
 
-    /// A file that cannot be understood is set aside, and the store starts empty.
+    /// A file that cannot be opened or understood is set aside, and the store starts empty.
     explicit KeyValueStore(Files& files);
 
     bool HasKey(std::string_view key) const { return _values.contains(key); }
@@ -73,7 +78,8 @@ private:
     T Find(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
     void MarkChanged();
-    bool Load();
+    /// Whether the text holds the store's values, which are then taken.
+    bool Load(std::string_view text);
     void Flush() override;
 
     Files& _files;

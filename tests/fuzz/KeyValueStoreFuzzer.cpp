@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Folder folder;
     platform::Files& files = folder.files;
     platform::LogCapture quiet;
-    if (!files.Write(platform::KeyValueStore::FILE_NAME, AsText(data, size)))
+    if (!files.Write(platform::KeyValueStore::FILE_NAME, AsText(data, size), platform::KeyValueStore::MAX_FILE_BYTES))
         return 0;
     platform::KeyValueStore store(files);
     for (const char* key : {"", "a", "URLScheme_url", "cloudSave"}) {

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 3: {
         const auto [main, backup] = TwoTexts(text);
-        if (!fuzz.files.Write("global.data", main) || !fuzz.files.Write("global_alt.data", backup))
+        if (!fuzz.files.Write("global.data", main, DataManager::MAX_FILE_BYTES) ||
+            !fuzz.files.Write("global_alt.data", backup, DataManager::MAX_FILE_BYTES))
             return 0;
         Core::globalDataManager->LoadWithFallbacks("");
         // What was set aside would slow down the search for the next free name.

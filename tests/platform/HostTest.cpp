@@ -4,6 +4,7 @@
 #include "platform/host/Chore.h"
 #include "platform/host/Lifecycle.h"
 #include "platform/storage/FolderLock.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <fmt/format.h>
@@ -139,6 +140,36 @@ TEST(FolderLock, ASecondGameHandsOverItsLink) {
         EXPECT_THAT(first.TakeLinks(), ElementsAre());
     }
     EXPECT_TRUE(FolderLock(files).isHeld());
+}
+
+TEST(FolderLock, AnOddLinkIsSetAsideAndNeverOpenedAgain) {
+    const TemporaryFolder folder;
+    for (const Odd odd : ALL_ODD) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        MakeOdd(folder.path() / "7.link", odd);
+        // The links found, what is left in the folder, and what a second look opened.
+        const std::string said = InChild([&] {
+            BecomeAPlayer(folder.path());
+            Files files(folder.path());
+            FolderLock lock(files);
+            if (!files.Write("8.link", "groovavivar://register/8", 64, FileAccess::OwnerOnly))
+                return std::string("no link handed over");
+            const std::vector<std::string> links = lock.TakeLinks();
+            std::vector<std::string> left;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+                left.push_back(entry.path().filename());
+            std::vector<std::string> opened;
+            files.shouldFail = [&](FileStep step, std::string_view name) {
+                if (step == FileStep::Open)
+                    opened.emplace_back(name);
+                return false;
+            };
+            (void)lock.TakeLinks();
+            return fmt::format("{} | {} | {}", fmt::join(links, " "), fmt::join(left, " "), fmt::join(opened, " "));
+        });
+        EXPECT_EQ(said, "groovavivar://register/8 | 7.link.damaged | ") << NameOf(odd);
+    }
 }
 
 } // namespace

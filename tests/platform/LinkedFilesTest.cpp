@@ -17,6 +17,9 @@ using testing::HasSubstr;
 
 /// A data folder, and another one where the links of its files may lead.
 struct LinkedFiles : testing::Test {
+    /// The bound of a file of these tests, above the longest that they write.
+    static constexpr std::size_t BOUND = 1 << 20;
+
     LinkedFiles() { files.shouldWaitForDisk = false; }
 
     static std::string OnDisk(const fs::path& path) {
@@ -112,7 +115,7 @@ TEST_F(LinkedFiles, ALinkToAFileStaysAndTheFileIsReplacedWholeWhateverFails) {
             const std::set<std::string> names = Names();
 
             files.shouldFail = [&](FileStep step, std::string_view) { return step == failing; };
-            const FileResult written = files.Write("save", "new");
+            const FileResult written = files.Write("save", "new", BOUND);
             files.shouldFail = nullptr;
             EXPECT_EQ(static_cast<bool>(written), !failing);
             if (failing) {
@@ -132,12 +135,12 @@ TEST_F(LinkedFiles, ALinkToAFileStaysAndTheFileIsReplacedWholeWhateverFails) {
                                      (park.parent_path() == folder.path() || !IsOpen(folder.path()));
                 return false;
             };
-            files.WriteLater("save", "later");
+            files.WriteLater("save", "later", BOUND);
             files.shouldFail = nullptr;
             files.WaitForWrites();
             EXPECT_TRUE(isBeside);
             EXPECT_TRUE(isItsFolderSynced);
-            EXPECT_EQ(files.Read("save").bytes, "later");
+            EXPECT_EQ(files.Read("save", BOUND).bytes, "later");
             EXPECT_EQ(OnDisk(park), "later");
             EXPECT_EQ(Names(), names);
         }
@@ -175,7 +178,7 @@ TEST_F(LinkedFiles, ALinkThatChangesWhileTheFileIsWrittenIsFollowedOrTheWriteFai
             repoint(true);
         return false;
     };
-    ASSERT_TRUE(files.Write("save", "new"));
+    ASSERT_TRUE(files.Write("save", "new", BOUND));
     EXPECT_EQ(OnDisk(first), "first");
     EXPECT_EQ(OnDisk(second), "new");
     const std::string away = fmt::format("../{}/", other.path().filename().string());
@@ -188,7 +191,7 @@ TEST_F(LinkedFiles, ALinkThatChangesWhileTheFileIsWrittenIsFollowedOrTheWriteFai
             repoint(closes++ % 2 == 1);
         return false;
     };
-    const FileResult written = files.Write("save", "newer");
+    const FileResult written = files.Write("save", "newer", BOUND);
     files.shouldFail = nullptr;
     EXPECT_THAT(written.error, HasSubstr("save"));
     EXPECT_EQ(OnDisk(first), "first");
@@ -210,7 +213,7 @@ TEST_F(LinkedFiles, ALinkThatLeadsToNoRegularFileIsReplacedByTheFile) {
         fs::remove(files.PathOf("loop"));
         Link("save", "loop");
         Link(target, "save");
-        ASSERT_TRUE(files.Write("save", "new"));
+        ASSERT_TRUE(files.Write("save", "new", BOUND));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(files.PathOf("save"))));
         EXPECT_EQ(OnDisk(files.PathOf("save")), "new");
         EXPECT_FALSE(fs::exists(other.path() / "missing"));
@@ -226,13 +229,13 @@ TEST_F(LinkedFiles, MovingDeletingAndCopyingALinkLeaveTheFileItLeadsTo) {
     Link(other.path() / "left", "save.tmp");
     Put(other.path() / "left", "left");
 
-    ASSERT_TRUE(files.CopyAside("save"));
+    ASSERT_TRUE(files.CopyAside("save", BOUND));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(files.PathOf("save.damaged"))));
     EXPECT_EQ(OnDisk(files.PathOf("save.damaged")), "park");
     ASSERT_TRUE(files.MoveAside("save"));
     EXPECT_EQ(fs::read_symlink(files.PathOf("save.damaged.2")), park);
     ASSERT_TRUE(files.Rename("save.damaged.2", "save"));
-    EXPECT_EQ(files.Read("save").bytes, "park");
+    EXPECT_EQ(files.Read("save", BOUND).bytes, "park");
 
     ASSERT_TRUE(files.DeleteLeftovers("save"));
     ASSERT_TRUE(files.Delete("save"));

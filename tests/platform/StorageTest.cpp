@@ -5,6 +5,7 @@
 #include "platform/host/WallClock.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Settings.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -20,6 +21,9 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 struct Storage : testing::Test {
+    /// The bound of a file of these tests, above the longest that they write.
+    static constexpr std::size_t BOUND = 8 << 20;
+
     Storage() { files.shouldWaitForDisk = false; }
 
     TemporaryFolder folder;
@@ -30,12 +34,12 @@ struct Storage : testing::Test {
 TEST_F(Storage, AFailedWriteIsReportedAndLeavesOneWholeFile) {
     using enum FileStep;
     for (const FileStep failing : {Open, Write, Sync, Close, Rename, SyncFolder}) {
-        ASSERT_TRUE(files.Write("save", "old"));
+        ASSERT_TRUE(files.Write("save", "old", BOUND));
         files.shouldFail = [=](FileStep step, std::string_view) { return step == failing; };
-        const FileResult written = files.Write("save", "newer");
+        const FileResult written = files.Write("save", "newer", BOUND);
         EXPECT_THAT(written.error, HasSubstr("save"));
         files.shouldFail = nullptr;
-        EXPECT_EQ(files.Read("save").bytes, failing == SyncFolder ? "newer" : "old");
+        EXPECT_EQ(files.Read("save", BOUND).bytes, failing == SyncFolder ? "newer" : "old");
         EXPECT_EQ(written.isUnsynced, failing == SyncFolder);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     }
@@ -43,20 +47,20 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesOneWholeFile) {
 
 TEST_F(Storage, CopiesSetAsideNeverOverwriteEachOther) {
     const std::string large(200'000, '\0');
-    ASSERT_TRUE(files.Write("save", large));
-    ASSERT_TRUE(files.CopyAside("save"));
-    ASSERT_TRUE(files.Write("save", "second"));
+    ASSERT_TRUE(files.Write("save", large, BOUND));
+    ASSERT_TRUE(files.CopyAside("save", BOUND));
+    ASSERT_TRUE(files.Write("save", "second", BOUND));
     ASSERT_TRUE(files.MoveAside("save"));
-    EXPECT_EQ(files.Read("save.damaged").bytes, large);
-    EXPECT_EQ(files.Read("save.damaged.2").bytes, "second");
+    EXPECT_EQ(files.Read("save.damaged", BOUND).bytes, large);
+    EXPECT_EQ(files.Read("save.damaged.2", BOUND).bytes, "second");
     EXPECT_FALSE(files.Exists("save"));
-    EXPECT_FALSE(files.Read("save"));
+    EXPECT_FALSE(files.Read("save", BOUND));
     EXPECT_TRUE(files.Delete("save"));
 }
 
 TEST_F(Storage, TheLeftoversOfAFileAreDeletedAndNothingElse) {
     for (const char* name : {"save", "save.tmp", "save.damaged", "save.damaged.2", "saved", "other.save"})
-        ASSERT_TRUE(files.Write(name, name));
+        ASSERT_TRUE(files.Write(name, name, BOUND));
     files.shouldFail = [](FileStep step, std::string_view) { return step == FileStep::List; };
     EXPECT_THAT(files.DeleteLeftovers("save").error, HasSubstr("save"));
     files.shouldFail = nullptr;
@@ -72,8 +76,8 @@ TEST_F(Storage, TheLeftoversOfAFileAreDeletedAndNothingElse) {
 
 TEST_F(Storage, AnOwnerOnlyFileStaysSoOverALeftoverTemporary) {
     using std::filesystem::perms;
-    ASSERT_TRUE(files.Write("key.tmp", "left by a crash"));
-    ASSERT_TRUE(files.Write("key", "secret", FileAccess::OwnerOnly));
+    ASSERT_TRUE(files.Write("key.tmp", "left by a crash", BOUND));
+    ASSERT_TRUE(files.Write("key", "secret", BOUND, FileAccess::OwnerOnly));
     EXPECT_EQ(std::filesystem::status(files.PathOf("key")).permissions(), perms::owner_read | perms::owner_write);
 }
 
@@ -102,6 +106,59 @@ void FlushAndSettle() {
         work->Settle();
 }
 
+TEST_F(Storage, WhatCannotBeOpenedIsSetAsideWithOneLineAndASecretThereHoldsNoSalt) {
+    for (const Odd odd : ALL_UNOPENABLE) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        MakeOdd(files.PathOf(FileSecretStore::FILE_NAME), odd);
+        // A dangling link is a file that is not there, and stays.
+        std::filesystem::create_symlink("nowhere", files.PathOf("scores"));
+        const std::string said = InChild([&] {
+            BecomeAPlayer(folder.path());
+            const FileSecretStore store(files);
+            const FileResult missing = files.ReadOrSetAside("scores", BOUND);
+            std::vector<std::string> left;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+                left.push_back(entry.path().filename());
+            std::ranges::sort(left);
+            return fmt::format("{} {:?} {} | {} | {}", store.hasAnswered() ? "answered" : "unanswered", store.secret(),
+                               missing.isMissing ? "missing" : "found", fmt::join(left, " "),
+                               fmt::join(log.lines, " "));
+        });
+        EXPECT_THAT(said, testing::MatchesRegex(R"(answered "" missing \| player.secret.damaged scores \| )"
+                                                R"(Could not open player.secret: [^.]+\. It was set aside as )"
+                                                R"(player.secret.damaged\.)"))
+            << NameOf(odd);
+    }
+}
+
+TEST_F(Storage, AWriteLongerThanItsReaderTakesIsRefusedAndLeavesTheFile) {
+    // Whether each was refused.
+    const std::function<bool()> writes[] = {
+        [&] { return !files.Write("save", "newer", 4); },
+        [&] {
+            files.WriteLater("save", "newer", 4);
+            files.WaitForWrites();
+            return files.Outcome("save", files.LastWriteOf("save")) == WriteOutcome::Failed;
+        },
+        // Bytes made on the writer's thread.
+        [&] {
+            files.WriteLater(
+                "save", [] { return std::string("newer"); }, 4, FileAccess::Default);
+            files.WaitForWrites();
+            return files.Outcome("save", files.LastWriteOf("save")) == WriteOutcome::Failed;
+        },
+    };
+    for (const auto& write : writes) {
+        ASSERT_TRUE(files.Write("save", "old", 4));
+        log.lines.clear();
+        EXPECT_TRUE(write());
+        EXPECT_EQ(OnDisk(files.PathOf("save")), "old");
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("save: its 5 bytes are more than the 4")));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
+}
+
 TEST_F(Storage, WritesGoInOrderAndOneNotBegunGivesWayToANewerOne) {
     std::binary_semaphore hasBegun(0);
     std::binary_semaphore mayGoOn(0);
@@ -113,12 +170,12 @@ TEST_F(Storage, WritesGoInOrderAndOneNotBegunGivesWayToANewerOne) {
         }
         return false;
     };
-    files.WriteLater("a", "a1");
+    files.WriteLater("a", "a1", BOUND);
     hasBegun.acquire();
-    files.WriteLater("b", "b1");
-    files.WriteLater("c", "c1");
-    files.WriteLater("b", "b2");
-    files.WriteLater("a", "a2");
+    files.WriteLater("b", "b1", BOUND);
+    files.WriteLater("c", "c1", BOUND);
+    files.WriteLater("b", "b2", BOUND);
+    files.WriteLater("a", "a2", BOUND);
     files.shouldFail = nullptr;
     mayGoOn.release();
     files.WaitForWrites();
@@ -144,11 +201,11 @@ TEST_F(Storage, TheSecretLandsBeforeEveryWriteHandedOverAfterItWhateverWaitsBefo
             }
             return isFailing && name == secretFile;
         };
-        files.WriteLater("held", "h");
+        files.WriteLater("held", "h", BOUND);
         hasBegun.acquire();
-        files.WriteLater("global.data", "the old player");
+        files.WriteLater("global.data", "the old player", BOUND);
         WriteSecretFile(files, secret);
-        files.WriteLater("global.data", "the new player");
+        files.WriteLater("global.data", "the new player", BOUND);
         mayGoOn.release();
         files.WaitForWrites();
         files.shouldFail = nullptr;
@@ -184,18 +241,18 @@ TEST_F(Storage, AWaitForAWriteOutcomeEndsForEveryNumber) {
 
 TEST_F(Storage, EveryOtherCallAboutAFileWaitsForItsWrite) {
     const std::string large(4'000'000, 'x');
-    ASSERT_TRUE(files.Write("old", "old"));
-    files.WriteLater("read", large);
-    EXPECT_EQ(files.Read("read").bytes, large);
-    files.WriteLater("exists", large);
+    ASSERT_TRUE(files.Write("old", "old", BOUND));
+    files.WriteLater("read", large, BOUND);
+    EXPECT_EQ(files.Read("read", BOUND).bytes, large);
+    files.WriteLater("exists", large, BOUND);
     EXPECT_TRUE(files.Exists("exists"));
-    files.WriteLater("written", large);
-    ASSERT_TRUE(files.Write("written", "later"));
-    files.WriteLater("deleted", large);
+    files.WriteLater("written", large, BOUND);
+    ASSERT_TRUE(files.Write("written", "later", BOUND));
+    files.WriteLater("deleted", large, BOUND);
     ASSERT_TRUE(files.Delete("deleted"));
-    files.WriteLater("renamed", large);
+    files.WriteLater("renamed", large, BOUND);
     ASSERT_TRUE(files.Rename("renamed", "moved"));
-    files.WriteLater("old", large);
+    files.WriteLater("old", large, BOUND);
     ASSERT_TRUE(files.Rename("moved", "old"));
 
     files.WaitForWrites();
@@ -209,9 +266,9 @@ TEST_F(Storage, APauseAQuitAndTheEndOfTheFilesLeaveEverythingWritten) {
     struct SavingApp final : App {
         void RunFrame() override {}
         Scene scene() override { return {}; }
-        void HandlePause() override { Files::Get().WriteLater("paused", std::string(4'000'000, 'p')); }
+        void HandlePause() override { Files::Get().WriteLater("paused", std::string(4'000'000, 'p'), BOUND); }
         void HandleResume() override {}
-        void HandleQuit() override { Files::Get().WriteLater("quit", std::string(4'000'000, 'q')); }
+        void HandleQuit() override { Files::Get().WriteLater("quit", std::string(4'000'000, 'q'), BOUND); }
         void OpenLink(const std::string&) override {}
     };
     files.shouldWaitForDisk = true;
@@ -225,7 +282,7 @@ TEST_F(Storage, APauseAQuitAndTheEndOfTheFilesLeaveEverythingWritten) {
     }
     {
         Files more(folder.path());
-        more.WriteLater("ended", std::string(4'000'000, 'e'));
+        more.WriteLater("ended", std::string(4'000'000, 'e'), BOUND);
     }
     EXPECT_EQ(OnDisk(files.PathOf("ended")).size(), 4'000'000u);
 }
@@ -303,9 +360,9 @@ TEST_F(Storage, AStringSetLaterIsMadeOnceWhenFirstNeeded) {
 }
 
 TEST_F(Storage, AnUnreadableStoreIsSetAside) {
-    ASSERT_TRUE(files.Write(KeyValueStore::FILE_NAME, R"({"a": 1, "b)"));
+    ASSERT_TRUE(files.Write(KeyValueStore::FILE_NAME, R"({"a": 1, "b)", BOUND));
     EXPECT_FALSE(KeyValueStore(files).HasKey("a"));
-    EXPECT_EQ(files.Read("preferences.json.damaged").bytes, R"({"a": 1, "b)");
+    EXPECT_EQ(files.Read("preferences.json.damaged", BOUND).bytes, R"({"a": 1, "b)");
 }
 
 TEST(Settings, TheExampleAndAMissingFileGiveTheDefaults) {

@@ -3,6 +3,7 @@
 #include "framework/qv/QVDictionaryExtensions.h"
 #include "framework/scene/FStage.h"
 #include "game/app/KJMain.h"
+#include "game/core/save/DataManager.h"
 #include "game/core/style/KJFonts.h"
 #include "platform/host/Lifecycle.h"
 #include "tests/play/PlayTest.h"
@@ -176,7 +177,7 @@ TEST(Replay, TheSameSeedAndScriptGiveTheSamePictureAndSave) {
         driver.Start();
         driver.Monkey(60);
         driver.Pause();
-        return std::pair(driver.Picture().pixels, driver.files.Read("global.data").bytes);
+        return std::pair(driver.Picture().pixels, driver.files.Read("global.data", DataManager::MAX_FILE_BYTES).bytes);
     };
     const auto first = play();
     const auto second = play();

@@ -3,9 +3,11 @@
 #include "game/services/promotion/CrossPromoManager.h"
 #include "game/services/scores/LeaderboardManager.h"
 #include "game/services/sharing/SharingManager.h"
+#include "game/services/standins/StandInGames.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/sections/SectionManager.h"
 #include "game/ui/toasts/ToastManager.h"
+#include "game/ui/widgets/PictureFile.h"
 #include "platform/desktop/LocalAnalytics.h"
 #include "platform/host/BackgroundWork.h"
 #include "platform/phone/NativePlugins.h"
@@ -53,11 +55,13 @@ protected:
         Wait(1);
     }
 
-    platform::Image SharedPicture() { return platform::DecodePng(files.Read("groovavivar.png").bytes).value(); }
+    platform::Image SharedPicture() {
+        return platform::DecodePng(files.Read("groovavivar.png", MAX_PICTURE_FILE_BYTES).bytes).value();
+    }
 };
 
 TEST_F(PhoneServicesTest, SigningInCatchesUpOnAchievementsAndBestScoresAreKept) {
-    ASSERT_TRUE(files.Write("scores.txt", "\xFF\xFE not\nscores at all"));
+    ASSERT_TRUE(files.Write("scores.txt", "\xFF\xFE not\nscores at all", StandInGames::MAX_FILE_BYTES));
     StartWith80Animals();
     LeaderboardManager::SubmitCarsPassed(99);
     EXPECT_THAT(Reported("score", "id"), IsEmpty());
@@ -90,21 +94,27 @@ TEST_F(PhoneServicesTest, WhatIsNoFileOfTheStandInsHoldsUpNothingAndMakesWayForT
         LeaderboardManager::SubmitCarsPassed(31);
         platform::Analytics::Send("Count", {{"number", 7}});
         Quit();
-        const std::string log = files.Read(platform::LocalAnalytics::FILE_NAME).bytes;
-        return fmt::format("{} {}\n{}", files.Read("scores.txt").bytes.find(score) != std::string::npos,
-                           log.ends_with("name=Count number=7\n"), log);
+        const std::string log =
+            files.Read(platform::LocalAnalytics::FILE_NAME, platform::LocalAnalytics::MAX_BYTES).bytes;
+        return fmt::format(
+            "{} {}\n{}", files.Read("scores.txt", StandInGames::MAX_FILE_BYTES).bytes.find(score) != std::string::npos,
+            log.ends_with("name=Count number=7\n"), log);
     };
     for (const Odd odd : ALL_ODD) {
         for (const char* name : {"scores.txt", "analytics.log"})
             MakeOdd(files.PathOf(name), odd);
-        EXPECT_THAT(InChild(play), testing::StartsWith("true true\n")) << NameOf(odd);
+        const std::string said = InChild([&] {
+            BecomeAPlayer(files.folder());
+            return play();
+        });
+        EXPECT_THAT(said, testing::StartsWith("true true\n")) << NameOf(odd);
     }
 
     // Of a longer log the end is kept, from a whole line, as the game would have trimmed it.
     std::string log;
     for (int i = 0; log.size() < 4 * platform::LocalAnalytics::MAX_BYTES; i++)
         log += fmt::format("name=Old number={}\n", i);
-    ASSERT_TRUE(files.Write(platform::LocalAnalytics::FILE_NAME, log));
+    ASSERT_TRUE(files.Write(platform::LocalAnalytics::FILE_NAME, log, log.size()));
     const std::string said = InChild(play);
     const std::string kept = said.substr(said.find('\n') + 1);
     EXPECT_THAT(said, testing::StartsWith("true true\n"));
@@ -146,7 +156,7 @@ TEST_F(PhoneServicesTest, AShareIsAnUprightRgbPictureAtTwoPixelsAPointWithoutThe
     const platform::Image shared = SharedPicture();
     ASSERT_EQ(std::pair(shared.width, shared.height), std::pair(360, 640));
     constexpr std::size_t PNG_COLOR_TYPE = 25;
-    EXPECT_EQ(files.Read("groovavivar.png").bytes[PNG_COLOR_TYPE], 2) << "RGB";
+    EXPECT_EQ(files.Read("groovavivar.png", MAX_PICTURE_FILE_BYTES).bytes[PNG_COLOR_TYPE], 2) << "RGB";
     EXPECT_TRUE(Core::toastManager->isVisible());
 
     // The share of the points in a band of rows, counted from the top, that are as on the screen.
@@ -301,8 +311,8 @@ TEST_F(PhoneServicesTest, LinksOpenTheAddressesOfTheSettingsAndNothingWithout) {
 
 TEST_F(PhoneServicesTest, AHouseAdIsWrappedAndDoesWithoutAnUnreadableIcon) {
     StartWith80Animals();
-    ASSERT_TRUE(files.Write("good.png", platform::EncodePng({8, 8, {255, 0, 0, 255}})));
-    ASSERT_TRUE(files.Write("bad.png", "no picture"));
+    ASSERT_TRUE(files.Write("good.png", platform::EncodePng({8, 8, {255, 0, 0, 255}}), MAX_PICTURE_FILE_BYTES));
+    ASSERT_TRUE(files.Write("bad.png", "no picture", MAX_PICTURE_FILE_BYTES));
     for (const std::string_view icon : {"good.png", "bad.png", "missing.png", "good.png"}) {
         CrossPromoManager::DisplayPipAd("Try our new game about a very long and winding road", "No", "Yes",
                                         files.PathOf(icon));
@@ -319,7 +329,7 @@ TEST_F(PhoneServicesTest, TheAnalyticsLogKeepsTheLatestEventsWithinItsBound) {
     for (int i = 0; i < 5000; i++)
         platform::Analytics::Send("Count", {{"number", i}});
     Quit();
-    const std::string text = files.Read(platform::LocalAnalytics::FILE_NAME).bytes;
+    const std::string text = files.Read(platform::LocalAnalytics::FILE_NAME, platform::LocalAnalytics::MAX_BYTES).bytes;
     EXPECT_LE(text.size(), platform::LocalAnalytics::MAX_BYTES);
     EXPECT_THAT(text, testing::AllOf(testing::StartsWith("name=Count"), testing::EndsWith("number=4999\n")));
 }
@@ -338,7 +348,7 @@ TEST_F(PhoneServicesTest, AnAnalyticsEventKeepsEveryFieldWhateverItIsCalled) {
     Quit();
 
     std::vector<std::string> logged;
-    std::istringstream log(files.Read(platform::LocalAnalytics::FILE_NAME).bytes);
+    std::istringstream log(files.Read(platform::LocalAnalytics::FILE_NAME, platform::LocalAnalytics::MAX_BYTES).bytes);
     for (std::string line; std::getline(log, line);)
         logged.push_back(line);
     ASSERT_GE(logged.size(), 3u);

@@ -123,8 +123,10 @@ public:
         if (GameState::playerData->tutorialAccounts.Get("Intro") == 1 &&
             !GameState::playerData->tutorialAccounts.Contains("TimeRewind"))
             GameState::playerData->tutorialAccounts.Set("TimeRewind", GameState::statsData->numTimeRewinds);
-        const bool isWritten = _destination.Write("global.data", GameState::globalDataManager->GetSaveDataString()) &&
-                               _destination.Write("local.data", GameState::localDataManager->GetSaveDataString());
+        const bool isWritten = _destination.Write("global.data", GameState::globalDataManager->GetSaveDataString(),
+                                                  DataManager::MAX_FILE_BYTES) &&
+                               _destination.Write("local.data", GameState::localDataManager->GetSaveDataString(),
+                                                  DataManager::MAX_FILE_BYTES);
         _state.reset();
         _host.reset();
         Object::Collect();

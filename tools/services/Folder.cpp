@@ -42,7 +42,7 @@ Json Folder::Read(std::string_view name) const {
 }
 
 void Folder::WriteText(std::string_view name, std::string_view text) {
-    Require(_files.Write(name, text, platform::FileAccess::OwnerOnly));
+    Require(_files.Write(name, text, MAX_RECORD_BYTES, platform::FileAccess::OwnerOnly));
 }
 
 void Folder::Write(std::string_view name, const Json& record) {

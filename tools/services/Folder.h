@@ -17,10 +17,14 @@ void Print(std::string line);
 /// Everything the services remember, one file to a record. A failed write throws.
 class Folder {
 public:
+    /// The most that a record's reader takes: a record holds at most one pushed save, with room to spare. A longer
+    /// one is not written.
+    static constexpr std::size_t MAX_RECORD_BYTES = 16 << 20;
+
     explicit Folder(const std::filesystem::path& path) : _files(path) {}
 
     /// Empty, or null, when there is no such file.
-    std::string ReadText(std::string_view name) const { return _files.Read(name).bytes; }
+    std::string ReadText(std::string_view name) const { return _files.Read(name, MAX_RECORD_BYTES).bytes; }
     Json Read(std::string_view name) const;
     void WriteText(std::string_view name, std::string_view text);
     void Write(std::string_view name, const Json& record);

@@ -12,9 +12,6 @@ namespace {
 
 using platform::Files;
 
-/// A save of a full park is about 90 KB, and a pull brings none over 128 KB.
-constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
-
 /// No file trouble stops the game.
 platform::FileResult Logged(platform::FileResult result) {
     if (!result)
@@ -49,11 +46,10 @@ void DataManager::LoadDataFromFile(bool shouldLoadAltFile) {
         altFileExists = Files::Get().Exists(FileName(true));
 
     const std::string name = FileName(isAltFile);
+    // What is unfit, a folder or a file that cannot be opened, is set aside before a save of the file could replace
+    // it, even when the backup loads in its place.
     const platform::FileResult read =
-        isAltFile && !altFileExists ? platform::FileResult() : Logged(Files::Get().Read(name, MAX_FILE_BYTES));
-    // A folder under the name would stop every save of the file. Whatever it is, nothing of it is lost.
-    if (read.isUnfit && Logged(Files::Get().MoveAside(name)))
-        platform::Log("{} was set aside", name);
+        isAltFile && !altFileExists ? platform::FileResult() : Files::Get().ReadOrSetAside(name, MAX_FILE_BYTES);
     Take({std::string(read.bytes), recordSlugs()}, isAltFile, true);
 }
 
@@ -95,9 +91,10 @@ void DataManager::Take(SaveReading reading, bool loadedFromAltFile, bool isReadF
     if (!loadedFromAltFile || hadSecrets) {
         const std::string backup = FileName(true);
         // A folder under the backup's name, which a good main file leaves unread, would fail every write of it.
-        if (Files::Get().IsFolder(backup) && Logged(Files::Get().MoveAside(backup)))
-            platform::Log("{} was set aside", backup);
-        Files::Get().WriteLater(backup, hadSecrets ? SaveText::Write(reading.file) : std::move(reading.text));
+        if (Files::Get().IsFolder(backup))
+            (void)Files::Get().SetAside(backup, fmt::format("{} is a folder", backup));
+        Files::Get().WriteLater(backup, hadSecrets ? SaveText::Write(reading.file) : std::move(reading.text),
+                                MAX_FILE_BYTES);
     }
     GameState::RecalculateTimelessAnimalAvailability();
 }
@@ -147,7 +144,7 @@ void DataManager::SaveDataToFile() {
     if (copyMainFile)
         copyMainFile(slug, text);
     Files::Get().WriteLater(
-        FileName(false), [text] { return *text; }, platform::FileAccess::Default);
+        FileName(false), [text] { return *text; }, MAX_FILE_BYTES, platform::FileAccess::Default);
     onceSaved.HandleWrite();
 }
 
@@ -202,6 +199,6 @@ void DataManager::SetAsideDamagedFile(bool isAltFile) const {
     const std::string name = FileName(isAltFile);
     if (!Files::Get().Exists(name))
         return;
-    if (Files::Get().CopyAside(name) || Logged(Files::Get().MoveAside(name)))
+    if (Files::Get().CopyAside(name, MAX_FILE_BYTES) || Logged(Files::Get().MoveAside(name)))
         platform::Log("{} could not be loaded and was set aside", name);
 }

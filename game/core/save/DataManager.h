@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/save/OnceSaved.h"
+#include "platform/storage/KeyValueStore.h"
 
 #include <array>
 #include <functional>
@@ -21,6 +22,9 @@ class DataManager {
 public:
     /// Seconds of frame time between autosaves.
     static constexpr float SAVE_TIME = 30;
+    /// The most that a save's reader takes, far above the 90 KB of a full park and the 128 KB of any pull. The store
+    /// holds the cloud-save copy of both saves, and its bound is made from this.
+    static constexpr std::size_t MAX_FILE_BYTES = platform::KeyValueStore::MAX_SAVE_BYTES;
 
     DataManager(std::string slug, std::vector<ManageableData*> records);
 

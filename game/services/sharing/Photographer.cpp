@@ -4,6 +4,7 @@
 #include "game/app/Core.h"
 #include "game/ui/popups/AlertPopup.h"
 #include "game/ui/popups/PopupManager.h"
+#include "game/ui/widgets/PictureFile.h"
 #include "platform/Image.h"
 #include "platform/storage/Files.h"
 
@@ -59,7 +60,7 @@ void Photographer::DoTakeScreenshot(Request request) {
     // Encoding takes longer than a frame has.
     files.WriteLater(
         name, [picture = Capture()] { return platform::EncodePng(picture, platform::PngChannels::Rgb); },
-        platform::FileAccess::Default);
+        MAX_PICTURE_FILE_BYTES, platform::FileAccess::Default);
     const std::uint64_t write = files.LastWriteOf(name);
     _developing.emplace_back(std::move(name), write, std::move(request));
 }

@@ -57,13 +57,8 @@ private:
 } // namespace
 
 StandInGames::StandInGames() {
-    const platform::FileResult read = platform::Files::Get().Read(FILE_NAME, MAX_FILE_BYTES);
     // The game writes a short line for each board and achievement. What is not so makes way for the next record.
-    if (read.isUnfit) {
-        const platform::FileResult moved = platform::Files::Get().MoveAside(FILE_NAME);
-        platform::Log("{}. {}", read.error, moved ? "It was set aside." : moved.error);
-    }
-    const std::string& text = read.bytes;
+    const std::string text = platform::Files::Get().ReadOrSetAside(FILE_NAME, MAX_FILE_BYTES).bytes;
     for (const std::string_view line : Split(text, '\n')) {
         const auto words = Split(line, ' ');
         if (const auto value = words.size() == 2 ? ParseNumber<int>(words[1]) : std::nullopt)
@@ -95,7 +90,7 @@ void StandInGames::KeepIfBest(std::string_view id, int value) {
     for (const auto& [name, best] : _records)
         text += name + " " + std::to_string(best) + "\n";
     // A failure is logged by the writer, and the next record writes the file whole again.
-    platform::Files::Get().WriteLater(FILE_NAME, std::move(text));
+    platform::Files::Get().WriteLater(FILE_NAME, std::move(text), MAX_FILE_BYTES);
 }
 
 void StandInGames::ShowLeaderboards() {

@@ -6,15 +6,8 @@
 #include "platform/Graphics.h"
 #include "platform/storage/Files.h"
 
-namespace {
-
-/// The game's shots are of its screen, a few megabytes at most.
-constexpr std::size_t MAX_FILE_BYTES = 32 << 20;
-
-} // namespace
-
 FSprite* LoadPictureFile(const std::string& elementName, const std::string& filePath) {
-    const auto image = platform::DecodePng(platform::Files::Get().Read(filePath, MAX_FILE_BYTES).bytes);
+    const auto image = platform::DecodePng(platform::Files::Get().Read(filePath, MAX_PICTURE_FILE_BYTES).bytes);
     if (!image)
         return nullptr;
     if (Vexlo::atlasManager->DoesContainAtlas(elementName))

@@ -138,7 +138,7 @@ TEST_F(CatalogueTest, AGardenIsAwardedOnceForAFullPenOrAFreedAnimalAndThenKept) 
 
 TEST_F(CatalogueTest, ThePatternExportKeepsEachAnimalInItsColumns) {
     ExportAllAnimalPatterns(*GameState::animalPedia);
-    const std::string table = platform::Files::Get().Read("AnimalPatterns.txt").bytes;
+    const std::string table = platform::Files::Get().Read("AnimalPatterns.txt", MAX_EXPORT_BYTES).bytes;
     EXPECT_THAT(table, testing::StartsWith("Sheep\t\t\t\t\tPig\t\t\tRabbit\t\t"));
     EXPECT_THAT(table, testing::HasSubstr("\nx\tx\tx\tx\t\tx\tx\t\tx\t\t"));
     EXPECT_THAT(table, testing::HasSubstr("\n\t\t\t\t\tx\tx\t\tx\t\t"));

@@ -171,14 +171,20 @@ TEST_F(RecordsTest, TheSecretStoreGivesItsSaltOnlyInTheShapesThatCanHoldOne) {
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text.substr(0, 40));
-        ASSERT_TRUE(files.Write(FileSecretStore::FILE_NAME, text));
+        // Some are longer than the game writes.
+        ASSERT_TRUE(files.DeleteLeftovers(FileSecretStore::FILE_NAME));
+        ASSERT_TRUE(files.Write(FileSecretStore::FILE_NAME, text, text.size()));
         FileSecretStore store(files);
         SettingsData settings;
         settings.playerID = "P1";
         settings.TieStoredSaltToPlayerID();
         // Short, since some of these texts are long.
         const std::string found = settings.playerSalt();
-        const std::string kept = files.Read(FileSecretStore::FILE_NAME).bytes;
+        // What is too long to be read is set aside.
+        const std::string aside = fmt::format("{}.damaged", FileSecretStore::FILE_NAME);
+        const std::string kept = files.Exists(FileSecretStore::FILE_NAME)
+                                     ? files.Read(FileSecretStore::FILE_NAME, platform::SecretStore::MAX_BYTES).bytes
+                                     : files.Read(aside, text.size()).bytes;
         if (expected == Salt::StoredAloneForTheSavedId) {
             EXPECT_TRUE(found == text) << found.substr(0, 40);
             EXPECT_EQ(ParseJson(kept), Json({{"id", "P1"}, {"salt", text}}));
@@ -230,7 +236,7 @@ TEST_F(RecordsTest, ARewindEmptiesTheParkAndKeepsTheRest) {
 
     state->RewindTime();
     for (const char* file : {"global.data", "global_alt.data", "local.data", "local_alt.data"})
-        ASSERT_TRUE(platform::Files::Get().Write(file, "{damaged"));
+        ASSERT_TRUE(platform::Files::Get().Write(file, "{damaged", DataManager::MAX_FILE_BYTES));
     state->Reload();
     EXPECT_TRUE(GameState::globalDataManager->wasDataCorrupt);
     EXPECT_FALSE(GameState::animalPedia->regions[0]->isTimelessAvailable) << "So does a save that cannot be read";

@@ -20,8 +20,11 @@ namespace {
 
 class SaveFilesTest : public StateTest {
 protected:
-    std::string Read(std::string_view name) { return files.Read(name).bytes; }
-    void Write(std::string_view name, std::string_view bytes) { ASSERT_TRUE(files.Write(name, bytes)); }
+    /// Above the bound of any file of the folder.
+    static constexpr std::size_t ANY_BYTES = platform::KeyValueStore::MAX_FILE_BYTES;
+
+    std::string Read(std::string_view name) { return files.Read(name, ANY_BYTES).bytes; }
+    void Write(std::string_view name, std::string_view bytes) { ASSERT_TRUE(files.Write(name, bytes, ANY_BYTES)); }
 
     /// Loads as a start of the game does, with the online side that keeps the cloud-save copy.
     void LoadWithCloudCopy() {
@@ -32,10 +35,36 @@ protected:
     /// Saves as a pause does: up to the disk.
     void SaveEverything() {
         state->Save();
+        FlushAndSettle();
+    }
+
+    /// What a pause does after the save.
+    static void FlushAndSettle() {
         for (platform::BackgroundWork* work : platform::BackgroundWork::all())
             work->Flush();
         for (platform::BackgroundWork* work : platform::BackgroundWork::all())
             work->Settle();
+    }
+
+    /// Ends the game, once all is on the disk, and gives what each file of the folder holds.
+    std::map<std::string, std::string> StopAndTakeFiles() {
+        Stop();
+        files.WaitForWrites();
+        std::map<std::string, std::string> taken;
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder()))
+            taken[entry.path().filename()] = Read(entry.path().filename().string());
+        return taken;
+    }
+
+    /// Puts those files back in place of all in the folder, with odd ones under `names`. A file of mode 0000 holds
+    /// what was there.
+    void PutBack(std::map<std::string, std::string> taken, const std::vector<std::string>& names, Odd odd) {
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder()))
+            std::filesystem::remove_all(entry.path());
+        for (const auto& [name, text] : taken)
+            Write(name, text);
+        for (const std::string& name : names)
+            MakeOdd(files.PathOf(name), odd, taken[name]);
     }
 
     /// The names of the files that hold a text.
@@ -43,7 +72,8 @@ protected:
     static std::vector<std::string> FilesWith(std::string_view text, const platform::Files& in) {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(in.folder())) {
-            if (const std::string name = entry.path().filename(); in.Read(name).bytes.find(text) != std::string::npos)
+            if (const std::string name = entry.path().filename();
+                in.Read(name, ANY_BYTES).bytes.find(text) != std::string::npos)
                 names.push_back(name);
         }
         return names;
@@ -496,12 +526,8 @@ TEST_F(SaveFilesTest, WhatIsNoFileOfTheGamesIsTakenAsDamagedWithoutHoldingUpTheS
     Core::settingsData->playerID = "P1";
     Core::settingsData->SetPlayerSalt("old-salt");
     SaveEverything();
-    Stop();
-    files.WaitForWrites();
+    const std::map<std::string, std::string> good = StopAndTakeFiles();
     const std::filesystem::path folder = files.folder();
-    std::map<std::string, std::string> good;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        good[entry.path().filename()] = Read(entry.path().filename().string());
 
     // A start of its own, whose store and secret read the folder again; then a save, and a new salt kept.
     const auto start = [&](const std::vector<std::string>& names) {
@@ -519,10 +545,7 @@ TEST_F(SaveFilesTest, WhatIsNoFileOfTheGamesIsTakenAsDamagedWithoutHoldingUpTheS
                                                                       : "unanswered");
         game.Save();
         settings.SetPlayerSalt("fresh-salt");
-        for (platform::BackgroundWork* work : platform::BackgroundWork::all())
-            work->Flush();
-        for (platform::BackgroundWork* work : platform::BackgroundWork::all())
-            work->Settle();
+        FlushAndSettle();
         const platform::FileSecretStore again(host.files);
         said += fmt::format(", then {}", settings.playerSalt());
         for (const std::string& name : names) {
@@ -544,14 +567,54 @@ TEST_F(SaveFilesTest, WhatIsNoFileOfTheGamesIsTakenAsDamagedWithoutHoldingUpTheS
     for (const Odd odd : ALL_ODD) {
         for (const auto& [names, expected] : places) {
             SCOPED_TRACE(fmt::format("{} as {}, first of {}", NameOf(odd), names[0], names.size()));
-            for (const auto& entry : std::filesystem::directory_iterator(folder))
-                std::filesystem::remove_all(entry.path());
-            for (const auto& [name, text] : good)
-                Write(name, text);
-            for (const std::string& name : names)
-                MakeOdd(folder / name, odd);
-            EXPECT_EQ(InChild([&] { return start(names); }), expected);
+            PutBack(good, names, odd);
+            EXPECT_EQ(InChild([&] {
+                          BecomeAPlayer(folder);
+                          return start(names);
+                      }),
+                      expected);
         }
+    }
+}
+
+TEST_F(SaveFilesTest, WhatCannotBeOpenedIsSetAsideBeforeASaveCouldReplaceIt) {
+    SaveBuilder().Glim(50).Write();
+    LoadWithCloudCopy();
+    SaveEverything();
+    // The backup holds what loaded, and the main file and the store a newer park.
+    Core::playerData->glim = 777;
+    keyValueStore.SetInt("TipIndex", 5);
+    SaveEverything();
+    const std::map<std::string, std::string> good = StopAndTakeFiles();
+    const std::filesystem::path folder = files.folder();
+
+    const auto glimOf = [&](const std::string& name) { return GetInt(SavedRecord(name, "PlayerData"), "glim"); };
+    const std::tuple<std::vector<std::string>, int> cases[] = {
+        {{"global.data"}, 50},
+        {{"preferences.json"}, 777},
+        {{"global.data", "preferences.json"}, 50},
+    };
+    for (const auto& [names, glimShown] : cases) {
+        SCOPED_TRACE(fmt::format("{} of mode 0", fmt::join(names, " and ")));
+        PutBack(good, names, Odd::Forbidden);
+        const std::string said = InChild([&] {
+            BecomeAPlayer(folder);
+            const StateHost host(folder);
+            GameState game;
+            const int glim = Core::playerData->glim;
+            game.Save();
+            FlushAndSettle();
+            return fmt::format("{} glim", glim);
+        });
+        EXPECT_EQ(said, fmt::format("{} glim", glimShown));
+        // The newer park and the store's values are still on the disk, set aside where they could not be read.
+        std::vector<std::string> with777;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (const std::string name = entry.path().filename(); name.starts_with("global") && glimOf(name) == 777)
+                with777.push_back(name);
+        }
+        EXPECT_THAT(with777, Not(IsEmpty()));
+        EXPECT_THAT(FilesWith("TipIndex"), Not(IsEmpty()));
     }
 }
 

@@ -162,7 +162,7 @@ protected:
     /// The global save of a park with 9000 coins, two sheep and three horses, from a device whose clock is a day ahead.
     std::string OtherPark() {
         SaveBuilder().TutorialsDone().Coins(9000).Pen("sheep", 2).Asleep().Pen("horse", 3).Asleep().Away(-24h).Write();
-        return files.Read("global.data").bytes;
+        return files.Read("global.data", DataManager::MAX_FILE_BYTES).bytes;
     }
 
     static std::string Record(std::optional<std::string> park, int xp, int dataVersion = 8) {
@@ -331,13 +331,15 @@ TEST_F(OnlineTest, AParkBroughtBackOverAnotherPlayersSaltRegistersAfresh) {
     Pause();
     server.Take("/sync/push/kj/P0/");
     Kill();
-    const std::string copies[] = {files.Read("global.data").bytes, files.Read("local.data").bytes};
+    const std::string copies[] = {files.Read("global.data", DataManager::MAX_FILE_BYTES).bytes,
+                                  files.Read("local.data", DataManager::MAX_FILE_BYTES).bytes};
 
     LoseDataFolder();
     Start();
     Answer(server.Take("/register/kj/"), R"({"player_id":"PB","player_ss":"b"})");
     Kill();
-    ASSERT_TRUE(files.Write("global.data", copies[0]) && files.Write("local.data", copies[1]));
+    ASSERT_TRUE(files.Write("global.data", copies[0], DataManager::MAX_FILE_BYTES) &&
+                files.Write("local.data", copies[1], DataManager::MAX_FILE_BYTES));
 
     Start();
     Answer(server.Take("/register/kj/"), R"({"player_id":"P1","player_ss":"s"})");
@@ -354,7 +356,8 @@ TEST_F(OnlineTest, ASaltStoredAloneIsTheSavedPlayersAndIsStoredAgainWithItsId) {
     StartAs(Identity::Registered);
     for (const char* path : {"/sync/current_version/kj/P1/", "/get_items/kj/P1/"})
         EXPECT_TRUE(IsSigned(server.Take(path))) << path;
-    EXPECT_EQ(ParseJson(files.Read(platform::FileSecretStore::FILE_NAME).bytes), Json({{"id", "P1"}, {"salt", "s"}}));
+    EXPECT_EQ(ParseJson(files.Read(platform::FileSecretStore::FILE_NAME, platform::SecretStore::MAX_BYTES).bytes),
+              Json({{"id", "P1"}, {"salt", "s"}}));
     Kill();
 
     SaveBuilder().TutorialsDone().Edit([] { Core::settingsData->playerID = "P2"; }).Write();
@@ -412,7 +415,7 @@ TEST_F(OnlineTest, AnUploadLeavesWhilePausedAndSparesTheRunningCheck) {
 TEST_F(OnlineTest, OnlyAWholeSaveWithMoreExperienceIsAdopted) {
     const std::string park = OtherPark();
     StartAs(Identity::Registered);
-    const std::string backup = files.Read("global_alt.data").bytes;
+    const std::string backup = files.Read("global_alt.data", DataManager::MAX_FILE_BYTES).bytes;
     for (const std::string& record :
          {Record({}, 999), Record("{}", 999), Record(park.substr(0, 200), 999), std::string(R"({"xp":"many"})"),
           Record(R"({"PlayerData":"{}","VivarData":"7"})", 999), Record(park, 999, 9)}) {
@@ -424,7 +427,7 @@ TEST_F(OnlineTest, OnlyAWholeSaveWithMoreExperienceIsAdopted) {
     OfferSave(2, "");
     EXPECT_EQ(QYSync::saveVersion(), 3);
     EXPECT_FALSE(PenOf("horse"));
-    EXPECT_EQ(files.Read("global_alt.data").bytes, backup);
+    EXPECT_EQ(files.Read("global_alt.data", DataManager::MAX_FILE_BYTES).bytes, backup);
 
     files.shouldFail = [](platform::FileStep, std::string_view name) { return name == "global.data"; };
     OfferSave(4, Record(park, 999, 7));
@@ -781,7 +784,7 @@ TEST_F(OnlineTest, AReplyOverItsKindsLimitFailsAndOneAtItWorks) {
             pen.decorSet.ParseString("S;T;u;F");
         })
         .Write();
-    const std::string fullPark = Record(files.Read("global.data").bytes, 999);
+    const std::string fullPark = Record(files.Read("global.data", DataManager::MAX_FILE_BYTES).bytes, 999);
     const Kind kinds[] = {
         {"/news/kj_news_.json?t=", ReplyBytes::NEWS, [] { Core::news->CheckForNews(); },
          [](const Call&) {
@@ -901,14 +904,14 @@ TEST_F(OnlineTest, TheStoreIsCheckedEveryTenMinutesOutsideProtectedMode) {
 
 TEST_F(OnlineTest, OnlyASaveThatIsLostIsReported) {
     machine.settings.online = {.reportUrl = server.url};
-    ASSERT_TRUE(files.Write("global.data", ""));
+    ASSERT_TRUE(files.Write("global.data", "", DataManager::MAX_FILE_BYTES));
     Start();
     EXPECT_THAT(server.Take("/scripts/kj1_corruptsave.php").form,
                 ElementsAre(Pair("mainExists", "1"), Pair("altExists", "0"),
                             Pair("mainError", "MAIN FILE EXISTS BUT EMPTY"), Pair("altError", ""), Pair("version", _)));
     Pause();
     Kill();
-    ASSERT_TRUE(files.Write("global.data", "{"));
+    ASSERT_TRUE(files.Write("global.data", "{", DataManager::MAX_FILE_BYTES));
     Start();
     EXPECT_FALSE(server.Got("/scripts/")) << "The cloud-save copy has loaded";
 }

@@ -165,7 +165,10 @@ TEST_F(ServicesTest, AfterTheSaltIsLostThePlayerComesBackThroughTheSameAddress) 
         {"zoe@sky.example", [&] { ASSERT_TRUE(files.Delete(platform::FileSecretStore::FILE_NAME)); }},
         // What is left of a damaged store holds no salt.
         {"kim@sky.example",
-         [&] { ASSERT_TRUE(files.Write(platform::FileSecretStore::FILE_NAME, R"(garbage{"id":)")); }},
+         [&] {
+             ASSERT_TRUE(files.Write(platform::FileSecretStore::FILE_NAME, R"(garbage{"id":)",
+                                     platform::SecretStore::MAX_BYTES));
+         }},
         // Nor does a folder under its name, which no secret can replace until it is set aside.
         {"ada@sky.example",
          [&] {
@@ -175,11 +178,13 @@ TEST_F(ServicesTest, AfterTheSaltIsLostThePlayerComesBackThroughTheSameAddress) 
         // The folder is lost, a new game registers another player there, and then a copy of the saves comes back.
         {"max@sky.example",
          [&] {
-             const std::string copies[] = {files.Read("global.data").bytes, files.Read("local.data").bytes};
+             const std::string copies[] = {files.Read("global.data", DataManager::MAX_FILE_BYTES).bytes,
+                                           files.Read("local.data", DataManager::MAX_FILE_BYTES).bytes};
              LoseDataFolder();
              StartOnline();
              Kill();
-             ASSERT_TRUE(files.Write("global.data", copies[0]) && files.Write("local.data", copies[1]));
+             ASSERT_TRUE(files.Write("global.data", copies[0], DataManager::MAX_FILE_BYTES) &&
+                         files.Write("local.data", copies[1], DataManager::MAX_FILE_BYTES));
          }},
     };
     for (const auto& [email, lose] : losses) {
@@ -280,7 +285,7 @@ TEST_F(ServicesTest, AGiftWhoseSaveIsLostComesAgainAndIsGrantedOnce) {
 
 TEST_F(ServicesTest, AWrongSecretGetsNoIdentityButItsReportIsPrinted) {
     machine.settings.online.secret = "guessed";
-    ASSERT_TRUE(files.Write("global.data", "{a&b"));
+    ASSERT_TRUE(files.Write("global.data", "{a&b", DataManager::MAX_FILE_BYTES));
     StartOnline();
     EXPECT_EQ(QYSync::playerID(), "");
     EXPECT_THAT(services.output(), HasSubstr("mainError: MAIN FILE CORRUPT STR: {a&b"));
