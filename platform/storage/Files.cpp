@@ -1,37 +1,25 @@
 #include "platform/storage/Files.h"
 
 #include "platform/Log.h"
-#include "platform/storage/Descriptor.h"
 #include "platform/storage/FileCalls.h"
 #include "platform/storage/FileWriter.h"
+#include "platform/storage/RegularFile.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <vector>
 
 namespace platform {
 namespace {
 
-FileResult Unfit(std::string_view name, std::string_view why) {
-    return {.error = fmt::format("Could not read {}: {}", name, why), .isUnfit = true};
-}
-
 /// After `open` failed. Something that lies under the name and cannot be opened, whatever the reason (another user's
 /// file, a socket, a link loop, a terminal that is not there), would be replaced by the next write of the file, and so
 /// is unfit: a rename loses none of it.
-FileResult OpenFailure(std::string_view name, const std::filesystem::path& path) {
-    FileResult failure = FileFailure("open", name);
-    if (errno == ENOENT || errno == ENOTDIR) {
-        failure.isMissing = true;
-        return failure;
-    }
+bool LiesThere(const std::filesystem::path& path) {
     struct stat status = {};
-    failure.isUnfit = ::lstat(path.c_str(), &status) == 0;
-    return failure;
+    return ::lstat(path.c_str(), &status) == 0;
 }
 
 } // namespace
@@ -68,44 +56,17 @@ FileResult Files::ReadRegular(std::string_view name, std::size_t maxBytes, bool 
     WaitFor(name);
     const auto path = PathOf(name);
     const FileCalls calls = Calls();
-    // A pipe then opens at once, with no writer, and a terminal does not become the game's.
-    const Descriptor file(calls.Attempt(
-        FileStep::Open, name, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); }));
-    if (!file)
-        return OpenFailure(name, path);
-    struct stat status = {};
-    if (::fstat(file.number(), &status) < 0)
-        return FileFailure("read", name);
-    // A device, a pipe or a folder could give bytes for ever, or none.
-    if (!S_ISREG(status.st_mode))
-        return Unfit(name, "it is no regular file");
-    const auto size = static_cast<std::size_t>(status.st_size);
-    if (size > maxBytes && !isEndWanted)
-        return Unfit(name, fmt::format("it is longer than {} bytes", maxBytes));
-
-    // The file may grow meanwhile, so the read ends one byte past the bound.
-    const std::size_t wanted = isEndWanted ? maxBytes : maxBytes + 1;
-    const off_t start = size > maxBytes ? static_cast<off_t>(size - maxBytes) : 0;
-    FileResult result;
-    result.bytes.resize(std::min(size + 1, wanted));
-    std::size_t got = 0;
-    while (got < wanted) {
-        if (got == result.bytes.size())
-            result.bytes.resize(std::min(wanted, 2 * got));
-        const long count = calls.Attempt(FileStep::Read, name, [&] {
-            return ::pread(file.number(), result.bytes.data() + got, result.bytes.size() - got,
-                           start + static_cast<off_t>(got));
-        });
-        if (count < 0)
-            return FileFailure("read", name);
-        if (count == 0)
-            break;
-        got += static_cast<std::size_t>(count);
-    }
-    if (got > maxBytes)
-        return Unfit(name, fmt::format("it is longer than {} bytes", maxBytes));
-    result.bytes.resize(got);
-    return result;
+    RegularFileRead read = ReadRegularFile(path, {.maxBytes = maxBytes,
+                                                  .isEndWanted = isEndWanted,
+                                                  .name = name,
+                                                  .attempt = [&](FileStep step, const std::function<long()>& call) {
+                                                      return calls.Attempt(step, name, call);
+                                                  }});
+    const bool isMissing = read.IsMissing();
+    return {.error = std::move(read.error),
+            .bytes = std::move(read.bytes),
+            .isMissing = isMissing,
+            .isUnfit = read.isUnfit || (read.isUnopened && !isMissing && LiesThere(path))};
 }
 
 FileResult Files::ReadOrSetAside(std::string_view name, std::size_t maxBytes) {

@@ -34,7 +34,7 @@ long RunCall(const RegularFileReading& how, FileStep step, const std::function<l
 } // namespace
 
 bool RegularFileRead::IsMissing() const {
-    return errorNumber == ENOENT || errorNumber == ENOTDIR;
+    return isUnopened && (errorNumber == ENOENT || errorNumber == ENOTDIR);
 }
 
 RegularFileRead ReadRegularFile(const std::filesystem::path& path, const RegularFileReading& how) {
@@ -43,8 +43,11 @@ RegularFileRead ReadRegularFile(const std::filesystem::path& path, const Regular
     // A pipe then opens at once, with no writer, and a terminal does not become the program's.
     const Descriptor file(RunCall(how, FileStep::Open,
                                   [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); }));
-    if (!file)
-        return FailedRead("open", name);
+    if (!file) {
+        RegularFileRead failure = FailedRead("open", name);
+        failure.isUnopened = true;
+        return failure;
+    }
     struct stat status = {};
     if (::fstat(file.number(), &status) < 0)
         return FailedRead("read", name);

@@ -29,6 +29,8 @@ struct RegularFileRead {
     std::string error;
     /// errno of the system call that failed, or 0.
     int errorNumber = 0;
+    /// The call that failed was the opening: something may lie under the name that cannot be opened.
+    bool isUnopened = false;
     /// What lies under the name is no regular file, or is longer than the bound.
     bool isUnfit = false;
 

@@ -222,10 +222,10 @@ TEST_F(Storage, TheSecretLandsBeforeEveryWriteHandedOverAfterItWhateverWaitsBefo
 // A write number counts for the file's write of that number or the next one; waiting for one that no write of the file
 // handed over can end answers at once.
 TEST_F(Storage, AWaitForAWriteOutcomeEndsForEveryNumber) {
-    files.WriteLater("a", "a1");
-    files.WriteLater("b", "b1");
+    files.WriteLater("a", "a1", BOUND);
+    files.WriteLater("b", "b1", BOUND);
     files.shouldFail = [](FileStep step, std::string_view name) { return step == FileStep::Write && name == "c"; };
-    files.WriteLater("c", "c1");
+    files.WriteLater("c", "c1", BOUND);
     const struct {
         std::string_view name;
         std::uint64_t write;
