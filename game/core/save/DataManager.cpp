@@ -50,6 +50,9 @@ void DataManager::LoadDataFromFile(bool shouldLoadAltFile) {
     // it, even when the backup loads in its place.
     const platform::FileResult read =
         isAltFile && !altFileExists ? platform::FileResult() : Files::Get().ReadOrSetAside(name, MAX_FILE_BYTES);
+    // So is a file that opened and then could not be read: it may hold a newer park than the backup that loads instead.
+    if (!read && !read.isMissing && !read.isUnfit && Logged(Files::Get().MoveAside(name)))
+        platform::Log("{} could not be read and was set aside", name);
     Take({std::string(read.bytes), recordSlugs()}, isAltFile, true);
 }
 

@@ -618,4 +618,27 @@ TEST_F(SaveFilesTest, WhatCannotBeOpenedIsSetAsideBeforeASaveCouldReplaceIt) {
     }
 }
 
+// A main file that opens and then fails in its read is set aside too, before the save after the backup's load.
+TEST_F(SaveFilesTest, AMainFileThatCannotBeReadIsSetAsideBeforeASaveCouldReplaceIt) {
+    SaveBuilder().Glim(50).Write();
+    LoadWithCloudCopy();
+    SaveEverything();
+    Core::playerData->glim = 777;
+    SaveEverything();
+    Stop();
+    files.WaitForWrites();
+
+    files.shouldFail = [](platform::FileStep step, std::string_view name) {
+        return step == platform::FileStep::Read && name == "global.data";
+    };
+    LoadWithCloudCopy();
+    files.shouldFail = nullptr;
+    EXPECT_EQ(Core::playerData->glim, 50) << "The backup loads";
+    SaveEverything();
+    Stop();
+    files.WaitForWrites();
+    EXPECT_EQ(GetInt(SavedRecord("global.data.damaged", "PlayerData"), "glim"), 777);
+    EXPECT_THAT(log.lines, testing::Contains("global.data could not be read and was set aside"));
+}
+
 } // namespace
