@@ -8,13 +8,8 @@
 # other threads, as a frame of play leaves it time to end; that wait is the next frame's, and is not the game
 # thread's in play. KEEP=1 keeps the folders.
 set -eu
-[ $# -ge 1 ] || { sed -n '2,10s/^# \{0,1\}//p' "$0"; exit 2; }
-bin=$(cd "$1" && pwd)
-cd "$(dirname "$0")/.."
-rounds=${2:-5}
-work=$(mktemp -d)
-[ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
-cc -O2 -shared -fPIC -o "$work/slow-fsync.so" bench/slow-fsync.c -ldl
+ROUNDS=5
+. "$(dirname "$0")/with-slow-fsync.sh"
 "$bin"/make-parks "$work/saves" >/dev/null
 python3 - "$bin" "$work" "$rounds" <<'PYTHON'
 import json, os, re, shutil, statistics, subprocess, sys, time

@@ -12,13 +12,8 @@
 # which a frame of play does not have; the game thread's fsyncs are its own. ROUNDS (3) of each. KEEP=1 keeps the
 # folders.
 set -eu
-[ $# -ge 1 ] || { sed -n '2,13s/^# \{0,1\}//p' "$0"; exit 2; }
-bin=$(cd "$1" && pwd)
-cd "$(dirname "$0")/.."
-rounds=${2:-3}
-work=$(mktemp -d)
-[ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
-cc -O2 -shared -fPIC -o "$work/slow-fsync.so" bench/slow-fsync.c -ldl
+ROUNDS=3
+. "$(dirname "$0")/with-slow-fsync.sh"
 "$bin"/make-parks "$work/parks" >/dev/null
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$bin" "$work" "$rounds" <<'PYTHON'

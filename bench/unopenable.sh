@@ -87,6 +87,15 @@ def named(log, pattern):
     """The lines of the log that match."""
     return " / ".join(l for l in log.splitlines() if re.search(pattern, l, re.I))[:200] or "nothing"
 
+def half_park(name, with_backups=False):
+    """A folder of its own with the half park's saves, and their backups if asked."""
+    folder = os.path.join(work, name)
+    os.makedirs(folder)
+    for save in ("global.data", "local.data"):
+        for copy in [save] + ([save.replace(".data", "_alt.data")] if with_backups else []):
+            shutil.copy(f"{work}/parks/half/{save}", f"{folder}/{copy}")
+    return folder
+
 def own(folder):
     for name in [folder] + [os.path.join(folder, n) for n in os.listdir(folder)]:
         os.lchown(name, NOBODY, NOBODY)
@@ -97,11 +106,7 @@ session = ["wait 2", "pause", "resume", "wait 1", "quit"]
 
 print("main: global.data with glim 777 beside global_alt.data with glim 50; a session, then the folder's files")
 for case in cases:
-    folder = os.path.join(work, "main-" + case)
-    os.makedirs(folder)
-    for name in ("global.data", "local.data"):
-        shutil.copy(f"{work}/parks/half/{name}", f"{folder}/{name.replace('.data', '_alt.data')}")
-        shutil.copy(f"{work}/parks/half/{name}", f"{folder}/{name}")
+    folder = half_park("main-" + case, with_backups=True)
     save = json.load(open(f"{folder}/global.data"))
     player = json.loads(save["PlayerData"])
     player["glim"] = "777"
@@ -118,10 +123,7 @@ for case in cases:
 
 print("store: preferences.json with a mark; a session, then the folder's files")
 for case in cases:
-    folder = os.path.join(work, "store-" + case)
-    os.makedirs(folder)
-    for name in ("global.data", "local.data"):
-        shutil.copy(f"{work}/parks/half/{name}", f"{folder}/{name}")
+    folder = half_park("store-" + case)
     drive(folder, ["wait 1", "quit"], user=False)
     store = json.load(open(f"{folder}/preferences.json"))
     store["BenchMark"] = "kept"
@@ -140,10 +142,7 @@ for case in cases:
 
 print("secret: player.secret of an activated player; a session with a save, then Cloud")
 open_cloud = ['tap "MENU"', "wait 1", 'tap "Options"', "wait 1", 'tap "Cloud"', "wait 1", "texts"]
-base = os.path.join(work, "base")
-os.makedirs(base)
-for name in ("global.data", "local.data"):
-    shutil.copy(f"{work}/parks/half/{name}", f"{base}/{name}")
+base = half_park("base")
 drive(base, ["wait 2", "net"] + open_cloud + ['tap "Activate"', "wait 1", 'tap "I am 16+"', "wait 1",
                                              'type "ada@sky.example"', 'tap "Continue"', "net", 'expect "Email Sent"',
                                              'tap "Continue"', "wait 1", "quit"], user=False)
