@@ -517,6 +517,13 @@ TEST_F(OnlineTest, APulledParksVersionIsStoredOnlyOnceTheParkIsOnTheDisk) {
         AnswerFound(server.Take("/sync/current_version/kj/P1/"), 3);
         EXPECT_TRUE(server.Got("/sync/pull/kj/P1/"));
     };
+    // The quit tells what its save carries, and the next start takes the version as the park's.
+    const auto quitAndNotPulledAgain = [&] {
+        Quit();
+        Start();
+        AnswerFound(server.Take("/sync/current_version/kj/P1/"), 3);
+        EXPECT_FALSE(server.Got("/sync/pull/"));
+    };
     const struct {
         std::string_view meanwhile;
         Write write;
@@ -544,12 +551,14 @@ TEST_F(OnlineTest, APulledParksVersionIsStoredOnlyOnceTheParkIsOnTheDisk) {
              Core::ReloadAndRefresh();
          },
          0, false},
-        {"a quit before the next frame", Write::Lands,
+        {"a quit before the next frame", Write::Lands, quitAndNotPulledAgain, 3, true},
+        {"the park's write fails, the pause's too, and the quit's lands", Write::Fails,
          [&] {
-             Quit();
-             pulledAgain();
+             gate.Hold(true);
+             gate.Release();
+             quitAndNotPulledAgain();
          },
-         0, true},
+         3, true},
         {"a kill before the park lands", Write::IsHeldAndCut,
          [&] {
              Kill();
