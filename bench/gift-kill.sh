@@ -38,6 +38,13 @@ upstream = re.search(r'sync_url = "([^"]*)"', open(f"{sky}/settings.toml").read(
 victim = {"pid": None, "killed": None}
 full = {"mark": None, "quit": None}
 
+def quit_window(pid):
+    """As the desktop asks a window to close; it may have ended already."""
+    try:
+        os.kill(pid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+
 class StandIn(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -64,7 +71,7 @@ class StandIn(http.server.BaseHTTPRequestHandler):
             open(full["mark"], "w").close()
             full["mark"] = None
             if full["quit"]:
-                threading.Timer(2, os.kill, (full["quit"], signal.SIGTERM)).start()
+                threading.Timer(2, quit_window, (full["quit"],)).start()
         # The game that was killed has no use for the reply.
         try:
             self.send_response(status)
