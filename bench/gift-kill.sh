@@ -7,11 +7,15 @@
 # whether the service still holds the gift, and after a restart and its poll, the coins on the disk and on the screen:
 # 1,500 is the gift granted once, 2,000 twice and 1,000 lost. The cases are vivar-drive on the disk as it is
 # ("idle"), with every fsync slowed by SLOW_FSYNC_MS (50) by the preloaded slow-fsync.c ("slow"), and where Xvfb is
-# installed the real window, groovavivar, on both ("window", "window-slow"), restarted in vivar-drive. ROUNDS (3)
-# of each. KEEP=1 keeps the folders.
+# installed the real window, groovavivar, on both ("window", "window-slow"), restarted in vivar-drive. Two more cases
+# kill nothing: the disk fills up as the gift's reply passes the stand-in, so that the save that holds the gift and
+# the quit's pause's save fail (the preloaded full-disk.c), and the game quits a moment later, whose own save lands;
+# then the service should have heard of the gift before the game ended ("full", and "window-full", quit by SIGTERM).
+# ROUNDS (3) of each; CASES names some ("full window-full"). KEEP=1 keeps the folders.
 set -eu
 ROUNDS=3
 . "$(dirname "$0")/with-slow-fsync.sh"
+cc -O2 -shared -fPIC -o "$work/full-disk.so" bench/full-disk.c -ldl
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$bin" "$work" "$rounds" <<'PYTHON'
 import atexit, http.server, json, os, re, shutil, signal, subprocess, sys, threading, time
@@ -29,8 +33,17 @@ for _ in range(100):
     time.sleep(0.1)
 upstream = re.search(r'sync_url = "([^"]*)"', open(f"{sky}/settings.toml").read()).group(1)
 
-# The process to kill at the next acknowledgement, and when that happened.
+# The process to kill at the next acknowledgement, and when that happened; and for the full disk, the mark that fills
+# it when a reply with a gift passes, and the window to quit a moment later.
 victim = {"pid": None, "killed": None}
+full = {"mark": None, "quit": None}
+
+def quit_window(pid):
+    """As the desktop asks a window to close; it may have ended already."""
+    try:
+        os.kill(pid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
 
 class StandIn(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
@@ -54,6 +67,11 @@ class StandIn(http.server.BaseHTTPRequestHandler):
             status, data = reply.status, reply.read()
         except urllib.error.HTTPError as error:
             status, data = error.code, error.read()
+        if "/get_items/" in self.path and full["mark"] and b"gift_id" in data:
+            open(full["mark"], "w").close()
+            full["mark"] = None
+            if full["quit"]:
+                threading.Timer(2, quit_window, (full["quit"],)).start()
         # The game that was killed has no use for the reply.
         try:
             self.send_response(status)
@@ -122,8 +140,8 @@ def drive(folder, commands, env=None, kill=False):
     process.wait(timeout=60)
     return process.returncode, answers
 
-def window(folder, env):
-    """groovavivar in a window of its own Xvfb, until the stand-in kills it, or 30 s."""
+def window(folder, env, kill=True):
+    """groovavivar in a window of its own Xvfb, until the stand-in kills or quits it, or 30 s."""
     display = ":%d" % (90 + os.getpid() % 100)
     server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -133,21 +151,26 @@ def window(folder, env):
                XDG_DATA_HOME=home, XDG_CONFIG_HOME=home)
     process = subprocess.Popen([f"{bin}/groovavivar", "--settings", settings, "--data-dir", folder],
                                stdout=subprocess.DEVNULL, stderr=open(folder + ".log", "a"), env=env)
-    victim["pid"], victim["killed"] = process.pid, None
+    if kill:
+        victim["pid"], victim["killed"] = process.pid, None
+    else:
+        full["quit"] = process.pid
     try:
         process.wait(timeout=30)
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
     finally:
-        victim["pid"] = None
+        victim["pid"], full["quit"] = None, None
         server.terminate()
         server.wait()
     return process.returncode
 
 open_cloud = ["wait 2", "net", 'tap "MENU"', "wait 1", 'tap "Options"', "wait 1", 'tap "Cloud"', "wait 1", "texts"]
-cases = ["idle", "slow"] + (["window", "window-slow"] if shutil.which("Xvfb") else [])
-print("%-11s %5s %-10s %-12s %-12s %-8s %-13s %-13s %s" % ("case", "round", "killed", "main after", "alt after",
+cases = ["idle", "slow", "full"] + (["window", "window-slow", "window-full"] if shutil.which("Xvfb") else [])
+if os.environ.get("CASES"):
+    cases = [case for case in os.environ["CASES"].split() if case in cases]
+print("%-11s %5s %-16s %-12s %-12s %-8s %-13s %-13s %s" % ("case", "round", "ended", "main after", "alt after",
                                                          "service", "disk restart", "screen", "gift"), flush=True)
 for case in cases:
     for number in range(1, rounds + 1):
@@ -159,13 +182,23 @@ for case in cases:
         env = dict(os.environ)
         if case.endswith("slow"):
             env.update(LD_PRELOAD=f"{work}/slow-fsync.so", SLOW_FSYNC_MS=os.environ.get("SLOW_FSYNC_MS", "50"))
+        isFull = case.endswith("full")
+        if isFull:
+            full["mark"] = f"{folder}.full"
+            env.update(LD_PRELOAD=f"{work}/full-disk.so", FULL_DISK_MARK=full["mark"], FULL_DISK_LOG=f"{folder}.enospc")
         started = time.monotonic()
         if case.startswith("window"):
             clock[0] = max(clock[0], int(time.time()))
-            window(folder, env)
+            status = window(folder, env, kill=not isFull)
         else:
-            drive(folder, ["wait 1", "net", "wait 1", "net", "wait 2", "net", "quit"], env=env, kill=True)
-        killed = "%.2f s" % (victim["killed"] - started) if victim["killed"] else "not killed"
+            status, _ = drive(folder, ["wait 1", "net", "wait 1", "net", "wait 2", "net", "quit"], env=env,
+                              kill=not isFull)
+        if isFull:
+            failed = sum(1 for _ in open(f"{folder}.enospc")) if os.path.exists(f"{folder}.enospc") else 0
+            killed = "exit %s, %d failed" % (status, failed)
+            full["mark"] = None
+        else:
+            killed = "%.2f s" % (victim["killed"] - started) if victim["killed"] else "not killed"
         victim["pid"] = None
         main, alt = coins(f"{folder}/global.data"), coins(f"{folder}/global_alt.data")
         holds = "holds" if any(n.startswith(f"gift-{code}-") for n in os.listdir(sky)) else "gone"
@@ -176,7 +209,7 @@ for case in cases:
             if "MENU" in texts else "?"
         disk = coins(f"{folder}/global.data")
         verdict = {"1,500": "once", "2,000": "twice", "1,000": "lost"}.get(screen, "?")
-        print("%-11s %5d %-10s %-12s %-12s %-8s %-13s %-13s %s" % (case, number, killed, main, alt, holds, disk,
+        print("%-11s %5d %-16s %-12s %-12s %-8s %-13s %-13s %s" % (case, number, killed, main, alt, holds, disk,
                                                                  screen, verdict), flush=True)
 
 proxy.shutdown()

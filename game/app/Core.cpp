@@ -137,6 +137,7 @@ void Core::HandleApplicationQuit() {
     _shouldSetNotifications = false;
     KJNotifier::CancelAllLocalNotifications();
     SaveAllData();
+    OnlineServices::instance->HandleQuit();
 }
 
 void Core::RecalculateTimelessAnimalAvailability() {

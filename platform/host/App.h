@@ -20,7 +20,7 @@ public:
     /// Pauses and resumes alternate, and no frame runs between them.
     virtual void HandlePause() = 0;
     virtual void HandleResume() = 0;
-    /// The last call. A pause comes before it.
+    /// The last call. A pause comes before it, and the requests that it sends get the same moment as the pause's.
     virtual void HandleQuit() = 0;
     /// A link that the app was started with, or that was opened while it ran.
     virtual void OpenLink(const std::string& url) = 0;

@@ -69,15 +69,16 @@ void Lifecycle::Resume() {
 
 void Lifecycle::Quit() {
     Pause();
+    // The app's last save, and what it tells of the disk that holds it, come before the wait, which they may need.
+    _app->HandleQuit();
+    TellAll(&BackgroundWork::Flush);
+    TellAll(&BackgroundWork::Settle);
     const auto deadline = std::chrono::steady_clock::now() + QUIT_GRACE;
     while (std::ranges::any_of(BackgroundWork::all(), &BackgroundWork::shouldDelayQuit) &&
            std::chrono::steady_clock::now() < deadline) {
         Poll();
         std::this_thread::sleep_for(QUIT_POLL_INTERVAL);
     }
-    _app->HandleQuit();
-    TellAll(&BackgroundWork::Flush);
-    TellAll(&BackgroundWork::Settle);
 }
 
 } // namespace platform

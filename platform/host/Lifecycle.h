@@ -35,8 +35,8 @@ public:
     /// Returns once what the app saved is on the disk.
     void Pause();
     void Resume();
-    /// Pauses, gives a running upload a moment to finish, and tells the app. Only destruction may follow; it returns
-    /// once what the app saved is on the disk.
+    /// Pauses, tells the app, and gives what it sent, an upload or the word that a save has landed, a moment to
+    /// finish. Only destruction may follow; it returns once what the app saved is on the disk.
     void Quit();
 
 private:

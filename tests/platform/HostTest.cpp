@@ -80,22 +80,29 @@ TEST(Letterbox, CentresThePicture) {
     EXPECT_THAT(Letterbox(540, 960, 270, 1000), testing::FieldsAre(270, 480, 0, 260));
 }
 
-/// Starts an upload when it is paused, which takes three polls.
+/// Starts an upload when it is paused, which takes three polls, and at the quit a request that takes three, such as the
+/// word that the quit's save has landed.
 struct UploadingApp final : App, BackgroundWork {
     void RunFrame() override { calls.push_back("frame"); }
     Scene scene() override { return {}; }
-    void HandlePause() override { pollsLeft = 3; }
+    void HandlePause() override { uploadPolls = 3; }
     void HandleResume() override { calls.push_back("resume"); }
-    void HandleQuit() override { calls.push_back("quit"); }
+    void HandleQuit() override {
+        calls.push_back("quit");
+        lastWordPolls = 3;
+    }
     void OpenLink(const std::string&) override {}
     void Poll() override {
-        if (pollsLeft > 0 && --pollsLeft == 0)
+        if (uploadPolls > 0 && --uploadPolls == 0)
             calls.push_back("uploaded");
+        if (lastWordPolls > 0 && --lastWordPolls == 0)
+            calls.push_back("told");
     }
-    bool shouldDelayQuit() const override { return pollsLeft > 0; }
+    bool shouldDelayQuit() const override { return uploadPolls > 0 || lastWordPolls > 0; }
 
     std::vector<std::string> calls;
-    int pollsLeft = 0;
+    int uploadPolls = 0;
+    int lastWordPolls = 0;
 };
 
 TEST(Lifecycle, RunsNoFrameWhilePausedAndLetsAnUploadFinishBeforeQuitting) {
@@ -105,7 +112,7 @@ TEST(Lifecycle, RunsNoFrameWhilePausedAndLetsAnUploadFinishBeforeQuitting) {
     lifecycle.Pause();
     lifecycle.RunFrame();
     lifecycle.Quit();
-    EXPECT_THAT(static_cast<UploadingApp&>(lifecycle.app()).calls, ElementsAre("frame", "uploaded", "quit"));
+    EXPECT_THAT(static_cast<UploadingApp&>(lifecycle.app()).calls, ElementsAre("frame", "quit", "uploaded", "told"));
 }
 
 TEST(Chore, WorksOffTheGameThreadAndIsBusyUntilItEnds) {

@@ -6,15 +6,23 @@ using platform::Files;
 using platform::WriteOutcome;
 
 void OnceSaved::AfterNextWrite(Deed deed, Deed dropped) {
-    _waiting.push_back({Files::Get().LastWriteOf(_file) + 1, std::move(deed), std::move(dropped)});
+    _waiting.push_back({Files::Get().LastWriteOf(_file) + 1, std::move(deed), std::move(dropped), nullptr});
     Follow();
 }
 
-void OnceSaved::AfterLastWrite(Deed deed) {
+void OnceSaved::AfterLastWrite(Deed deed, Deed ended) {
     const std::uint64_t from = std::max(Files::Get().LastWriteOf(_file), _recordsFrom);
-    if (Files::Get().Outcome(_file, from) == WriteOutcome::Landed)
-        return deed();
-    _waiting.push_back({from, std::move(deed), nullptr});
+    const WriteOutcome outcome = Files::Get().Outcome(_file, from);
+    if (outcome == WriteOutcome::Pending) {
+        _waiting.push_back({from, std::move(deed), nullptr, std::move(ended)});
+        return Follow();
+    }
+    if (outcome == WriteOutcome::Landed)
+        deed();
+    else
+        _waiting.push_back({from, std::move(deed), nullptr, nullptr});
+    if (ended)
+        ended();
     Follow();
 }
 
@@ -23,15 +31,20 @@ void OnceSaved::HandleReplaced(bool isReadFromFile) {
     std::vector<Waiting> dropped = std::exchange(_waiting, {});
     _lastWrite.reset();
     for (const Waiting& waiting : dropped) {
-        if (waiting.dropped)
-            waiting.dropped();
+        for (const Deed& told : {waiting.dropped, waiting.ended}) {
+            if (told)
+                told();
+        }
     }
 }
 
 void OnceSaved::Update() {
     std::vector<Deed> due;
     std::erase_if(_waiting, [&](Waiting& waiting) {
-        if (Files::Get().Outcome(_file, waiting.from) != WriteOutcome::Landed)
+        const WriteOutcome outcome = Files::Get().Outcome(_file, waiting.from);
+        if (outcome != WriteOutcome::Pending && waiting.ended)
+            due.push_back(std::exchange(waiting.ended, nullptr));
+        if (outcome != WriteOutcome::Landed)
             return false;
         due.push_back(std::move(waiting.deed));
         return true;

@@ -23,8 +23,10 @@ public:
     /// one. `dropped` runs instead if the records are replaced before.
     void AfterNextWrite(Deed deed, Deed dropped = nullptr);
     /// Once the file's last write handed over, or a later one, has landed: for what the records held already then. At
-    /// once when it has, or when they were read from the file and none has been handed over since.
-    void AfterLastWrite(Deed deed);
+    /// once when it has, or when they were read from the file and none has been handed over since. `ended` runs once
+    /// that first write that counts has ended, whether it landed or failed, or when the records are replaced before;
+    /// the deed may still wait then, for a later write.
+    void AfterLastWrite(Deed deed, Deed ended = nullptr);
 
     /// After each write of the file handed over.
     void HandleWrite() { Follow(); }
@@ -32,7 +34,8 @@ public:
     void HandleReplaced(bool isReadFromFile);
     /// Runs the deeds whose writes have landed. Once a frame.
     void Update();
-    /// At a pause, which may be the last: waits for the last write, if a deed waits for it, and runs what it carries.
+    /// At a pause and after the quit's save, either of which may be the last: waits for the last write, if a deed
+    /// waits for it, and runs what it carries.
     void Settle();
 
 private:
@@ -41,6 +44,8 @@ private:
         std::uint64_t from;
         Deed deed;
         Deed dropped;
+        /// Runs once the write `from` has ended, and then is let go.
+        Deed ended;
     };
 
     /// While a deed waits for the last write, watches it, so that the scripted host waits for it before a frame. A

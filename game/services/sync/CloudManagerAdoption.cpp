@@ -14,26 +14,22 @@
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/sections/SectionManager.h"
 #include "platform/host/WallClock.h"
-#include "platform/storage/Files.h"
 
 namespace {
 
-/// Gives the number of the main file's write that holds the new park, or 0 when none was handed over.
-std::uint64_t Adopt(SaveReading park) {
+void Adopt(SaveReading park, int version) {
     // Coins that lie about or fly belong to the park that goes.
     Core::sectionManager->CollectAllTipsInCurrentSection();
     Core::popupEffectManager->CreditFlyingCoins();
 
-    const std::string mainFile = Core::globalDataManager->FileNames()[1];
-    const std::uint64_t lastWrite = platform::Files::Get().LastWriteOf(mainFile);
     Core::globalDataManager->Load(std::move(park), false);
+    // Before the park's save, so that it counts, and the frame that adopts the park does not wait for it.
+    QYSync::instance->SetSaveVersionOnceAdopted(version);
     // The other device's clock may be ahead, and that must not be punished as setting this one back.
     Core::playerData->ticks = std::min(Core::playerData->ticks, platform::WallClock::Get().utcTicks());
     Core::sceneryData->PutSceneryInPens();
     Core::Refresh();
     Core::SaveAllData();
-    const std::uint64_t write = platform::Files::Get().LastWriteOf(mainFile);
-    return write == lastWrite ? 0 : write;
 }
 
 void ShowUpdateRequired() {
@@ -66,6 +62,5 @@ void CloudManager::HandleSyncSaveLoaded(PulledSave& pulled) {
         return QYSync::SetSaveVersionOnceOnDisk(pulled.version);
     if (!HoldsAPark(*pulled.park))
         return;
-    if (const std::uint64_t write = Adopt(std::move(*pulled.park)))
-        QYSync::instance->SetSaveVersionOnceWritten(pulled.version, Core::globalDataManager->FileNames()[1], write);
+    Adopt(std::move(*pulled.park), pulled.version);
 }

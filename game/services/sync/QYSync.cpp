@@ -21,6 +21,14 @@ bool CanActivate() {
     return !QYSync::playerID().empty() && !QYSync::playerRegistered();
 }
 
+/// What the disk holds is the park of the player who pulled it, and of nobody who took that player's place meanwhile.
+OnceSaved::Deed StoreVersionFor(int version) {
+    return [version, player = QYSync::playerID()] {
+        if (player == QYSync::playerID())
+            QYSync::SetSaveVersion(version);
+    };
+}
+
 void SetCredentials(const SyncIdentity& identity) {
     Core::settingsData->playerID = identity.playerID;
     Core::settingsData->SetPlayerSalt(identity.playerSalt);
@@ -171,28 +179,19 @@ void QYSync::Pull() {
     });
 }
 
-void QYSync::SetSaveVersionOnceWritten(int version, std::string file, std::uint64_t write) {
-    _running = true;
-    _parkWrite.emplace(std::move(file), write);
-    _pulledVersion = version;
+void QYSync::SetSaveVersionOnceOnDisk(int version) {
+    Core::globalDataManager->onceSaved.AfterLastWrite(StoreVersionFor(version));
 }
 
-void QYSync::SetSaveVersionOnceOnDisk(int version) {
-    Core::globalDataManager->onceSaved.AfterLastWrite([version, player = playerID()] {
-        if (player == playerID())
-            SetSaveVersion(version);
+void QYSync::SetSaveVersionOnceAdopted(int version) {
+    _running = true;
+    Core::globalDataManager->onceSaved.AfterLastWrite(StoreVersionFor(version), [] {
+        if (instance)
+            instance->_running = false;
     });
 }
 
 void QYSync::Update() {
-    if (_parkWrite && _parkWrite->outcome() != platform::WriteOutcome::Pending) {
-        const bool hasLanded = _parkWrite->outcome() == platform::WriteOutcome::Landed;
-        _parkWrite.reset();
-        _running = false;
-        // A failed write was logged; the save is pulled again at the next check.
-        if (hasLanded && _puller == playerID())
-            SetSaveVersion(_pulledVersion);
-    }
     if (!_pulled || !_pulled->hasEnded())
         return;
     std::optional<PulledSave> pulled = _pulled->Take();

@@ -5,7 +5,6 @@
 #include "game/services/sync/SyncRequests.h"
 #include "game/services/web/WebRequests.h"
 #include "platform/host/Chore.h"
-#include "platform/storage/WriteWatch.h"
 
 /// The client of the sync service: the player's identity, its activation by e-mail, and the cloud save's way up and
 /// down. Of the version check, the pull and the two activation requests only one runs at a time.
@@ -39,14 +38,13 @@ public:
     /// The server's version of the last save that was taken over.
     static int saveVersion();
     static void SetSaveVersion(int version);
-    /// Stores the version of the pulled save that is being taken once that write of the file has landed, in a later
-    /// frame, and not if it fails or the player is another by then. The pull runs on until the write has ended, and a
-    /// quit before leaves the save to be pulled again.
-    void SetSaveVersionOnceWritten(int version, std::string file, std::uint64_t write);
-    /// Stores the version of a pulled save that the park in memory is ahead of once the main file's last write, or a
-    /// later one, has landed: at once if it has, else in a later frame, and not if the park is replaced or the player
-    /// is another by then.
+    /// Stores the version of a pulled save that the park in memory holds, or is ahead of, once the main file's last
+    /// write, or a later one, has landed: at once if it has, else in a later frame or at a pause or the quit, and not
+    /// if the park is replaced or the player is another by then.
     static void SetSaveVersionOnceOnDisk(int version);
+    /// The same for the park that a pull brought, loaded and not yet saved: its first write counts, and the pull runs
+    /// on until that write has ended. A kill before it lands leaves the save to be pulled again.
+    void SetSaveVersionOnceAdopted(int version);
     /// For a registered player: pulls the server's save if its version differs.
     static void getSaveIfNeeded();
     /// Uploads what was saved last. It goes on while the game is paused, and reports nothing back.
@@ -77,9 +75,6 @@ private:
     /// taken, and then counts only if it was read for the player of the time.
     std::optional<platform::Chore<std::optional<PulledSave>>> _pulled;
     std::string _puller;
-    /// The write of the park that a pull brought, and the pull's version, which is stored once the park has landed.
-    std::optional<platform::WriteWatch> _parkWrite;
-    int _pulledVersion = 0;
     /// The UTC ticks of the start or the latest resume.
     std::int64_t _sessionStart;
 };

@@ -78,6 +78,12 @@ void OnlineServices::HandlePause() {
     Core::globalDataManager->onceSaved.Settle();
 }
 
+void OnlineServices::HandleQuit() {
+    // What the last save carries, which may be the first to land since a gift or an adopted park, leaves before the
+    // game ends; the host gives it the moment it gives an upload.
+    Core::globalDataManager->onceSaved.Settle();
+}
+
 void OnlineServices::HandleResume() {
     QYSync::instance->HandleResume();
     URLScheme::checkUrl();

@@ -15,6 +15,8 @@ public:
     void Update();
     /// After the game has saved.
     void HandlePause();
+    /// After the quit's save, the last.
+    void HandleQuit();
     void HandleResume();
 
 private:

@@ -23,7 +23,10 @@
 #include "tests/support/SavedRecord.h"
 #include "tests/support/ScriptedServer.h"
 
+#include <unistd.h>
+
 #include <condition_variable>
+#include <fstream>
 #include <thread>
 
 using namespace testing;
@@ -51,7 +54,8 @@ public:
     /// Long enough for any write, so that a frame that waits for the held one still ends, late.
     static constexpr auto MAX_HOLD = std::chrono::seconds(5);
 
-    explicit DiskGate(std::string file) : _file(std::move(file)), _gameThread(std::this_thread::get_id()) {}
+    explicit DiskGate(std::string file)
+        : _file(std::move(file)), _gameThread(std::this_thread::get_id()), _gameTask(gettid()) {}
 
     std::function<bool(platform::FileStep, std::string_view)> Hook() {
         return [this](platform::FileStep step, std::string_view name) {
@@ -79,6 +83,15 @@ public:
         }
         _released.notify_all();
     }
+    /// Lets the held write go once the game thread sleeps, as it does while it waits for that write: a game that goes
+    /// on without waiting finds the write still on its way.
+    void ReleaseOnceTheGameWaits() {
+        _releaser = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested() && !IsGameThreadAsleep())
+                std::this_thread::yield();
+            Release();
+        });
+    }
     /// Counts from nothing while `watched` runs.
     int GameThreadSyncsIn(const std::function<void()>& watched) {
         {
@@ -93,14 +106,25 @@ public:
     }
 
 private:
+    bool IsGameThreadAsleep() const {
+        std::ifstream stat(fmt::format("/proc/self/task/{}/stat", _gameTask));
+        const std::string text{std::istreambuf_iterator<char>(stat), {}};
+        // The state follows the name, which is in brackets and may hold anything.
+        const std::size_t end = text.rfind(')');
+        return end != std::string::npos && end + 2 < text.size() && text[end + 2] == 'S';
+    }
+
     const std::string _file;
     const std::thread::id _gameThread;
+    const pid_t _gameTask;
     std::mutex _mutex;
     std::condition_variable _released;
     bool _isHolding = false;
     bool _shouldFailOnce = false;
     bool _isWatching = false;
     int _gameThreadSyncs = 0;
+    /// Goes first, as it uses the rest.
+    std::jthread _releaser;
 };
 
 class OnlineTest : public PlayTest {
@@ -517,6 +541,13 @@ TEST_F(OnlineTest, APulledParksVersionIsStoredOnlyOnceTheParkIsOnTheDisk) {
         AnswerFound(server.Take("/sync/current_version/kj/P1/"), 3);
         EXPECT_TRUE(server.Got("/sync/pull/kj/P1/"));
     };
+    // The quit tells what its save carries, and the next start takes the version as the park's.
+    const auto quitAndNotPulledAgain = [&] {
+        Quit();
+        Start();
+        AnswerFound(server.Take("/sync/current_version/kj/P1/"), 3);
+        EXPECT_FALSE(server.Got("/sync/pull/"));
+    };
     const struct {
         std::string_view meanwhile;
         Write write;
@@ -544,12 +575,14 @@ TEST_F(OnlineTest, APulledParksVersionIsStoredOnlyOnceTheParkIsOnTheDisk) {
              Core::ReloadAndRefresh();
          },
          0, false},
-        {"a quit before the next frame", Write::Lands,
+        {"a quit before the next frame", Write::Lands, quitAndNotPulledAgain, 3, true},
+        {"the park's write fails, the pause's too, and the quit's lands", Write::Fails,
          [&] {
-             Quit();
-             pulledAgain();
+             gate.Hold(true);
+             gate.Release();
+             quitAndNotPulledAgain();
          },
-         0, true},
+         3, true},
         {"a kill before the park lands", Write::IsHeldAndCut,
          [&] {
              Kill();
@@ -582,25 +615,47 @@ TEST_F(OnlineTest, APulledParksVersionIsStoredOnlyOnceTheParkIsOnTheDisk) {
 }
 
 // A pulled save that the park in memory is ahead of has its version stored only once that park is on the disk: after
-// an adoption whose write failed, it is the pulled park, and the disk holds the old one.
+// an adoption whose write failed, it is the pulled park, and the disk holds the old one. It is the pulling player's.
 TEST_F(OnlineTest, APulledSaveThatIsBehindHasItsVersionStoredOnceTheParkKeptIsOnTheDisk) {
     const std::string park = OtherPark();
-    for (const bool hasAdoptionFailed : {false, true}) {
+    const auto failingPark = [](platform::FileStep, std::string_view name) { return name == "global.data"; };
+    const struct {
+        std::string_view meanwhile;
+        bool hasAdoptionFailed;
+        bool hasLaterSaveFailed;
+        bool isAnotherPlayer;
+        int keptVersion;
+        int landedVersion;
+    } cases[] = {
+        {"the adoption's write lands", false, false, false, 5, 5},
+        {"the adoption's write fails", true, false, false, 0, 5},
+        {"a save after the adoption fails, and another player is adopted", false, true, true, 4, 0},
+    };
+    for (const auto& [meanwhile, hasAdoptionFailed, hasLaterSaveFailed, isAnotherPlayer, keptVersion, landedVersion] :
+         cases) {
         StartAs(Identity::Registered);
         if (hasAdoptionFailed)
-            files.shouldFail = [](platform::FileStep, std::string_view name) { return name == "global.data"; };
+            files.shouldFail = failingPark;
         OfferSave(4, Record(park, 999));
         files.shouldFail = nullptr;
-        EXPECT_EQ(QYSync::saveVersion(), hasAdoptionFailed ? 0 : 4) << hasAdoptionFailed;
-        ASSERT_EQ(Core::playerData->coins, 9000) << hasAdoptionFailed;
+        EXPECT_EQ(QYSync::saveVersion(), hasAdoptionFailed ? 0 : 4) << meanwhile;
+        ASSERT_EQ(Core::playerData->coins, 9000) << meanwhile;
+        if (hasLaterSaveFailed) {
+            files.shouldFail = failingPark;
+            Core::SaveAllData();
+            files.WaitForWrites();
+            files.shouldFail = nullptr;
+        }
 
         OfferSave(5, Record(park, Core::playerData->xp));
-        EXPECT_EQ(QYSync::saveVersion(), hasAdoptionFailed ? 0 : 5) << hasAdoptionFailed;
-        EXPECT_EQ(Core::playerData->coins, 9000) << hasAdoptionFailed;
+        EXPECT_EQ(QYSync::saveVersion(), keptVersion) << meanwhile;
+        EXPECT_EQ(Core::playerData->coins, 9000) << meanwhile;
+        if (isAnotherPlayer)
+            QYSync::switchRegisteredPlayer({"P2", "t", "a@b"});
         Core::SaveAllData();
         Frames(1);
-        EXPECT_EQ(QYSync::saveVersion(), 5) << hasAdoptionFailed << ": once a later save has landed";
-        EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "9000") << hasAdoptionFailed;
+        EXPECT_EQ(QYSync::saveVersion(), landedVersion) << meanwhile << ": once a later save has landed";
+        EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "9000") << meanwhile;
         Kill();
         LoseDataFolder();
     }
@@ -672,6 +727,15 @@ TEST_F(OnlineTest, AGiftIsAcknowledgedOnceASaveThatHoldsItHasLanded) {
         {"nothing", Save::Lands, acknowledged, "1000"},
         {"a pause before the next frame", Save::Lands,
          [&] {
+             Pause();
+             server.Take("/receive_item/kj/P1/0/");
+         },
+         "1000"},
+        {"the save fails, and the pause's save lands, which the pause waits for", Save::Fails,
+         [&] {
+             files.WaitForWrites();
+             gate.Hold(false);
+             gate.ReleaseOnceTheGameWaits();
              Pause();
              server.Take("/receive_item/kj/P1/0/");
          },

@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -281,6 +282,33 @@ TEST_F(ServicesTest, AGiftWhoseSaveIsLostComesAgainAndIsGrantedOnce) {
     Kill();
     StartOnline();
     EXPECT_EQ(Core::playerData->coins, 501);
+}
+
+// The quit's save may be the first to land since a gift was granted: the service hears of it before the game ends, and
+// the next start gets no second gift.
+TEST_F(ServicesTest, AGiftWhoseOnlySaveThatLandsIsTheQuitsComesOnce) {
+    SaveBuilder().TutorialsDone().Coins(1000).Write();
+    StartOnline();
+    ASSERT_TRUE(services.QueueGift(QYSync::playerID(), "coins:500"));
+    // Every save of the park fails until the test says how many more.
+    std::atomic<int> failuresLeft = INT_MAX;
+    files.shouldFail = [&](platform::FileStep step, std::string_view name) {
+        return step == platform::FileStep::Sync && name == "global.data" && failuresLeft-- > 0;
+    };
+    Restart();
+    Net();
+    EXPECT_EQ(Core::playerData->coins, 1500);
+    files.WaitForWrites();
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "1000");
+    // The pause's save fails, and the quit's lands.
+    failuresLeft = 1;
+    Quit();
+    files.shouldFail = nullptr;
+    EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "1500");
+
+    StartOnline();
+    Net();
+    EXPECT_EQ(Core::playerData->coins, 1500) << "Granted once";
 }
 
 TEST_F(ServicesTest, AWrongSecretGetsNoIdentityButItsReportIsPrinted) {
