@@ -16,8 +16,9 @@ work=$(mktemp -d)
 [ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 cc -O2 -shared -fPIC -o "$work/fail-once.so" bench/fail-once.c -ldl
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-python3 - "$bin" "$work" "$errnos" <<'PYTHON'
-import atexit, errno, json, os, re, shutil, subprocess, sys, time
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=bench python3 - "$bin" "$work" "$errnos" <<'PYTHON'
+import atexit, errno, json, os, shutil, subprocess, sys, time
+from drivenpark import activate, glim
 
 bin, work, errnos = sys.argv[1], sys.argv[2], sys.argv[3].split()
 class Services:
@@ -58,30 +59,16 @@ def drive(services, folder, commands, failure=None):
     open(folder + ".log", "a").write(run.stderr)
     return run.stdout.splitlines(), run.stderr
 
-def glim(path):
-    try:
-        return json.loads(json.load(open(path))["PlayerData"])["glim"]
-    except (OSError, ValueError, KeyError, TypeError):
-        return None
-
 # The base park: half grown, its player activated, then 777 glim in global.data alone and a mark in the store.
 subprocess.run([f"{bin}/make-parks", f"{work}/parks"], check=True, stdout=subprocess.DEVNULL)
 base = os.path.join(work, "base")
 os.makedirs(base)
 for save in ("global.data", "local.data"):
     shutil.copy(f"{work}/parks/half/{save}", f"{base}/{save}")
-open_cloud = ['tap "MENU"', "wait 1", 'tap "Options"', "wait 1", 'tap "Cloud"', "wait 1"]
 sky = os.path.join(work, "sky")
 services = Services(sky)
-drive(services, base, ["wait 2", "net"] + open_cloud + ['tap "Activate"', "wait 1", 'tap "I am 16+"', "wait 1",
-                                             'type "ada@sky.example"', 'tap "Continue"', "net", 'expect "Email Sent"',
-                                             'tap "Continue"', "wait 1", "quit"])
-link = re.findall(r"groovavivar://register/[A-Z0-9]+", open(services.out).read())[-1]
-drive(services, base, ["wait 1", "link " + json.dumps(link), "net", 'expect "Activation Complete"', 'tap "Ok!"', "wait 1",
-             "quit"])
+activate(lambda folder, commands: drive(services, folder, commands), base, services.out)
 services.stop()
-if '"salt"' not in open(f"{base}/player.secret").read():
-    sys.exit("The base park did not activate")
 save = json.load(open(f"{base}/global.data"))
 player = json.loads(save["PlayerData"])
 player["glim"] = "777"
