@@ -1,6 +1,6 @@
 /* A preloaded stand-in for a disk that fails one call and then answers again: the FAIL_NTH (1) call of the kind
- * FAIL_CALL (open, stat, fstat or read) on a file whose name, or the name of the file that its descriptor reads, ends in
- * /FAIL_NAME fails once with errno FAIL_ERRNO (5, EIO). "open" counts open and openat, "stat" stat and lstat, and
+ * FAIL_CALL (open, stat, fstat or read) on a file whose name, or the name of the file that its descriptor reads, ends
+ * in /FAIL_NAME fails once with errno FAIL_ERRNO (5, EIO). "open" counts open and openat, "stat" stat and lstat, and
  * "read" read and pread; every variant of each. When it has failed, it adds a line to FAIL_LOG if that is set. Used by
  * passing-errors.sh. */
 #define _GNU_SOURCE
@@ -23,8 +23,7 @@ static int EndsWithName(const char* path) {
         return 0;
     const size_t length = strlen(path);
     const size_t nameLength = strlen(name);
-    return length > nameLength && path[length - nameLength - 1] == '/' &&
-           strcmp(path + length - nameLength, name) == 0;
+    return length > nameLength && path[length - nameLength - 1] == '/' && strcmp(path + length - nameLength, name) == 0;
 }
 
 static int IsOfDescriptor(int fd) {
@@ -68,7 +67,7 @@ static mode_t ModeOf(int flags, va_list arguments) {
 }
 
 #define OPEN(name)                                                                                                     \
-    int name(const char* path, int flags, ...) {                                                                      \
+    int name(const char* path, int flags, ...) {                                                                       \
         va_list arguments;                                                                                             \
         va_start(arguments, flags);                                                                                    \
         const mode_t mode = ModeOf(flags, arguments);                                                                  \
@@ -98,7 +97,9 @@ STAT(lstat, stat)
 STAT(lstat64, stat64)
 
 #define FSTAT(name, type)                                                                                              \
-    int name(int fd, struct type* status) { return ShouldFail("fstat", NULL, fd) ? -1 : REAL(name)(fd, status); }
+    int name(int fd, struct type* status) {                                                                            \
+        return ShouldFail("fstat", NULL, fd) ? -1 : REAL(name)(fd, status);                                            \
+    }
 FSTAT(fstat, stat)
 FSTAT(fstat64, stat64)
 
