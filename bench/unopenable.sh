@@ -18,8 +18,9 @@ work=$(mktemp -d)
 chmod 755 "$work"
 [ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-python3 - "$bin" "$work" <<'PYTHON'
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=$(cd "$(dirname "$0")" && pwd) python3 - "$bin" "$work" <<'PYTHON'
 import atexit, json, os, re, shutil, socket, stat, subprocess, sys, time
+from drivenpark import OPEN_CLOUD, activate, glim
 
 bin, work = sys.argv[1], sys.argv[2]
 NOBODY = 65534
@@ -46,12 +47,6 @@ def drive(folder, commands, user=True):
                          start_new_session=True)
     open(folder + ".log", "a").write(run.stderr)
     return run.stdout.splitlines(), run.stderr
-
-def glim(path):
-    try:
-        return json.loads(json.load(open(path))["PlayerData"])["glim"]
-    except (OSError, ValueError, KeyError, TypeError):
-        return None
 
 def kind(path):
     try:
@@ -141,24 +136,16 @@ for case in cases:
                                                    named(log, "preferences")), flush=True)
 
 print("secret: player.secret of an activated player; a session with a save, then Cloud")
-open_cloud = ['tap "MENU"', "wait 1", 'tap "Options"', "wait 1", 'tap "Cloud"', "wait 1", "texts"]
 base = half_park("base")
-drive(base, ["wait 2", "net"] + open_cloud + ['tap "Activate"', "wait 1", 'tap "I am 16+"', "wait 1",
-                                             'type "ada@sky.example"', 'tap "Continue"', "net", 'expect "Email Sent"',
-                                             'tap "Continue"', "wait 1", "quit"], user=False)
-link = re.findall(r"groovavivar://register/[A-Z0-9]+", open(services_out).read())[-1]
-drive(base, ["wait 1", "link " + json.dumps(link), "net", 'expect "Activation Complete"', 'tap "Ok!"', "wait 1",
-             "quit"], user=False)
+activate(lambda folder, commands: drive(folder, commands, user=False), base, services_out)
 secret = open(f"{base}/player.secret").read()
-if '"salt"' not in secret:
-    sys.exit("The base park did not activate")
 for case in cases:
     folder = os.path.join(work, "secret-" + case)
     shutil.copytree(base, folder, symlinks=True)
     own(folder)
     make_unopenable(case, f"{folder}/player.secret", secret)
     before = len(open(services_out).read().splitlines())
-    answers, log = drive(folder, ["wait 2", "net", "pause", "net", "resume", "wait 1", "net"] + open_cloud + ["quit"])
+    answers, log = drive(folder, ["wait 2", "net", "pause", "net", "resume", "wait 1", "net"] + OPEN_CLOUD + ["texts", "quit"])
     seen = open(services_out).read().splitlines()[before:]
     players = sum(line.startswith("New player") for line in seen)
     saved = sum("saved version" in line for line in seen)

@@ -19,6 +19,20 @@ constexpr int MOST_LOOKS = 3;
 
 } // namespace
 
+bool IsPassingError(int errorNumber) {
+    switch (errorNumber) {
+    case EINTR:
+    case EIO:
+    case EAGAIN:
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+    case ENOBUFS:
+    case ETIMEDOUT: return true;
+    default: return false;
+    }
+}
+
 FileResult FileFailure(std::string_view verb, std::string_view name) {
     return {.error = fmt::format("Could not {} {}: {}", verb, name, std::strerror(errno))};
 }
@@ -30,7 +44,7 @@ FileResult TooLongToWrite(std::string_view name, std::size_t size, std::size_t m
 
 long FileCalls::Attempt(FileStep step, std::string_view name, const std::function<long()>& call) const {
     if (shouldFail && shouldFail(step, name)) {
-        errno = EIO;
+        errno = failWith;
         return -1;
     }
     long result = call();
@@ -59,11 +73,12 @@ FileResult FileCalls::Look(std::string_view name, Place& place) const {
     std::filesystem::path path = folder / name;
     for (int link = 0;; link++) {
         struct stat status = {};
-        if (::lstat(path.c_str(), &status) < 0) {
-            // A link that leads to a file that may be there but cannot be reached now stays, and so does that file.
-            // One that leads nowhere (a dangling link, a name too long, a loop of folders) gives way to the file.
-            if (link > 0 && (errno == EACCES || errno == EIO || errno == ENOMEM))
-                return FileFailure("follow the link", name);
+        if (Attempt(FileStep::Look, name, [&] { return ::lstat(path.c_str(), &status); }) < 0) {
+            // What may be there but cannot be reached now stays: a link that leads to such a file, and that file, or
+            // whatever lies under the name itself. One that leads nowhere (a dangling link, a name too long, a loop of
+            // folders) gives way to the file.
+            if (IsPassingError(errno) || (link > 0 && errno == EACCES))
+                return FileFailure(link > 0 ? "follow the link" : "replace", name);
             return {};
         }
         if (S_ISREG(status.st_mode) && link > 0)

@@ -10,6 +10,7 @@ struct FileCalls {
     std::filesystem::path folder;
     bool shouldWaitForDisk = true;
     std::function<bool(FileStep, std::string_view name)> shouldFail;
+    int failWith = EIO;
 
     /// Runs a system call that returns a negative number and sets errno when it fails.
     long Attempt(FileStep step, std::string_view name, const std::function<long()>& call) const;
@@ -38,6 +39,10 @@ private:
     FileResult SyncFolder(std::string_view name, int folderNumber) const;
 };
 
+/// Whether a call that failed so met a trouble that may pass by itself: the disk, the memory or the open files of the
+/// system, or a signal. The file is then neither missing nor damaged, and a call tried again may work. Reads and
+/// writes take errors so alike.
+bool IsPassingError(int errorNumber);
 /// "Could not VERB NAME: " and the reason that errno gives.
 FileResult FileFailure(std::string_view verb, std::string_view name);
 /// Why a write of `size` bytes, more than the file's reader takes, was refused.

@@ -66,7 +66,8 @@ FileResult Files::ReadRegular(std::string_view name, std::size_t maxBytes, bool 
     return {.error = std::move(read.error),
             .bytes = std::move(read.bytes),
             .isMissing = isMissing,
-            .isUnfit = read.isUnfit || (read.isUnopened && !isMissing && LiesThere(path))};
+            .isUnfit = read.isUnfit || (read.isUnopened && !isMissing && !read.isPassing && LiesThere(path)),
+            .isUnanswered = read.isPassing};
 }
 
 FileResult Files::ReadOrSetAside(std::string_view name, std::size_t maxBytes) {
@@ -210,7 +211,7 @@ bool Files::TakeFailedWrite(std::string_view name) {
 }
 
 FileCalls Files::Calls() const {
-    return {_folder, shouldWaitForDisk, shouldFail};
+    return {_folder, shouldWaitForDisk, shouldFail, failWith};
 }
 
 void Files::WaitFor(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include "platform/Service.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,9 @@ struct [[nodiscard]] FileResult {
     /// On a read: what lies under the name cannot be opened, is no regular file, or is longer than the reader takes.
     /// The game writes nothing so, so it is to be taken as damaged; a rename still moves it out of the way.
     bool isUnfit = false;
+    /// On a read: a trouble that may pass (the disk, the memory, the open files of the system) kept the file from being
+    /// read, also when tried again. What lies there may be whole, and is not to be taken as damaged.
+    bool isUnanswered = false;
 
     explicit operator bool() const { return error.empty(); }
 };
@@ -43,8 +47,9 @@ enum class WriteOrder {
     BeforeLaterWrites,
 };
 
-/// The system calls that `Files` is made of.
-enum class FileStep { Open, Read, Write, Sync, Close, Rename, SyncFolder, Remove, List };
+/// The system calls that `Files` is made of. `Look` asks what lies under a name, without opening it, and `LookOpened`
+/// what an opened file is.
+enum class FileStep { Open, Read, Write, Sync, Close, Rename, SyncFolder, Remove, List, Look, LookOpened };
 
 class FileWriter;
 struct FileCalls;
@@ -129,6 +134,8 @@ public:
     /// Asked before each system call, with the file's name; true makes that call fail. A write handed over keeps the
     /// one that was set at the time.
     std::function<bool(FileStep, std::string_view name)> shouldFail;
+    /// The errno of a call that `shouldFail` fails.
+    int failWith = EIO;
 
 private:
     FileCalls Calls() const;

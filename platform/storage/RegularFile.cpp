@@ -1,6 +1,7 @@
 #include "platform/storage/RegularFile.h"
 
 #include "platform/storage/Descriptor.h"
+#include "platform/storage/FileCalls.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -8,14 +9,22 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace platform {
 namespace {
 
+/// How often a read meets a passing error before it gives up, and the pause after the first; each pause doubles.
+constexpr int MOST_TRIES = 4;
+constexpr std::chrono::milliseconds FIRST_PAUSE{2};
+
 RegularFileRead FailedRead(std::string_view verb, std::string_view name) {
     const int number = errno;
-    return {.error = fmt::format("Could not {} {}: {}", verb, name, std::strerror(number)), .errorNumber = number};
+    return {.error = fmt::format("Could not {} {}: {}", verb, name, std::strerror(number)),
+            .errorNumber = number,
+            .isPassing = IsPassingError(number)};
 }
 
 RegularFileRead UnfitRead(std::string_view name, std::string_view why) {
@@ -31,16 +40,19 @@ long RunCall(const RegularFileReading& how, FileStep step, const std::function<l
     return result;
 }
 
-} // namespace
-
-bool RegularFileRead::IsMissing() const {
-    return isUnopened && (errorNumber == ENOENT || errorNumber == ENOTDIR);
-}
-
-RegularFileRead ReadRegularFile(const std::filesystem::path& path, const RegularFileReading& how) {
-    const std::string pathName = how.name.empty() ? path.string() : std::string();
-    const std::string_view name = how.name.empty() ? std::string_view(pathName) : how.name;
-    // A pipe then opens at once, with no writer, and a terminal does not become the program's.
+RegularFileRead ReadOnce(const std::filesystem::path& path, const RegularFileReading& how, std::string_view name) {
+    // Its kind first, without opening it: opening a device may act on it, as a tape or a modem does.
+    struct stat named = {};
+    if (RunCall(how, FileStep::Look, [&] { return ::stat(path.c_str(), &named); }) < 0) {
+        RegularFileRead failure = FailedRead("open", name);
+        failure.isUnopened = true;
+        return failure;
+    }
+    // A device, a pipe or a folder could give bytes for ever, or none.
+    if (!S_ISREG(named.st_mode))
+        return UnfitRead(name, "it is no regular file");
+    // A pipe put in its place meanwhile then opens at once, with no writer, and a terminal does not become the
+    // program's.
     const Descriptor file(RunCall(how, FileStep::Open,
                                   [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); }));
     if (!file) {
@@ -49,11 +61,13 @@ RegularFileRead ReadRegularFile(const std::filesystem::path& path, const Regular
         return failure;
     }
     struct stat status = {};
-    if (::fstat(file.number(), &status) < 0)
+    if (RunCall(how, FileStep::LookOpened, [&] { return ::fstat(file.number(), &status); }) < 0)
         return FailedRead("read", name);
-    // A device, a pipe or a folder could give bytes for ever, or none.
     if (!S_ISREG(status.st_mode))
         return UnfitRead(name, "it is no regular file");
+    // Another file took its place between the look and the opening: the read looks again.
+    if (status.st_dev != named.st_dev || status.st_ino != named.st_ino)
+        return {.error = fmt::format("Could not read {}: it changed while it was opened", name), .isPassing = true};
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size > how.maxBytes && !how.isEndWanted)
         return UnfitRead(name, fmt::format("it is longer than {} bytes", how.maxBytes));
@@ -81,6 +95,25 @@ RegularFileRead ReadRegularFile(const std::filesystem::path& path, const Regular
         return UnfitRead(name, fmt::format("it is longer than {} bytes", how.maxBytes));
     result.bytes.resize(got);
     return result;
+}
+
+} // namespace
+
+bool RegularFileRead::IsMissing() const {
+    return isUnopened && (errorNumber == ENOENT || errorNumber == ENOTDIR);
+}
+
+RegularFileRead ReadRegularFile(const std::filesystem::path& path, const RegularFileReading& how) {
+    const std::string pathName = how.name.empty() ? path.string() : std::string();
+    const std::string_view name = how.name.empty() ? std::string_view(pathName) : how.name;
+    auto pause = FIRST_PAUSE;
+    for (int tries = 1;; tries++) {
+        RegularFileRead read = ReadOnce(path, how, name);
+        if (!read.isPassing || tries == MOST_TRIES)
+            return read;
+        std::this_thread::sleep_for(pause);
+        pause *= 2;
+    }
 }
 
 } // namespace platform

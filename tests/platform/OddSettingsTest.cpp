@@ -33,15 +33,6 @@ void MakeSocket(const std::filesystem::path& path) {
     ::close(socket);
 }
 
-/// What the game says of /dev/tty: this test program's terminal, or none.
-std::string TerminalReason() {
-    const int terminal = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_NONBLOCK);
-    if (terminal < 0)
-        return std::strerror(errno);
-    ::close(terminal);
-    return "it is no regular file";
-}
-
 // Whatever lies under the settings file's name, the start answers at once, in little memory, with one line that
 // names the file and says what is wrong, and leaves the file where it is.
 TEST(OddSettings, AnUnfitFileIsNamedAtOnce) {
@@ -69,10 +60,10 @@ TEST(OddSettings, AnUnfitFileIsNamedAtOnce) {
         {"one byte over the bound",
          [&] { std::ofstream(path) << "online.secret = 's'\n#" << std::string(SETTINGS_MAX_BYTES - 20, ' '); }, "read",
          tooLong},
-        {"a socket", [&] { MakeSocket(path); }, "open", std::strerror(ENXIO)},
+        // Known by their kind, and never opened.
+        {"a socket", [&] { MakeSocket(path); }, "read", noRegularFile},
         {"a loop of links", [&] { std::filesystem::create_symlink(path, path); }, "open", std::strerror(ELOOP)},
-        {"a link to /dev/tty", [&] { std::filesystem::create_symlink("/dev/tty", path); },
-         TerminalReason() == noRegularFile ? "read" : "open", TerminalReason()},
+        {"a link to /dev/tty", [&] { std::filesystem::create_symlink("/dev/tty", path); }, "read", noRegularFile},
         {"a file of mode 0000 of another user",
          [&] {
              std::ofstream(path) << "online.secret = 's'\n";

@@ -126,7 +126,7 @@ TEST_F(Storage, WhatCannotBeOpenedIsSetAsideWithOneLineAndASecretThereHoldsNoSal
                                fmt::join(log.lines, " "));
         });
         EXPECT_THAT(said, testing::MatchesRegex(R"(answered "" missing \| player.secret.damaged scores \| )"
-                                                R"(Could not open player.secret: [^.]+\. It was set aside as )"
+                                                R"(Could not (open|read) player.secret: [^.]+\. It was set aside as )"
                                                 R"(player.secret.damaged\.)"))
             << NameOf(odd);
     }
@@ -199,7 +199,8 @@ TEST_F(Storage, TheSecretLandsBeforeEveryWriteHandedOverAfterItWhateverWaitsBefo
                 hasBegun.release();
                 mayGoOn.acquire();
             }
-            return isFailing && name == secretFile;
+            // As a full disk fails it: the look at what lies under the name works.
+            return isFailing && name == secretFile && step != FileStep::Look;
         };
         files.WriteLater("held", "h", BOUND);
         hasBegun.acquire();

@@ -348,4 +348,38 @@ TEST_F(Shell, ADragScrollsAPanelWithoutFiringTheButtonUnderIt) {
     Play("drag 0 28 0 31 0.1\nexpect \"Reset Game\"");
 }
 
+// A call of the real start that fails once, with an error that may pass, changes nothing that the player has: the
+// park, the store and the player, with nothing set aside.
+TEST_F(Shell, OnePassingErrorAtTheStartKeepsTheParkTheStoreAndThePlayer) {
+    StartPark([](SaveBuilder& save) { save.Glim(777); });
+    Core::settingsData->playerID = "P1";
+    Core::settingsData->SetPlayerSalt("salt");
+    platform::KeyValueStore::Get().SetInt("hasAskedForRating", 1);
+    const auto kept = [] {
+        bool isAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(platform::Files::Get().folder()))
+            isAside |= entry.path().filename().string().find(".damaged") != std::string::npos;
+        return fmt::format("{} glim, {}rated, player {} with {}{}", Core::playerData->glim,
+                           platform::KeyValueStore::Get().HasKey("hasAskedForRating") ? "" : "not ",
+                           Core::settingsData->playerID,
+                           Core::settingsData->isPlayerSaltKnown() ? Core::settingsData->playerSalt() : "no answer",
+                           isAside ? ", and a file set aside" : "");
+    };
+    using enum platform::FileStep;
+    for (const char* file : {"global.data", "preferences.json", "player.secret"}) {
+        for (const platform::FileStep failing : {Open, LookOpened, Read}) {
+            SCOPED_TRACE(fmt::format("{}, step {}", file, static_cast<int>(failing)));
+            Quit();
+            bool hasFailed = false;
+            files.shouldFail = [&](platform::FileStep step, std::string_view name) {
+                return step == failing && name == file && !std::exchange(hasFailed, true);
+            };
+            Start();
+            files.shouldFail = nullptr;
+            EXPECT_TRUE(hasFailed);
+            EXPECT_EQ(kept(), "777 glim, rated, player P1 with salt");
+        }
+    }
+}
+
 } // namespace

@@ -18,6 +18,26 @@ using testing::Not;
 
 namespace {
 
+/// The platform services of a start on a folder whose calls fail as `shouldFail` says, from before the store and the
+/// secret read their files.
+struct TroubledHost {
+    TroubledHost(const std::filesystem::path& folder, std::function<bool(FileStep, std::string_view)> shouldFail,
+                 int failWith)
+        : files(folder) {
+        files.shouldWaitForDisk = false;
+        files.shouldFail = std::move(shouldFail);
+        files.failWith = failWith;
+        keyValueStore.emplace(files);
+        secretStore.emplace(files);
+    }
+
+    platform::Files files;
+    std::optional<platform::KeyValueStore> keyValueStore;
+    platform::SteppedClock clock{platform::SteppedClock::DEFAULT_START};
+    std::optional<platform::FileSecretStore> secretStore;
+    platform::LoggedReminders reminders;
+};
+
 class SaveFilesTest : public StateTest {
 protected:
     /// Above the bound of any file of the folder.
@@ -157,6 +177,63 @@ protected:
     }
 
     static constexpr std::string_view OLD_EMAIL = "old.park@example.org";
+
+    /// A park of 777 glim in global.data, whose backup holds less, with the player P1 and its salt, a value of its own
+    /// in the store and the cloud-save copy there. Gives what each file holds.
+    std::map<std::string, std::string> SaveAParkAheadOfItsBackup() {
+        SaveBuilder().Coins(7).ProtectedMode().Write();
+        LoadWithCloudCopy();
+        Core::settingsData->playerID = "P1";
+        Core::settingsData->SetPlayerSalt("old-salt");
+        keyValueStore.SetInt("TipIndex", 5);
+        SaveEverything();
+        Core::playerData->glim = 777;
+        SaveEverything();
+        return StopAndTakeFiles();
+    }
+
+    /// Puts those files back in place of all in the folder; with `linked`, global.data as a link to a file of that
+    /// name in another folder.
+    void PutBack(const std::map<std::string, std::string>& taken, const std::filesystem::path* linked = nullptr) {
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder()))
+            std::filesystem::remove_all(entry.path());
+        for (const auto& [name, text] : taken)
+            Write(name, text);
+        if (linked) {
+            std::filesystem::rename(files.PathOf("global.data"), *linked / "global.data");
+            std::filesystem::create_symlink(*linked / "global.data", files.PathOf("global.data"));
+        }
+    }
+
+    /// A start on the folder, with its calls failing as `shouldFail` says: the park, the store and the player that it
+    /// has, and what it set aside.
+    std::string StartWith(std::function<bool(FileStep, std::string_view)> shouldFail, int failWith = EIO) {
+        std::string said;
+        {
+            TroubledHost host(files.folder(), std::move(shouldFail), failWith);
+            const GameState found;
+            host.files.shouldFail = nullptr;
+            const SettingsData& settings = *Core::settingsData;
+            const std::string salt = settings.playerSalt();
+            std::vector<std::string> aside;
+            for (const auto& entry : std::filesystem::directory_iterator(files.folder())) {
+                if (const std::string name = entry.path().filename(); name.find(".damaged") != std::string::npos)
+                    aside.push_back(name);
+            }
+            std::ranges::sort(aside);
+            said = fmt::format("{} glim, {} coins, {}, tip {}, {} cloud copy, player {} with {}, aside: {}",
+                               Core::playerData->glim, Core::playerData->coins,
+                               settings.toddlerModeOn ? "protected" : "unprotected",
+                               host.keyValueStore->GetInt("TipIndex"),
+                               host.keyValueStore->HasKey(CloudManager::SaveKey) ? "a" : "no", settings.playerID,
+                               !salt.empty()                  ? salt
+                               : settings.isPlayerSaltKnown() ? "a lost salt"
+                                                              : "no answer",
+                               aside.empty() ? "nothing" : fmt::format("{}", fmt::join(aside, " ")));
+        }
+        Object::Collect();
+        return said;
+    }
 
     /// What the disk refuses all through a reset.
     struct Trouble {
@@ -639,6 +716,81 @@ TEST_F(SaveFilesTest, AMainFileThatCannotBeReadIsSetAsideBeforeASaveCouldReplace
     files.WaitForWrites();
     EXPECT_EQ(GetInt(SavedRecord("global.data.damaged", "PlayerData"), "glim"), 777);
     EXPECT_THAT(log.lines, testing::Contains("global.data could not be read and was set aside"));
+}
+
+// A call of the start that fails once, with an error that may pass, is tried again, and the start goes on as if none
+// had failed: whichever file, whichever call, and also through a link.
+TEST_F(SaveFilesTest, OnePassingErrorAtTheStartGivesTheSameParkStoreAndPlayer) {
+    const std::map<std::string, std::string> good = SaveAParkAheadOfItsBackup();
+    const ::TemporaryFolder elsewhere;
+    PutBack(good);
+    const std::string unharmed = StartWith(nullptr);
+    EXPECT_EQ(unharmed, "777 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: nothing");
+
+    using enum FileStep;
+    for (const bool isLinked : {false, true}) {
+        for (const char* file : {"global.data", "local.data", "preferences.json", "player.secret"}) {
+            if (isLinked && std::string_view(file) != "global.data")
+                continue;
+            for (const FileStep failing : {Look, Open, LookOpened, Read}) {
+                for (const int number : {EIO, EAGAIN, EMFILE, ENFILE, ENOMEM}) {
+                    SCOPED_TRACE(fmt::format("{}{}, step {}, {}", isLinked ? "linked " : "", file,
+                                             static_cast<int>(failing), std::strerror(number)));
+                    PutBack(good, isLinked ? &elsewhere.path() : nullptr);
+                    bool hasFailed = false;
+                    EXPECT_EQ(StartWith(
+                                  [&](FileStep step, std::string_view name) {
+                                      return step == failing && name == file && !std::exchange(hasFailed, true);
+                                  },
+                                  number),
+                              unharmed);
+                    EXPECT_EQ(std::filesystem::is_symlink(files.PathOf("global.data")), isLinked);
+                }
+            }
+        }
+    }
+}
+
+// One that keeps failing counts as not answered, never as damage: a save or the store is set aside whole, as one that
+// cannot be opened is, and the secret stays where it is while sync waits, so that the next start finds all again.
+TEST_F(SaveFilesTest, APassingErrorThatKeepsComingAtTheStartLosesNothing) {
+    const std::map<std::string, std::string> good = SaveAParkAheadOfItsBackup();
+    const ::TemporaryFolder elsewhere;
+    const struct {
+        const char* file;
+        bool isLinked;
+        const char* expected;
+    } cases[] = {
+        {"global.data", false,
+         "0 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: global.data.damaged"},
+        {"global.data", true,
+         "0 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: global.data.damaged"},
+        {"preferences.json", false,
+         "777 glim, 7 coins, protected, tip 0, no cloud copy, player P1 with old-salt, aside: preferences.json.damaged"},
+        {"player.secret", false,
+         "777 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with no answer, aside: nothing"},
+    };
+    for (const auto& [file, isLinked, expected] : cases) {
+        for (const FileStep failing : {FileStep::Look, FileStep::Open, FileStep::LookOpened, FileStep::Read}) {
+            SCOPED_TRACE(fmt::format("{}{}, step {}", isLinked ? "linked " : "", file, static_cast<int>(failing)));
+            PutBack(good, isLinked ? &elsewhere.path() : nullptr);
+            log.lines.clear();
+            EXPECT_EQ(StartWith([&](FileStep step, std::string_view name) { return step == failing && name == file; }),
+                      expected);
+            EXPECT_EQ(std::ranges::count_if(log.lines,
+                                            [&](const std::string& line) {
+                                                return line.starts_with(fmt::format("Could not open {}", file)) ||
+                                                       line.starts_with(fmt::format("Could not read {}", file));
+                                            }),
+                      1);
+            // What could not be read is all on the disk still, and the next start that can read it finds it.
+            const std::string aside = fmt::format("{}.damaged", file);
+            if (files.Exists(aside))
+                ASSERT_TRUE(files.Rename(aside, file));
+            EXPECT_EQ(StartWith(nullptr),
+                      "777 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: nothing");
+        }
+    }
 }
 
 } // namespace
