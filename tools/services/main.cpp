@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
 
     CLI::App parser("A stand-in for Groova Vivar's sync, content and report hosts, on the loopback address.",
                     "vivar-services");
+    parser.set_version_flag("--version", "vivar-services " VIVAR_VERSION);
     parser.add_option("--dir", path, "Where players, saves, feeds and the game's settings file are kept")
         ->type_name("DIR")
         ->capture_default_str();

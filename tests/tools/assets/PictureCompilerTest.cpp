@@ -185,5 +185,29 @@ TEST_F(PictureCompilerTest, BadSourcesFailAtTheirLine) {
     }
 }
 
+// A menu that is given the game's icon at the size it asks for shows it unsmoothed: each size is the same 32 px art in
+// whole pixels, the largest as the window has it.
+TEST(GameIconTest, EachSizeIsTheArtInWholePixels) {
+    const OutputFiles files =
+        CompilePictures(LoadLibrary({std::filesystem::path(VIVAR_SOURCE_DIR) / "assets/pictures"}));
+    const auto icon = [&](int size) {
+        const auto file = files.find(fmt::format("Desktop/hicolor/{0}x{0}/apps/groovavivar.png", size));
+        return file == files.end() ? std::nullopt : platform::DecodePng(file->second);
+    };
+    const auto art = icon(32);
+    ASSERT_TRUE(art && art->width == 32 && art->height == 32);
+    for (const int size : {64, 128, 256}) {
+        const auto scaled = icon(size);
+        ASSERT_TRUE(scaled && scaled->width == size && scaled->height == size) << size;
+        int strayPixels = 0;
+        for (int y = 0; y < size; y++) {
+            for (int x = 0; x < size; x++)
+                strayPixels += scaled->At(x, y) != art->At(x * 32 / size, y * 32 / size);
+        }
+        EXPECT_EQ(strayPixels, 0) << size;
+    }
+    EXPECT_EQ(files.at("Images/AppIcon.png"), files.at("Desktop/hicolor/256x256/apps/groovavivar.png"));
+}
+
 } // namespace
 } // namespace assets
