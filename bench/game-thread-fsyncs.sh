@@ -125,7 +125,7 @@ def report(drive):
         mine = [s for s in inside if s[2] == "1"]
         names = [os.path.relpath(" ".join(s[5:]), drive.folder) if len(s) > 5 else "?" for s in mine]
         rows.append((step["name"], len(mine), sum(int(s[4]) - int(s[3]) for s in mine) / 1e6,
-                     max(step["frames"], default=0), len(inside) - len(mine),
+                     "%6.1f ms" % max(step["frames"]) if step["frames"] else "     -   ", len(inside) - len(mine),
                      ", ".join("the folder" if n == "." else n for n in names)))
     return rows
 
@@ -319,7 +319,7 @@ for number in range(1, rounds + 1):
         print("round %d, %s%s; game-thread fsyncs %d (%.0f ms) in all" % (
             number, name, first, sum(r[1] for r in rows), sum(r[2] for r in rows)))
         for row in rows:
-            print("  %-14s game-thread fsyncs %2d (%5.0f ms), worst frame %6.1f ms, other threads' fsyncs %d  %s" % row)
+            print("  %-14s game-thread fsyncs %2d (%5.0f ms), worst frame %s, other threads' fsyncs %d  %s" % row)
         sys.stdout.flush()
 
 PYTHON
