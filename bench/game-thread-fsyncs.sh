@@ -6,7 +6,11 @@
 #          the analytics log is flushed, shares the picture of the stats panel, drives the road game, signs in to the
 #          stand-in games service, drives again for a score and quits;
 #   sync:  a new park starts and registers against BIN_DIR's vivar-services, asks for a code for an address that
-#          another device activated, takes the link, answers "Previous Activation" with Sync and quits.
+#          another device activated, takes the link, answers "Previous Activation" with Sync and quits;
+#   links: a park whose key-value store holds a link left for it starts offline, plays a second, pauses, resumes and
+#          quits; then, where Xvfb is installed, the window, groovavivar, plays the park, and two later starts of it
+#          hand over a link each, 3 s apart, before it is told to end (SIGTERM). Only the window is slowed, and the
+#          seconds after each hand-over are a step.
 # For each step it prints the fsyncs of the game's thread and the time they took, the worst frame's wall time, the
 # fsyncs of the other threads, and the files that the game thread's fsyncs were for. A frame's wall time holds the driver's wait for the game's other threads before it,
 # which a frame of play does not have; the game thread's fsyncs are its own. ROUNDS (3) of each. KEEP=1 keeps the
@@ -121,7 +125,7 @@ def report(drive):
         mine = [s for s in inside if s[2] == "1"]
         names = [os.path.relpath(" ".join(s[5:]), drive.folder) if len(s) > 5 else "?" for s in mine]
         rows.append((step["name"], len(mine), sum(int(s[4]) - int(s[3]) for s in mine) / 1e6,
-                     max(step["frames"], default=0), len(inside) - len(mine),
+                     "%6.1f ms" % max(step["frames"]) if step["frames"] else "     -   ", len(inside) - len(mine),
                      ", ".join("the folder" if n == "." else n for n in names)))
     return rows
 
@@ -240,17 +244,82 @@ def sync(number):
     drive.quit()
     return drive
 
+def stored_link(number):
+    folder = os.path.join(work, f"stored{number}")
+    shutil.copytree(os.path.join(work, "parks", "half"), folder)
+    json.dump({"URLScheme_url": f"groovavivar://register/STORED{number}"}, open(f"{folder}/preferences.json", "w"))
+    drive = Drive(folder, slowed, online=False)
+    start(drive, 60)
+    drive.begin("resuming")
+    drive.frame("pause")
+    drive.frame("resume")
+    drive.wait(1)
+    drive.quit()
+    return drive
+
+class Window:
+    """groovavivar in a window of its own Xvfb, each step from a hand-over of a link to the next; only the window is
+    slowed, so the fsyncs that are logged are its own."""
+
+    def __init__(self, folder):
+        self.folder, self.steps, self.first = folder, [], None
+        self.display = ":%d" % (90 + os.getpid() % 100)
+        self.server = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        atexit.register(self.server.kill)
+        time.sleep(1)
+        home = folder + ".home"
+        self.env = dict(os.environ, DISPLAY=self.display, SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="null",
+                        DBUS_SESSION_BUS_ADDRESS="disabled:", XDG_DATA_HOME=home, XDG_CONFIG_HOME=home)
+        self.process = subprocess.Popen([f"{bin}/groovavivar", "--data-dir", folder], stdout=subprocess.DEVNULL,
+                                        stderr=open(folder + ".log", "w"),
+                                        env=dict(self.env, LD_PRELOAD=slowed["LD_PRELOAD"], SLOW_FSYNC_LOG=log))
+        atexit.register(self.process.kill)
+
+    def begin(self, name):
+        self.steps.append({"name": name, "start": time.monotonic_ns(), "frames": []})
+
+    def hand_over(self, link):
+        self.begin("hand-over")
+        second = subprocess.run([f"{bin}/groovavivar", "--data-dir", self.folder, link], env=self.env,
+                                capture_output=True, text=True, timeout=20)
+        if "already running" not in second.stderr:
+            sys.exit(f"The second start did not hand over {link}: {second.stderr.strip()}")
+        time.sleep(3)
+
+    def quit(self):
+        self.begin("quit")
+        self.process.terminate()
+        self.process.wait(timeout=30)
+        self.steps[-1]["end"] = time.monotonic_ns()
+        self.server.terminate()
+        self.server.wait()
+
+def handed_links(number):
+    folder = os.path.join(work, f"window{number}")
+    shutil.copytree(os.path.join(work, "parks", "half"), folder)
+    window = Window(folder)
+    window.begin("start")
+    time.sleep(6)
+    for link in range(2):
+        window.hand_over(f"groovavivar://register/HANDED{number}{link}")
+    window.quit()
+    return window
+
+sessions = [("play", play), ("sync", sync), ("stored link", stored_link)]
+if shutil.which("Xvfb"):
+    sessions.append(("handed links", handed_links))
 for number in range(1, rounds + 1):
-    for session in (play, lambda: sync(number)):
+    for name, session in sessions:
         if os.path.exists(log):
             os.remove(log)
-        drive = session()
+        drive = session() if session is play else session(number)
         rows = report(drive)
-        print("round %d, %s: first answer %.0f ms; game-thread fsyncs %d (%.0f ms) in all" % (
-            number, "play" if session is play else "sync", drive.first, sum(r[1] for r in rows),
-            sum(r[2] for r in rows)))
+        first = "; first answer %.0f ms" % drive.first if drive.first else ""
+        print("round %d, %s%s; game-thread fsyncs %d (%.0f ms) in all" % (
+            number, name, first, sum(r[1] for r in rows), sum(r[2] for r in rows)))
         for row in rows:
-            print("  %-14s game-thread fsyncs %2d (%5.0f ms), worst frame %6.1f ms, other threads' fsyncs %d  %s" % row)
+            print("  %-14s game-thread fsyncs %2d (%5.0f ms), worst frame %s, other threads' fsyncs %d  %s" % row)
         sys.stdout.flush()
 
 PYTHON

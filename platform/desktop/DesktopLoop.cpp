@@ -72,6 +72,9 @@ void DesktopLoop::HandlePendingEvents() {
     FollowKeyboard();
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
+    // A link found is opened once its deletion has landed, which the writer says in a later look.
+    if (_lock.isTaking())
+        OpenHandedLinks();
 }
 
 void DesktopLoop::Handle(const SDL_Event& event) {

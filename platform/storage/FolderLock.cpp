@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -25,14 +27,30 @@ FileResult FolderLock::HandOver(std::string_view link) {
 
 std::vector<std::string> FolderLock::TakeLinks() {
     std::vector<std::string> links;
+    std::vector<std::string> undeleted;
+    while (!_deleting.empty() && _deleting.front().deletion.outcome() != WriteOutcome::Pending) {
+        Deleting& ended = _deleting.front();
+        if (ended.deletion.outcome() == WriteOutcome::Landed)
+            links.push_back(std::move(ended.link));
+        else
+            undeleted.push_back(std::move(ended.name));
+        _deleting.pop_front();
+    }
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(_files.folder(), ignored)) {
         if (entry.path().extension() != LINK_EXTENSION)
             continue;
         const std::string name = entry.path().filename();
+        // A link whose deletion failed just now waits for the next look, so that a disk that refuses is not asked in
+        // every frame.
+        if (std::ranges::find(_deleting, name, &Deleting::name) != _deleting.end() ||
+            std::ranges::find(undeleted, name) != undeleted.end())
+            continue;
         // What is unfit, like a pipe or a folder, is set aside, and so never looked at again.
-        if (const FileResult link = _files.ReadOrSetAside(name, MAX_LINK_BYTES); link && _files.Delete(name))
-            links.push_back(link.bytes);
+        if (FileResult link = _files.ReadOrSetAside(name, MAX_LINK_BYTES); link) {
+            _files.DeleteLater(name);
+            _deleting.emplace_back(name, _files.LastWriteOf(name), std::move(link.bytes));
+        }
     }
     return links;
 }

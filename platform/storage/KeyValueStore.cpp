@@ -139,15 +139,20 @@ void KeyValueStore::Flush() {
         _hasChanged = true;
         _flushesToSkip = FLUSHES_BETWEEN_RETRIES;
     }
-    if (_flushesToSkip > 0) {
+    if (_flushesToSkip > 0)
         _flushesToSkip--;
-    } else if (std::exchange(_hasChanged, false)) {
-        // The text is made on the writer's thread, from a copy, which costs the frame far less.
-        _files.WriteLater(
-            FILE_NAME, [values = _values, replaced = std::move(_replaced)] { return StoreText(values); },
-            MAX_FILE_BYTES, FileAccess::OwnerOnly);
-        _replaced.clear();
-    }
+    else
+        SaveLater();
+}
+
+void KeyValueStore::SaveLater() {
+    if (!std::exchange(_hasChanged, false))
+        return;
+    // The text is made on the writer's thread, from a copy, which costs the frame far less.
+    _files.WriteLater(
+        FILE_NAME, [values = _values, replaced = std::move(_replaced)] { return StoreText(values); }, MAX_FILE_BYTES,
+        FileAccess::OwnerOnly);
+    _replaced.clear();
 }
 
 } // namespace platform

@@ -50,6 +50,8 @@ public:
 
     /// Writes now, if anything has changed.
     FileResult Save();
+    /// Hands what has changed to the files' writer now, as the end of the frame would.
+    void SaveLater();
 
 private:
     /// Made at most once, by whichever thread needs it first.

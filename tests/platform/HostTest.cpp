@@ -134,6 +134,14 @@ TEST(Chore, WorksOffTheGameThreadAndIsBusyUntilItEnds) {
     EXPECT_FALSE(chore.hasEnded()) << "Taken";
 }
 
+/// What a look finds, once its deletions have landed.
+std::vector<std::string> TakeLandedLinks(FolderLock& lock, Files& files) {
+    std::vector<std::string> links = lock.TakeLinks();
+    files.WaitForWrites();
+    std::ranges::copy(lock.TakeLinks(), std::back_inserter(links));
+    return links;
+}
+
 TEST(FolderLock, ASecondGameHandsOverItsLink) {
     const TemporaryFolder folder;
     Files files(folder.path());
@@ -143,10 +151,41 @@ TEST(FolderLock, ASecondGameHandsOverItsLink) {
         EXPECT_TRUE(first.isHeld());
         EXPECT_FALSE(second.isHeld());
         ASSERT_TRUE(second.HandOver("groovavivar://register/1"));
-        EXPECT_THAT(first.TakeLinks(), ElementsAre("groovavivar://register/1"));
-        EXPECT_THAT(first.TakeLinks(), ElementsAre());
+        EXPECT_THAT(TakeLandedLinks(first, files), ElementsAre("groovavivar://register/1"));
+        EXPECT_THAT(TakeLandedLinks(first, files), ElementsAre());
     }
     EXPECT_TRUE(FolderLock(files).isHeld());
+}
+
+// The game's thread neither deletes a link nor syncs its folder, and a link is given only once its deletion has landed,
+// so that no later look, nor a start after a kill, finds it again. One whose deletion fails stays for the next look.
+TEST(FolderLock, ALinkIsGivenOnceItsDeletionHasLandedOffTheGameThread) {
+    const TemporaryFolder folder;
+    Files files(folder.path());
+    FolderLock first(files);
+    FolderLock second(files);
+    const std::string link = "groovavivar://register/1";
+    for (const bool isRefused : {true, false}) {
+        SCOPED_TRACE(isRefused ? "refused" : "deleted");
+        ASSERT_TRUE(second.HandOver(link));
+        // Asked on the writer's thread, and read here once the writes have ended.
+        std::vector<std::thread::id> deleters;
+        files.shouldFail = [&](FileStep step, std::string_view) {
+            if (step != FileStep::Remove && step != FileStep::SyncFolder)
+                return false;
+            deleters.push_back(std::this_thread::get_id());
+            return isRefused && step == FileStep::Remove;
+        };
+        EXPECT_THAT(first.TakeLinks(), ElementsAre());
+        EXPECT_TRUE(first.isTaking());
+        files.WaitForWrites();
+        EXPECT_EQ(first.TakeLinks(), isRefused ? std::vector<std::string>() : std::vector{link});
+        EXPECT_FALSE(first.isTaking()) << "A refused deletion is not tried again in every frame";
+        files.shouldFail = nullptr;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), isRefused ? 1 : 0);
+        EXPECT_FALSE(deleters.empty());
+        EXPECT_THAT(deleters, testing::Each(testing::Ne(std::this_thread::get_id())));
+    }
 }
 
 TEST(FolderLock, AnOddLinkIsSetAsideAndNeverOpenedAgain) {
@@ -162,7 +201,7 @@ TEST(FolderLock, AnOddLinkIsSetAsideAndNeverOpenedAgain) {
             FolderLock lock(files);
             if (!files.Write("8.link", "groovavivar://register/8", 64, FileAccess::OwnerOnly))
                 return std::string("no link handed over");
-            const std::vector<std::string> links = lock.TakeLinks();
+            const std::vector<std::string> links = TakeLandedLinks(lock, files);
             std::vector<std::string> left;
             for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
                 left.push_back(entry.path().filename());

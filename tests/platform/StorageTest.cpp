@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <future>
 #include <semaphore>
 
 namespace platform {
@@ -220,6 +221,28 @@ TEST_F(Storage, TheSecretLandsBeforeEveryWriteHandedOverAfterItWhateverWaitsBefo
     }
 }
 
+/// `AwaitOutcome` on a thread of its own, so that a wait that does not end fails the test within seconds rather than
+/// holding it up. A new write of the file then ends the wait, as it ends one for every earlier number; should even that
+/// not end it, the tests stop there.
+WriteOutcome AwaitOrFail(Files& files, std::string_view name, std::uint64_t write) {
+    constexpr std::chrono::seconds LONGEST_WAIT{5};
+    std::packaged_task<WriteOutcome()> await([&] { return files.AwaitOutcome(name, write); });
+    std::future<WriteOutcome> outcome = await.get_future();
+    const std::jthread waiting(std::move(await));
+    if (outcome.wait_for(LONGEST_WAIT) == std::future_status::ready)
+        return outcome.get();
+    const std::string stuck = fmt::format("The wait for write {} of {} has not ended", write, name);
+    ADD_FAILURE() << stuck;
+    files.shouldFail = nullptr;
+    files.WriteLater(name, "ends the wait", Storage::BOUND);
+    if (outcome.wait_for(LONGEST_WAIT) != std::future_status::ready) {
+        std::fprintf(stderr, "%s, not even after a later write of the file\n", stuck.c_str());
+        std::abort();
+    }
+    (void)outcome.get();
+    return WriteOutcome::Pending;
+}
+
 // A write number counts for the file's write of that number or the next one; waiting for one that no write of the file
 // handed over can end answers at once.
 TEST_F(Storage, AWaitForAWriteOutcomeEndsForEveryNumber) {
@@ -237,7 +260,7 @@ TEST_F(Storage, AWaitForAWriteOutcomeEndsForEveryNumber) {
         {"d", 1, WriteOutcome::Failed},
     };
     for (const auto& [name, write, outcome] : cases)
-        EXPECT_EQ(files.AwaitOutcome(name, write), outcome) << name << " " << write;
+        EXPECT_EQ(AwaitOrFail(files, name, write), outcome) << name << " " << write;
 }
 
 TEST_F(Storage, EveryOtherCallAboutAFileWaitsForItsWrite) {

@@ -2,6 +2,7 @@
 
 #include "game/app/Core.h"
 #include "platform/Log.h"
+#include "tests/play/HangGuard.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
 
@@ -46,4 +47,6 @@ protected:
 
 private:
     void Step(Where where, const std::function<void()>& step);
+
+    HangGuard _hangGuard;
 };

@@ -120,6 +120,32 @@ TEST_F(RescueTripTest, ARescueJoinsTheParkAndRaisesThePriceOfTheNextTrip) {
     Expect("Return to vivar?");
 }
 
+// A player looks at each piece before tapping the next, which leaves the collection of what was found time to run
+// between the taps.
+TEST_F(RescueTripTest, PiecesTappedOneByOneRewardTheAnimalOnceAtItsLastPiece) {
+    Veteran().Write();
+    PlayKnownBoard();
+    std::vector<ColRow> pieces;
+    for (const TokenData& token : page()->scratchData.tokens)
+        pieces.push_back(token.cell);
+    ASSERT_EQ(std::ssize(pieces), Sheep()->tokenPattern.count);
+    for (int found = 1; const ColRow cell : pieces) {
+        SCOPED_TRACE(found);
+        TapChip(cell);
+        Wait(1.5);
+        if (found++ < std::ssize(pieces)) {
+            EXPECT_FALSE(Sees("ADD TO VIVAR"));
+            EXPECT_EQ(Core::vivarData->GetVivarAnimalCount(), 0);
+        }
+    }
+    Press("ADD TO VIVAR");
+    Wait(1);
+    MissUntil(0);
+    Expect("RESCUED ANIMALS");
+    EXPECT_EQ(Core::vivarData->GetVivarAnimalCount(), 1);
+    EXPECT_EQ(page()->animalsFound.size(), 1u);
+}
+
 TEST_F(RescueTripTest, ABeginnersEmptyTripEndsWithoutAnOfferAndKeepsThePrice) {
     Veteran().Tutorial("FiveAnimal", 0).Coins(150).Write();
     PlayKnownBoard();

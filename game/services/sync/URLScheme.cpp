@@ -34,12 +34,12 @@ std::vector<std::string> URLScheme::ReadCodes(std::string_view url) {
     return codes;
 }
 
-void URLScheme::checkUrl() {
+void URLScheme::checkUrl(OnceSaved& storeSaved) {
     platform::KeyValueStore& store = platform::KeyValueStore::Get();
     if (!store.HasKey(STORED_LINK_KEY))
         return;
-    const std::string url = store.GetString(STORED_LINK_KEY);
+    storeSaved.AfterNextWrite([url = store.GetString(STORED_LINK_KEY)] { CloudManager::HandleURL(url); });
     store.DeleteKey(STORED_LINK_KEY);
-    (void)store.Save();
-    CloudManager::HandleURL(url);
+    store.SaveLater();
+    storeSaved.HandleWrite();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/save/OnceSaved.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +11,9 @@ namespace URLScheme {
 
 /// The activation codes in a link, in their order.
 std::vector<std::string> ReadCodes(std::string_view url);
-/// Opens, once, a link that was left in the key-value store.
-void checkUrl();
+/// Opens, once, a link that was left in the key-value store. Its deletion is handed to the files' writer, and the link
+/// opened once a write of the store that holds it has landed, as `storeSaved` tells; so the frame waits for no disk,
+/// and a kill before then leaves the link for the next start rather than opening it twice.
+void checkUrl(OnceSaved& storeSaved);
 
 } // namespace URLScheme

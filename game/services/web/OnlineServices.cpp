@@ -38,7 +38,7 @@ OnlineServices::OnlineServices() {
     const platform::SettingValues::Online& settings = platform::Settings::Get().online;
     _parts.Add(QYSync::instance, _requests, UsableSyncService(settings))
         ->SignalNewSave.Connect(&CloudManager::HandleSyncSaveLoaded);
-    URLScheme::checkUrl();
+    URLScheme::checkUrl(_storeSaved);
     _isSyncStarted = StartSync();
     _parts.Add(Core::giftClient, _requests);
 
@@ -68,6 +68,7 @@ void OnlineServices::Update() {
         Core::giftClient->CheckForGiftIfNeeded();
     // Before the replies: what one of them hands off the game thread, or to the disk, is taken in a later frame.
     Core::globalDataManager->onceSaved.Update();
+    _storeSaved.Update();
     QYSync::instance->Update();
     _requests.Update();
 }
@@ -86,7 +87,7 @@ void OnlineServices::HandleQuit() {
 
 void OnlineServices::HandleResume() {
     QYSync::instance->HandleResume();
-    URLScheme::checkUrl();
+    URLScheme::checkUrl(_storeSaved);
     QYSync::getSaveIfNeeded();
     Core::giftClient->CheckForGiftIfNeeded();
     Core::storeFeed->CheckForStoreIfNeeded();

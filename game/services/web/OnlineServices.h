@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/core/CoreParts.h"
+#include "game/core/save/OnceSaved.h"
 #include "game/services/web/WebRequests.h"
+#include "platform/storage/KeyValueStore.h"
 
 /// Starts everything that talks to a server, and tells it of frames, pauses and resumes. A service without a usable
 /// address in the settings sends nothing.
@@ -24,6 +26,8 @@ private:
     bool StartSync();
 
     bool _isSyncStarted = false;
+    /// What waits for a write of the key-value store to land.
+    OnceSaved _storeSaved{std::string(platform::KeyValueStore::FILE_NAME)};
     CoreParts _parts;
     /// Goes first, because its handlers point into the parts.
     WebRequests _requests;

@@ -78,6 +78,27 @@ TEST_F(AccountantTest, APartyWakesEveryPenAndDoublesItsRate) {
                                    std::tuple(PenOf("horse"), VivarMode::Normal, PenMode::Normal)));
 }
 
+// A pen stays awake all through a party or its construction, and its own timer starts only after them: however long
+// they last, it never holds more than the pen's time awake.
+TEST_F(AccountantTest, APartyOrABuildLongerThanAPensTimeAwakeOnlyDelaysIt) {
+    for (const bool isParty : {true, false}) {
+        SCOPED_TRACE(isParty ? "a party" : "a build");
+        Stop();
+        SaveBuilder save;
+        save.Pen("horse").AwakeFor(1min);
+        if (isParty)
+            save.Party(4h);
+        else
+            save.Building(4h);
+        save.Write();
+        Load();
+        Pass(1h);
+        Pass(30min);
+        EXPECT_EQ(Ticks(PenOf("horse")->awakeTimer.ticksLeft), 90min);
+        EXPECT_THAT(ScheduleReminders(), ElementsAre("All of your animals are asleep! 14403"));
+    }
+}
+
 TEST_F(AccountantTest, OnlyTimePlayedCountsTowardsIncidents) {
     SaveBuilder().Edit([] { GameState::playerData->incidentTimer.ticksLeft = Ticks(1min).count(); }).Away(1h).Write();
     Start();

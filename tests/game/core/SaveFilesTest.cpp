@@ -482,6 +482,38 @@ TEST_F(SaveFilesTest, EachFileOperationOfAResetMayFailAndThenChangesNothing) {
     }
 }
 
+// A move aside that fails only in the sync of its folder has moved the file, which a failed reset puts back with the
+// others, in the same run.
+TEST_F(SaveFilesTest, AFailedResetPutsBackAFileWhoseMoveAsideWasNotSynced) {
+    StartOldPark();
+    std::vector<std::string> before;
+    ASSERT_TRUE(files.List(before));
+    std::ranges::sort(before);
+    Stop();
+    std::vector<std::string> failedAt;
+    for (const std::string& name : before) {
+        SCOPED_TRACE(name);
+        StartOldPark();
+        files.shouldFail = [aside = name + ".reset"](FileStep step, std::string_view file) {
+            return step == FileStep::SyncFolder && file == aside;
+        };
+        const platform::FileResult reset = DataReset::DeleteAll();
+        files.shouldFail = nullptr;
+        // A reset that moves no file of that name, such as the store, goes through.
+        if (!reset) {
+            failedAt.push_back(name);
+            std::vector<std::string> after;
+            ASSERT_TRUE(files.List(after));
+            std::ranges::sort(after);
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(Core::playerData->coins, 7);
+        }
+        Stop();
+    }
+    EXPECT_THAT(failedAt, testing::IsSupersetOf({"global.data", "global.data.tmp", "global_alt.data", "local.data",
+                                                 "preferences.json.tmp"}));
+}
+
 TEST_F(SaveFilesTest, AResetAfterOneThatLeftFilesBehindKeepsTheParkOfNowUntilItGivesItUp) {
     const auto isStuck = [](FileStep step, std::string_view name) {
         return step == FileStep::Remove && name.starts_with("local.data");

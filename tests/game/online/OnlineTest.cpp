@@ -294,6 +294,37 @@ TEST_F(OnlineTest, LinksThatSendNothing) {
     EXPECT_FALSE(server.Got("/verify_device/"));
 }
 
+// The store is written on the writer's thread, and a link left in it opens only once a write without it has landed, so
+// that a kill before then leaves it for the next start rather than opening it twice.
+TEST_F(OnlineTest, ALinkLeftInTheStoreOpensOnceItsDeletionHasLanded) {
+    StartAs(Identity::Anonymous);
+    platform::KeyValueStore::Get().SetString("URLScheme_url", "groovavivar://register/..");
+    Quit();
+    const std::thread::id gameThread = std::this_thread::get_id();
+    std::atomic<bool> isFull = true;
+    std::atomic<int> gameThreadWrites = 0;
+    files.shouldFail = [&](platform::FileStep step, std::string_view name) {
+        using enum platform::FileStep;
+        if (!name.starts_with(platform::KeyValueStore::FILE_NAME) || step == Open || step == Read)
+            return false;
+        if (std::this_thread::get_id() == gameThread)
+            gameThreadWrites++;
+        return isFull && step == Write;
+    };
+    Start();
+    Wait(2);
+    EXPECT_FALSE(Sees("Activation Error")) << "Opened while the disk still held it";
+    isFull = false;
+    // The store tries again a while after a failed write.
+    Expect("Activation Error", 10);
+    Press("Ok!");
+    EXPECT_EQ(gameThreadWrites, 0);
+    files.shouldFail = nullptr;
+    Restart();
+    Wait(2);
+    EXPECT_FALSE(Sees("Activation Error"));
+}
+
 TEST_F(OnlineTest, OnlySyncRegistersAPreviousActivation) {
     StartAs(Identity::Anonymous);
     const auto verify = [&] {
