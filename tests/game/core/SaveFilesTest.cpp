@@ -638,7 +638,7 @@ TEST_F(SaveFilesTest, AMainFileThatCannotBeReadIsSetAsideBeforeASaveCouldReplace
     Stop();
     files.WaitForWrites();
     EXPECT_EQ(GetInt(SavedRecord("global.data.damaged", "PlayerData"), "glim"), 777);
-    EXPECT_THAT(log.lines, testing::Contains("global.data could not be read and was set aside"));
+    EXPECT_THAT(log.lines, testing::Contains("global.data could not be read. It was set aside as global.data.damaged."));
 }
 
 } // namespace
