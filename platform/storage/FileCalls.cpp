@@ -257,9 +257,9 @@ FileResult FileCalls::RenameAside(std::string_view name, int folderNumber, const
             continue;
         }
         const long renamed = Attempt(FileStep::Rename, name, [&] {
-            return canRefuseToReplace ? ::renameat2(folderNumber, from.c_str(), folderNumber, taken.c_str(),
-                                                    RENAME_NOREPLACE)
-                                      : ::renameat(folderNumber, from.c_str(), folderNumber, taken.c_str());
+            return canRefuseToReplace
+                       ? ::renameat2(folderNumber, from.c_str(), folderNumber, taken.c_str(), RENAME_NOREPLACE)
+                       : ::renameat(folderNumber, from.c_str(), folderNumber, taken.c_str());
         });
         if (renamed >= 0)
             return {};

@@ -45,8 +45,8 @@ private:
     FileResult ReplaceAt(std::string_view name, const Place& place, std::string_view bytes, FileAccess access,
                          Place& found) const;
     /// Creates, writes and syncs a temporary file of its own beside `file` in the folder, and gives its name.
-    FileResult WriteTemporary(std::string_view name, int folderNumber, const std::string& file,
-                              std::string_view bytes, FileAccess access, std::string& temporary) const;
+    FileResult WriteTemporary(std::string_view name, int folderNumber, const std::string& file, std::string_view bytes,
+                              FileAccess access, std::string& temporary) const;
     /// Renames `from` to the first free name of `aside` as `MoveAside` does, within the folder.
     FileResult RenameAside(std::string_view name, int folderNumber, const std::string& from, const std::string& aside,
                            std::string& taken) const;

@@ -1,0 +1,184 @@
+#!/bin/sh
+# own-files.sh BIN_DIR: two sessions of vivar-drive of BIN_DIR (start, a save at a pause, quit), run as nobody, on a
+# half park whose folder holds something that the game did not make, beside a file that it writes or sets aside:
+#   a folder, or root's file in a folder that all may write to and only owners delete from (mode 1777), under the
+#   name "FILE.tmp" of global.data, preferences.json or player.secret; a player's own "park.tmp" beside the file that a
+#   link global.data leads to; global.data of mode 0600 or 0640; an earlier global.data.damaged that is a link that
+#   leads nowhere, or into a folder that nobody may search, while global.data does not load; global.data that does
+#   not load beside a good backup.
+# Printed for each: the sessions whose save of the file landed (of 2), the players that vivar-services saw registered
+# (in the secret's cases a player asks to activate in the first session), the modes of the saves, the secret and the store afterwards, and
+# what was there before the sessions and is gone or changed after them.
+# KEEP=1 keeps the folders and the logs.
+set -eu
+[ $# -ge 1 ] || { sed -n '2,13s/^# \{0,1\}//p' "$0"; exit 2; }
+bin=$(cd "$1" && pwd)
+work=$(mktemp -d)
+chmod 755 "$work"
+[ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 - "$bin" "$work" <<'PYTHON'
+import atexit, json, os, re, shutil, stat, subprocess, sys, time
+
+bin, work = sys.argv[1], sys.argv[2]
+NOBODY = 65534
+sky = os.path.join(work, "sky")
+services_out = os.path.join(work, "services.out")
+services = subprocess.Popen([f"{bin}/vivar-services", "--dir", sky, "--port", "0"], stdout=open(services_out, "w"),
+                            stderr=subprocess.STDOUT)
+atexit.register(lambda: (services.terminate(), services.wait()))
+for _ in range(100):
+    if os.path.exists(f"{sky}/settings.toml") and os.path.getsize(f"{sky}/settings.toml"):
+        break
+    time.sleep(0.1)
+settings = os.path.join(work, "settings.toml")
+shutil.copy(f"{sky}/settings.toml", settings)
+os.chmod(settings, 0o644)
+
+def drive(folder, commands, user=True):
+    """The driver as nobody (or root), without a terminal; its answers and its log."""
+    prefix = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"] if user else []
+    run = subprocess.run(prefix + [f"{bin}/vivar-drive", "--data-dir", folder, "--settings", settings,
+                                   "--now", "2031-03-04T12:00:00Z"],
+                         input="\n".join(commands) + "\n", capture_output=True, text=True, timeout=120,
+                         start_new_session=True)
+    open(folder + ".log", "a").write(run.stderr)
+    return run.stdout.splitlines(), run.stderr
+
+def own(path):
+    os.lchown(path, NOBODY, NOBODY)
+    if os.path.isdir(path) and not os.path.islink(path):
+        for name in os.listdir(path):
+            own(os.path.join(path, name))
+
+def snapshot(folders):
+    """Every name in the folders, with its kind, owner, mode and bytes or link."""
+    found = {}
+    for folder in folders:
+        for name in sorted(os.listdir(folder)):
+            path = os.path.join(folder, name)
+            status = os.lstat(path)
+            if stat.S_ISLNK(status.st_mode):
+                what = "link to " + os.readlink(path)
+            elif stat.S_ISDIR(status.st_mode):
+                what = "folder of %s" % sorted(os.listdir(path)) if os.access(path, os.R_OK) else "folder"
+            else:
+                what = open(path, "rb").read() if os.access(path, os.R_OK) else b""
+            found[os.path.join(os.path.basename(folder), name)] = (what, status.st_uid, stat.S_IMODE(status.st_mode))
+    return found
+
+subprocess.run([f"{bin}/make-parks", f"{work}/parks"], check=True, stdout=subprocess.DEVNULL)
+session = ["wait 2", "pause", "resume", "wait 1", "quit"]
+open_cloud = ['tap "MENU"', "wait 1", 'tap "Options"', "wait 1", 'tap "Cloud"', "wait 1"]
+
+# An activated player, whose secret the secret's cases start with.
+base = os.path.join(work, "base")
+os.makedirs(base)
+for save in ("global.data", "local.data"):
+    shutil.copy(f"{work}/parks/half/{save}", base)
+drive(base, ["wait 2", "net"] + open_cloud + ['tap "Activate"', "wait 1", 'tap "I am 16+"', "wait 1",
+                                             'type "ada@sky.example"', 'tap "Continue"', "net", 'expect "Email Sent"',
+                                             'tap "Continue"', "wait 1", "quit"], user=False)
+link = re.findall(r"groovavivar://register/[A-Z0-9]+", open(services_out).read())[-1]
+drive(base, ["wait 1", "link " + json.dumps(link), "net", 'expect "Activation Complete"', 'tap "Ok!"', "wait 1",
+             "quit"], user=False)
+if '"salt"' not in open(f"{base}/player.secret").read():
+    sys.exit("The base park did not activate")
+
+def blocked_by_folder(name):
+    def make(folder, other):
+        os.makedirs(f"{folder}/{name}.tmp/inside")
+    return make
+
+def blocked_by_root(name):
+    def make(folder, other):
+        os.chown(folder, 0, 0)
+        os.chmod(folder, 0o1777)
+        open(f"{folder}/{name}.tmp", "w").write("root's")
+        os.chown(f"{folder}/{name}.tmp", 0, 0)
+    return make
+
+def players_own_beside_link(folder, other):
+    os.rename(f"{folder}/global.data", f"{other}/park")
+    os.symlink(f"{other}/park", f"{folder}/global.data")
+    open(f"{other}/park.tmp", "w").write("the player's")
+
+def mode(bits):
+    def make(folder, other):
+        os.chmod(f"{folder}/global.data", bits)
+    return make
+
+def nothing_loads(folder):
+    """A global.data that does not load, without a backup or the store's cloud-save copy."""
+    open(f"{folder}/global.data", "w").write("{not a park")
+    os.remove(f"{folder}/global_alt.data")
+    os.remove(f"{folder}/preferences.json")
+
+def aside_link_nowhere(folder, other):
+    nothing_loads(folder)
+    os.symlink(f"{other}/nowhere", f"{folder}/global.data.damaged")
+
+def aside_link_unsearchable(folder, other):
+    nothing_loads(folder)
+    os.makedirs(f"{other}/closed")
+    open(f"{other}/closed/first", "w").write("first damaged park")
+    os.symlink(f"{other}/closed/first", f"{folder}/global.data.damaged")
+    os.chmod(f"{other}/closed", 0o000)
+
+def unparsable_beside_backup(folder, other):
+    open(f"{folder}/global.data", "w").write("{not a park")
+
+cases = [(f"a folder at {n}.tmp", n, blocked_by_folder(n)) for n in ("global.data", "preferences.json",
+                                                                      "player.secret")]
+cases += [(f"root's {n}.tmp, folder 1777", n, blocked_by_root(n)) for n in ("global.data", "preferences.json",
+                                                                             "player.secret")]
+cases += [("the player's park.tmp beside a link's file", "global.data", players_own_beside_link),
+          ("global.data of mode 0600", "global.data", mode(0o600)),
+          ("global.data of mode 0640", "global.data", mode(0o640)),
+          ("a damaged global.data, .damaged a link to nowhere", "global.data", aside_link_nowhere),
+          ("a damaged global.data, .damaged a link into a closed folder", "global.data", aside_link_unsearchable),
+          ("an unparsable global.data beside a good backup", "global.data", unparsable_beside_backup)]
+
+for number, (what, name, make) in enumerate(cases):
+    folder = os.path.join(work, "case%d" % number)
+    other = os.path.join(work, "case%d-other" % number)
+    # The secret's cases start before the player registers, in the first session, and the second one starts on it.
+    if name == "player.secret":
+        os.makedirs(folder)
+        for save in ("global.data", "local.data"):
+            shutil.copy(f"{work}/parks/half/{save}", folder)
+    else:
+        shutil.copytree(base, folder, symlinks=True)
+    shutil.copy(f"{folder}/global.data", f"{folder}/global_alt.data")
+    shutil.copy(f"{folder}/local.data", f"{folder}/local_alt.data")
+    os.makedirs(other)
+    own(folder)
+    own(other)
+    make(folder, other)
+    before = snapshot([folder, other])
+    services_before = len(open(services_out).read().splitlines())
+    landed = 0
+    for run in range(2):
+        target = os.path.realpath(f"{folder}/{name}")
+        inode = os.lstat(target).st_ino if os.path.lexists(target) else None
+        register = open_cloud + ['tap "Activate"', "wait 1", 'tap "I am 16+"', "wait 1", 'type "bo@sky.example"',
+                                 'tap "Continue"', "net", "wait 1"] if name == "player.secret" and run == 0 else []
+        drive(folder, ["wait 2", "net"] + register + ["pause", "net", "resume", "wait 1", "net"] + open_cloud +
+              ["net", "quit"])
+        target = os.path.realpath(f"{folder}/{name}")
+        landed += os.path.lexists(target) and os.lstat(target).st_ino != inode
+    seen = open(services_out).read().splitlines()[services_before:]
+    players = sum(line.startswith("New player") for line in seen)
+    after = snapshot([folder, other])
+    modes = ", ".join("%s %04o" % (n, os.lstat(f"{folder}/{n}").st_mode & 0o7777)
+                      for n in ("global.data", "preferences.json", "player.secret")
+                      if os.path.lexists(f"{folder}/{n}") and not os.path.islink(f"{folder}/{n}"))
+    saves = ("global.data", "global_alt.data", "local.data", "local_alt.data", "preferences.json", "player.secret")
+    lost = [n for n, held in before.items()
+            if os.path.basename(n) not in saves + ("park",) and after.get(n) != held]
+    if make is unparsable_beside_backup:
+        lost += [] if any(held[0] == b"{not a park" for held in after.values()) else ["the unparsable text"]
+    print("  %-58s %s landed %d of 2, new players %d | %s | lost: %s" % (
+        what, name, landed, players, modes, ", ".join(lost) or "nothing"), flush=True)
+PYTHON
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
