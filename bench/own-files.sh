@@ -6,9 +6,10 @@
 #   link global.data leads to; global.data of mode 0600 or 0640; an earlier global.data.damaged that is a link that
 #   leads nowhere, or into a folder that nobody may search, while global.data does not load; global.data that does
 #   not load beside a good backup.
-# Printed for each: the sessions whose save of the file landed (of 2), the players that vivar-services saw registered
-# (in the secret's cases a player asks to activate in the first session), the modes of the saves, the secret and the store afterwards, and
-# what was there before the sessions and is gone or changed after them.
+# Printed for each: the sessions in which a write of the file landed (of 2), the failures of its writes that the log
+# names, the players that vivar-services saw registered (in the secret's cases a player asks to activate in the first
+# session), the modes of the saves, the secret and the store afterwards, and what was there before the sessions and is
+# gone or changed after them.
 # KEEP=1 keeps the folders and the logs.
 set -eu
 [ $# -ge 1 ] || { sed -n '2,13s/^# \{0,1\}//p' "$0"; exit 2; }
@@ -35,11 +36,11 @@ settings = os.path.join(work, "settings.toml")
 shutil.copy(f"{sky}/settings.toml", settings)
 os.chmod(settings, 0o644)
 
-def drive(folder, commands, user=True):
-    """The driver as nobody (or root), without a terminal; its answers and its log."""
+def drive(folder, commands, user=True, day=4):
+    """The driver as nobody (or root), without a terminal, at noon of a day of March 2031; its answers and its log."""
     prefix = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"] if user else []
     run = subprocess.run(prefix + [f"{bin}/vivar-drive", "--data-dir", folder, "--settings", settings,
-                                   "--now", "2031-03-04T12:00:00Z"],
+                                   "--now", "2031-03-%02dT12:00:00Z" % day],
                          input="\n".join(commands) + "\n", capture_output=True, text=True, timeout=120,
                          start_new_session=True)
     open(folder + ".log", "a").write(run.stderr)
@@ -66,6 +67,14 @@ def snapshot(folders):
                 what = open(path, "rb").read() if os.access(path, os.R_OK) else b""
             found[os.path.join(os.path.basename(folder), name)] = (what, status.st_uid, stat.S_IMODE(status.st_mode))
     return found
+
+def written(folder, name):
+    """What the file, or the one that its link leads to, is and holds; None when it is not there."""
+    try:
+        path = os.path.realpath(f"{folder}/{name}")
+        return os.lstat(path).st_ino, os.lstat(path).st_mtime_ns, open(path, "rb").read()
+    except OSError:
+        return None
 
 subprocess.run([f"{bin}/make-parks", f"{work}/parks"], check=True, stdout=subprocess.DEVNULL)
 session = ["wait 2", "pause", "resume", "wait 1", "quit"]
@@ -158,15 +167,16 @@ for number, (what, name, make) in enumerate(cases):
     before = snapshot([folder, other])
     services_before = len(open(services_out).read().splitlines())
     landed = 0
+    failed = 0
     for run in range(2):
-        target = os.path.realpath(f"{folder}/{name}")
-        inode = os.lstat(target).st_ino if os.path.lexists(target) else None
+        held = written(folder, name)
         register = open_cloud + ['tap "Activate"', "wait 1", 'tap "I am 16+"', "wait 1", 'type "bo@sky.example"',
                                  'tap "Continue"', "net", "wait 1"] if name == "player.secret" and run == 0 else []
-        drive(folder, ["wait 2", "net"] + register + ["pause", "net", "resume", "wait 1", "net"] + open_cloud +
-              ["net", "quit"])
-        target = os.path.realpath(f"{folder}/{name}")
-        landed += os.path.lexists(target) and os.lstat(target).st_ino != inode
+        # A later day each time, so that the park and the store's cloud-save copy of it change.
+        log = drive(folder, ["wait 2", "net"] + register + ["pause", "net", "resume", "wait 1", "net"] + open_cloud +
+                    ["net", "quit"], day=5 + run)[1]
+        failed += len(re.findall(r"Could not [^\n]*" + re.escape(name), log))
+        landed += written(folder, name) not in (held, None)
     seen = open(services_out).read().splitlines()[services_before:]
     players = sum(line.startswith("New player") for line in seen)
     after = snapshot([folder, other])
@@ -178,7 +188,7 @@ for number, (what, name, make) in enumerate(cases):
             if os.path.basename(n) not in saves + ("park",) and after.get(n) != held]
     if make is unparsable_beside_backup:
         lost += [] if any(held[0] == b"{not a park" for held in after.values()) else ["the unparsable text"]
-    print("  %-58s %s landed %d of 2, new players %d | %s | lost: %s" % (
-        what, name, landed, players, modes, ", ".join(lost) or "nothing"), flush=True)
+    print("  %-58s %s landed in %d of 2, failed %d times, new players %d | %s | lost: %s" % (
+        what, name, landed, failed, players, modes, ", ".join(lost) or "nothing"), flush=True)
 PYTHON
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
