@@ -18,33 +18,19 @@ work=$(mktemp -d)
 chmod 755 "$work"
 [ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-python3 - "$bin" "$work" <<'PYTHON'
-import atexit, json, os, re, shutil, stat, subprocess, sys, time
+python3 - "$bin" "$work" "$(dirname "$0")" <<'PYTHON'
+import os, re, shutil, stat, subprocess, sys
 
 bin, work = sys.argv[1], sys.argv[2]
-NOBODY = 65534
-sky = os.path.join(work, "sky")
-services_out = os.path.join(work, "services.out")
-services = subprocess.Popen([f"{bin}/vivar-services", "--dir", sky, "--port", "0"], stdout=open(services_out, "w"),
-                            stderr=subprocess.STDOUT)
-atexit.register(lambda: (services.terminate(), services.wait()))
-for _ in range(100):
-    if os.path.exists(f"{sky}/settings.toml") and os.path.getsize(f"{sky}/settings.toml"):
-        break
-    time.sleep(0.1)
-settings = os.path.join(work, "settings.toml")
-shutil.copy(f"{sky}/settings.toml", settings)
-os.chmod(settings, 0o644)
+sys.path.insert(0, sys.argv[3])
+from sessions import NOBODY, OPEN_CLOUD, Sessions
+
+sessions = Sessions(bin, work)
+services_out = sessions.services_out
 
 def drive(folder, commands, user=True, day=4):
-    """The driver as nobody (or root), without a terminal, at noon of a day of March 2031; its answers and its log."""
-    prefix = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"] if user else []
-    run = subprocess.run(prefix + [f"{bin}/vivar-drive", "--data-dir", folder, "--settings", settings,
-                                   "--now", "2031-03-%02dT12:00:00Z" % day],
-                         input="\n".join(commands) + "\n", capture_output=True, text=True, timeout=120,
-                         start_new_session=True)
-    open(folder + ".log", "a").write(run.stderr)
-    return run.stdout.splitlines(), run.stderr
+    """The driver at noon of a day of March 2031."""
+    return sessions.drive(folder, commands, user, "2031-03-%02dT12:00:00Z" % day)
 
 def own(path):
     os.lchown(path, NOBODY, NOBODY)
@@ -77,22 +63,14 @@ def written(folder, name):
         return None
 
 subprocess.run([f"{bin}/make-parks", f"{work}/parks"], check=True, stdout=subprocess.DEVNULL)
-session = ["wait 2", "pause", "resume", "wait 1", "quit"]
-open_cloud = ['tap "MENU"', "wait 1", 'tap "Options"', "wait 1", 'tap "Cloud"', "wait 1"]
+open_cloud = OPEN_CLOUD
 
-# An activated player, whose secret the secret's cases start with.
+# An activated player, whose park and store the cases but the secret's start with.
 base = os.path.join(work, "base")
 os.makedirs(base)
 for save in ("global.data", "local.data"):
     shutil.copy(f"{work}/parks/half/{save}", base)
-drive(base, ["wait 2", "net"] + open_cloud + ['tap "Activate"', "wait 1", 'tap "I am 16+"', "wait 1",
-                                             'type "ada@sky.example"', 'tap "Continue"', "net", 'expect "Email Sent"',
-                                             'tap "Continue"', "wait 1", "quit"], user=False)
-link = re.findall(r"groovavivar://register/[A-Z0-9]+", open(services_out).read())[-1]
-drive(base, ["wait 1", "link " + json.dumps(link), "net", 'expect "Activation Complete"', 'tap "Ok!"', "wait 1",
-             "quit"], user=False)
-if '"salt"' not in open(f"{base}/player.secret").read():
-    sys.exit("The base park did not activate")
+sessions.activate(base)
 
 def blocked_by_folder(name):
     def make(folder, other):

@@ -18,34 +18,16 @@ work=$(mktemp -d)
 chmod 755 "$work"
 [ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-python3 - "$bin" "$work" <<'PYTHON'
-import atexit, json, os, re, shutil, socket, stat, subprocess, sys, time
+python3 - "$bin" "$work" "$(dirname "$0")" <<'PYTHON'
+import json, os, re, shutil, socket, stat, subprocess, sys
 
 bin, work = sys.argv[1], sys.argv[2]
-NOBODY = 65534
-sky = os.path.join(work, "sky")
-services_out = os.path.join(work, "services.out")
-services = subprocess.Popen([f"{bin}/vivar-services", "--dir", sky, "--port", "0"], stdout=open(services_out, "w"),
-                            stderr=subprocess.STDOUT)
-# A failed step leaves no service behind.
-atexit.register(lambda: (services.terminate(), services.wait()))
-for _ in range(100):
-    if os.path.exists(f"{sky}/settings.toml") and os.path.getsize(f"{sky}/settings.toml"):
-        break
-    time.sleep(0.1)
-settings = os.path.join(work, "settings.toml")
-shutil.copy(f"{sky}/settings.toml", settings)
-os.chmod(settings, 0o644)
-now = ["2031-03-04T12:00:00Z"]
+sys.path.insert(0, sys.argv[3])
+from sessions import NOBODY, OPEN_CLOUD, Sessions
 
-def drive(folder, commands, user=True):
-    """The driver as nobody (or root), without a terminal; its answers."""
-    prefix = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"] if user else []
-    run = subprocess.run(prefix + [f"{bin}/vivar-drive", "--data-dir", folder, "--settings", settings, "--now", now[0]],
-                         input="\n".join(commands) + "\n", capture_output=True, text=True, timeout=60,
-                         start_new_session=True)
-    open(folder + ".log", "a").write(run.stderr)
-    return run.stdout.splitlines(), run.stderr
+sessions = Sessions(bin, work)
+services_out = sessions.services_out
+drive = sessions.drive
 
 def glim(path):
     try:
@@ -141,17 +123,9 @@ for case in cases:
                                                    named(log, "preferences")), flush=True)
 
 print("secret: player.secret of an activated player; a session with a save, then Cloud")
-open_cloud = ['tap "MENU"', "wait 1", 'tap "Options"', "wait 1", 'tap "Cloud"', "wait 1", "texts"]
+open_cloud = OPEN_CLOUD + ["texts"]
 base = half_park("base")
-drive(base, ["wait 2", "net"] + open_cloud + ['tap "Activate"', "wait 1", 'tap "I am 16+"', "wait 1",
-                                             'type "ada@sky.example"', 'tap "Continue"', "net", 'expect "Email Sent"',
-                                             'tap "Continue"', "wait 1", "quit"], user=False)
-link = re.findall(r"groovavivar://register/[A-Z0-9]+", open(services_out).read())[-1]
-drive(base, ["wait 1", "link " + json.dumps(link), "net", 'expect "Activation Complete"', 'tap "Ok!"', "wait 1",
-             "quit"], user=False)
-secret = open(f"{base}/player.secret").read()
-if '"salt"' not in secret:
-    sys.exit("The base park did not activate")
+secret = sessions.activate(base)
 for case in cases:
     folder = os.path.join(work, "secret-" + case)
     shutil.copytree(base, folder, symlinks=True)

@@ -189,11 +189,11 @@ FileResult FileCalls::WriteTemporary(std::string_view name, int folderNumber, co
         return failure;
     };
     if (isReplacing) {
-        // Only root may give a file to another user; the group, at least, stays where the user is in it.
+        // Only root may give a file to another user; the group, at least, stays where the user is in it. A file system
+        // that keeps no owners or modes leaves the file owner-only.
         if (::fchown(written.number(), old.st_uid, old.st_gid) < 0)
             (void)::fchown(written.number(), static_cast<uid_t>(-1), old.st_gid);
-        if (::fchmod(written.number(), kept) < 0)
-            return failed("write");
+        (void)::fchmod(written.number(), kept);
     }
     while (!bytes.empty()) {
         const long count =
