@@ -706,8 +706,9 @@ TEST_F(SaveFilesTest, EveryFileThatDoesNotLoadIsKeptAsideWhateverLoadsInItsPlace
         std::vector<std::string> texts;
         for (const std::string& name : damaged)
             Write(name, texts.emplace_back(fmt::format("{{not a park {} {}", name, number++)));
-        if (*missing)
+        if (*missing) {
             ASSERT_TRUE(files.Delete(missing));
+        }
         LoadWithCloudCopy();
         EXPECT_EQ(Core::playerData->coins, 7);
         SaveEverything();
