@@ -49,7 +49,7 @@ bool IsTemporaryOf(std::string_view name, std::string_view file) {
 
 /// Deletes what killed writes of the file left beside it: only a regular file of this user's, under a name that a
 /// write gave it, and not linked elsewhere. A failure leaves it to the next write.
-void DeleteLeftovers(int folderNumber, std::string_view file) {
+void DeleteKilledWrites(int folderNumber, std::string_view file) {
     const int listing = ::openat(folderNumber, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* folder = listing < 0 ? nullptr : ::fdopendir(listing);
     if (!folder) {
@@ -163,7 +163,7 @@ FileResult FileCalls::ReplaceAt(std::string_view name, const Place& place, std::
 
 FileResult FileCalls::WriteTemporary(std::string_view name, int folderNumber, const std::string& file,
                                      std::string_view bytes, FileAccess access, std::string& temporary) const {
-    DeleteLeftovers(folderNumber, file);
+    DeleteKilledWrites(folderNumber, file);
     // The file that is replaced gives its owner and its mode. Its owner may always read and write it, as the next start
     // must, and an owner-only file stays one whatever its mode let others do.
     struct stat old = {};
