@@ -1,14 +1,14 @@
 #!/bin/sh
-# own-files.sh BIN_DIR: two sessions of vivar-drive of BIN_DIR (start, a save at a pause, quit), run as nobody, on a
+# own-files.sh BIN_DIR: two runs of vivar-drive of BIN_DIR (start, a save at a pause, quit) as nobody, on a
 # half park whose folder holds something that the game did not make, beside a file that it writes or sets aside:
 #   a folder, or root's file in a folder that all may write to and only owners delete from (mode 1777), under the
 #   name "FILE.tmp" of global.data, preferences.json or player.secret; a player's own "park.tmp" beside the file that a
 #   link global.data leads to; global.data of mode 0600 or 0640; an earlier global.data.damaged that is a link that
 #   leads nowhere, or into a folder that nobody may search, while global.data does not load; global.data that does
 #   not load beside a good backup.
-# Printed for each: the sessions in which a write of the file landed (of 2), the failures of its writes that the log
+# Printed for each: the runs in which a write of the file landed (of 2), the failures of its writes that the log
 # names, the players that vivar-services saw registered (in the secret's cases a player asks to activate in the first
-# session), the modes of the saves, the secret and the store afterwards, and what was there before the sessions and is
+# run), the modes of the saves, the secret and the store afterwards, and what was there before the runs and is
 # gone or changed after them.
 # KEEP=1 keeps the folders and the logs.
 set -eu
@@ -23,14 +23,14 @@ import os, re, shutil, stat, subprocess, sys
 
 bin, work = sys.argv[1], sys.argv[2]
 sys.path.insert(0, sys.argv[3])
-from sessions import NOBODY, OPEN_CLOUD, Sessions
+from play import NOBODY, OPEN_CLOUD, Play
 
-sessions = Sessions(bin, work)
-services_out = sessions.services_out
+play = Play(bin, work)
+services_out = play.services_out
 
 def drive(folder, commands, user=True, day=4):
     """The driver at noon of a day of March 2031."""
-    return sessions.drive(folder, commands, user, "2031-03-%02dT12:00:00Z" % day)
+    return play.drive(folder, commands, user, "2031-03-%02dT12:00:00Z" % day)
 
 def own(path):
     os.lchown(path, NOBODY, NOBODY)
@@ -70,7 +70,7 @@ base = os.path.join(work, "base")
 os.makedirs(base)
 for save in ("global.data", "local.data"):
     shutil.copy(f"{work}/parks/half/{save}", base)
-sessions.activate(base)
+play.activate(base)
 
 def blocked_by_folder(name):
     def make(folder, other):
@@ -129,7 +129,7 @@ cases += [("the player's park.tmp beside a link's file", "global.data", players_
 for number, (what, name, make) in enumerate(cases):
     folder = os.path.join(work, "case%d" % number)
     other = os.path.join(work, "case%d-other" % number)
-    # The secret's cases start before the player registers, in the first session, and the second one starts on it.
+    # The secret's cases start before the player registers, in the first run, and the second one starts on it.
     if name == "player.secret":
         os.makedirs(folder)
         for save in ("global.data", "local.data"):

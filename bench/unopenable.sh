@@ -23,11 +23,11 @@ import json, os, re, shutil, socket, stat, subprocess, sys
 
 bin, work = sys.argv[1], sys.argv[2]
 sys.path.insert(0, sys.argv[3])
-from sessions import NOBODY, OPEN_CLOUD, Sessions
+from play import NOBODY, OPEN_CLOUD, Play
 
-sessions = Sessions(bin, work)
-services_out = sessions.services_out
-drive = sessions.drive
+play = Play(bin, work)
+services_out = play.services_out
+drive = play.drive
 
 def glim(path):
     try:
@@ -125,7 +125,7 @@ for case in cases:
 print("secret: player.secret of an activated player; a session with a save, then Cloud")
 open_cloud = OPEN_CLOUD + ["texts"]
 base = half_park("base")
-secret = sessions.activate(base)
+secret = play.activate(base)
 for case in cases:
     folder = os.path.join(work, "secret-" + case)
     shutil.copytree(base, folder, symlinks=True)

@@ -1,4 +1,4 @@
-"""What the benches that play sessions of vivar-drive as nobody share: a vivar-services of their own, with the settings
+"""What the benches that play vivar-drive as nobody share: a vivar-services of their own, with the settings
 that lead the game to it, the driver, and the activation of a park's player."""
 import atexit, json, os, re, shutil, subprocess, sys, time
 
@@ -6,7 +6,7 @@ NOBODY = 65534
 OPEN_CLOUD = ['tap "MENU"', "wait 1", 'tap "Options"', "wait 1", 'tap "Cloud"', "wait 1"]
 
 
-class Sessions:
+class Play:
     def __init__(self, bin, work):
         """Starts vivar-services of BIN in WORK, whose lines go to self.services_out."""
         self.bin = bin
