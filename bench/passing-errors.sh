@@ -16,9 +16,9 @@ work=$(mktemp -d)
 [ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 cc -O2 -shared -fPIC -o "$work/fail-once.so" bench/fail-once.c -ldl
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=bench python3 - "$bin" "$work" "$errnos" <<'PYTHON'
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=$(cd "$(dirname "$0")" && pwd) python3 - "$bin" "$work" "$errnos" <<'PYTHON'
 import atexit, errno, json, os, shutil, subprocess, sys, time
-from drivenpark import activate, glim
+from play import activate, glim
 
 bin, work, errnos = sys.argv[1], sys.argv[2], sys.argv[3].split()
 class Services:

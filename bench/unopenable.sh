@@ -18,35 +18,17 @@ work=$(mktemp -d)
 chmod 755 "$work"
 [ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=$(cd "$(dirname "$0")" && pwd) python3 - "$bin" "$work" <<'PYTHON'
-import atexit, json, os, re, shutil, socket, stat, subprocess, sys, time
-from drivenpark import OPEN_CLOUD, activate, glim
+python3 - "$bin" "$work" "$(dirname "$0")" <<'PYTHON'
+import json, os, re, shutil, socket, stat, subprocess, sys
 
 bin, work = sys.argv[1], sys.argv[2]
-NOBODY = 65534
-sky = os.path.join(work, "sky")
-services_out = os.path.join(work, "services.out")
-services = subprocess.Popen([f"{bin}/vivar-services", "--dir", sky, "--port", "0"], stdout=open(services_out, "w"),
-                            stderr=subprocess.STDOUT)
-# A failed step leaves no service behind.
-atexit.register(lambda: (services.terminate(), services.wait()))
-for _ in range(100):
-    if os.path.exists(f"{sky}/settings.toml") and os.path.getsize(f"{sky}/settings.toml"):
-        break
-    time.sleep(0.1)
-settings = os.path.join(work, "settings.toml")
-shutil.copy(f"{sky}/settings.toml", settings)
-os.chmod(settings, 0o644)
-now = ["2031-03-04T12:00:00Z"]
+sys.path.insert(0, sys.argv[3])
+from play import NOBODY, OPEN_CLOUD, Play, glim
 
-def drive(folder, commands, user=True):
-    """The driver as nobody (or root), without a terminal; its answers."""
-    prefix = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"] if user else []
-    run = subprocess.run(prefix + [f"{bin}/vivar-drive", "--data-dir", folder, "--settings", settings, "--now", now[0]],
-                         input="\n".join(commands) + "\n", capture_output=True, text=True, timeout=60,
-                         start_new_session=True)
-    open(folder + ".log", "a").write(run.stderr)
-    return run.stdout.splitlines(), run.stderr
+play = Play(bin, work)
+services_out = play.services_out
+drive = play.drive
+
 
 def kind(path):
     try:
@@ -136,16 +118,16 @@ for case in cases:
                                                    named(log, "preferences")), flush=True)
 
 print("secret: player.secret of an activated player; a session with a save, then Cloud")
+open_cloud = OPEN_CLOUD + ["texts"]
 base = half_park("base")
-activate(lambda folder, commands: drive(folder, commands, user=False), base, services_out)
-secret = open(f"{base}/player.secret").read()
+secret = play.activate(base)
 for case in cases:
     folder = os.path.join(work, "secret-" + case)
     shutil.copytree(base, folder, symlinks=True)
     own(folder)
     make_unopenable(case, f"{folder}/player.secret", secret)
     before = len(open(services_out).read().splitlines())
-    answers, log = drive(folder, ["wait 2", "net", "pause", "net", "resume", "wait 1", "net"] + OPEN_CLOUD + ["texts", "quit"])
+    answers, log = drive(folder, ["wait 2", "net", "pause", "net", "resume", "wait 1", "net"] + open_cloud + ["quit"])
     seen = open(services_out).read().splitlines()[before:]
     players = sum(line.startswith("New player") for line in seen)
     saved = sum("saved version" in line for line in seen)

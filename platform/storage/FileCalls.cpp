@@ -2,12 +2,16 @@
 
 #include "platform/storage/Descriptor.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <random>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -16,6 +20,56 @@ namespace {
 constexpr int MOST_LINKS = 40;
 /// How often a write looks again for the file that a link leads to, when the link changed while the bytes were written.
 constexpr int MOST_LOOKS = 3;
+/// How many names a temporary file tries before it gives up, when others hold them.
+constexpr int MOST_TEMPORARY_NAMES = 100;
+/// How many names a file set aside tries: its own, then ".2" up to this.
+constexpr int MOST_NAMES_ASIDE = 10'000;
+
+/// The random part of a temporary file's name, and the end that only a write of the game gives a name.
+constexpr std::size_t RANDOM_LETTERS = 8;
+constexpr std::string_view LETTERS = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view TEMPORARY_END = ".tmp";
+
+std::string TemporaryName(std::string_view file) {
+    thread_local std::mt19937_64 random(std::random_device{}());
+    std::uniform_int_distribution<std::size_t> letter(0, LETTERS.size() - 1);
+    std::string name = fmt::format("{}.", file);
+    for (std::size_t i = 0; i < RANDOM_LETTERS; i++)
+        name += LETTERS[letter(random)];
+    return name += TEMPORARY_END;
+}
+
+/// Whether the name is one that `TemporaryName` gives the file.
+bool IsTemporaryOf(std::string_view name, std::string_view file) {
+    if (name.size() != file.size() + 1 + RANDOM_LETTERS + TEMPORARY_END.size() || !name.starts_with(file) ||
+        name[file.size()] != '.' || !name.ends_with(TEMPORARY_END))
+        return false;
+    return name.substr(file.size() + 1, RANDOM_LETTERS).find_first_not_of(LETTERS) == std::string_view::npos;
+}
+
+/// Deletes what killed writes of the file left beside it: only a regular file of this user's, under a name that a
+/// write gave it, and not linked elsewhere. A failure leaves it to the next write.
+void DeleteKilledWrites(int folderNumber, std::string_view file) {
+    const int listing = ::openat(folderNumber, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* folder = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!folder) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (IsTemporaryOf(entry->d_name, file))
+            leftovers.emplace_back(entry->d_name);
+    }
+    ::closedir(folder);
+    for (const std::string& leftover : leftovers) {
+        struct stat status = {};
+        if (::fstatat(folderNumber, leftover.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == ::geteuid() && status.st_nlink == 1)
+            ::unlinkat(folderNumber, leftover.c_str(), 0);
+    }
+}
 
 } // namespace
 
@@ -104,12 +158,13 @@ FileResult FileCalls::ReplaceAt(std::string_view name, const Place& place, std::
     const Descriptor where(::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!where)
         return FileFailure("create", name);
-    const std::string temporary = fmt::format("{}.tmp", place.file);
-    FileResult result = WriteTemporary(name, where.number(), temporary, bytes, access);
+    std::string temporary;
+    FileResult result = WriteTemporary(name, where.number(), place.file, bytes, access, temporary);
+    if (!result)
+        return result;
     // A link that changed meanwhile leads elsewhere now, where the bytes are to go instead. One that changes after this
     // look still leaves each file whole, and the next write follows it.
-    if (result)
-        result = Look(name, found);
+    result = Look(name, found);
     if (result && found == place &&
         Attempt(FileStep::Rename, name,
                 [&] { return ::renameat(where.number(), temporary.c_str(), where.number(), place.file.c_str()); }) < 0)
@@ -121,27 +176,118 @@ FileResult FileCalls::ReplaceAt(std::string_view name, const Place& place, std::
     return SyncFolder(name, where.number());
 }
 
-FileResult FileCalls::WriteTemporary(std::string_view name, int folderNumber, const std::string& temporary,
-                                     std::string_view bytes, FileAccess access) const {
-    // One left by a crash would keep its own permissions.
-    ::unlinkat(folderNumber, temporary.c_str(), 0);
-    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
-    Descriptor file(Attempt(FileStep::Open, name, [&] {
-        return ::openat(folderNumber, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    }));
-    if (!file)
-        return FileFailure("create", name);
+FileResult FileCalls::WriteTemporary(std::string_view name, int folderNumber, const std::string& file,
+                                     std::string_view bytes, FileAccess access, std::string& temporary) const {
+    DeleteKilledWrites(folderNumber, file);
+    // The file that is replaced gives its owner and its mode. Its owner may always read and write it, as the next start
+    // must, and an owner-only file stays one whatever its mode let others do.
+    struct stat old = {};
+    const bool isReplacing =
+        ::fstatat(folderNumber, file.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
+    const mode_t kept = (old.st_mode & (access == FileAccess::OwnerOnly ? 0700 : 0777)) | 0600;
+    const mode_t created = isReplacing || access == FileAccess::OwnerOnly ? 0600 : 0666;
+    Descriptor written;
+    for (int tried = 1; !written; tried++) {
+        temporary = TemporaryName(file);
+        written = Descriptor(Attempt(FileStep::Open, name, [&] {
+            return ::openat(folderNumber, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, created);
+        }));
+        // A name that another holds is never touched, and another is drawn.
+        if (!written && (errno != EEXIST || tried == MOST_TEMPORARY_NAMES)) {
+            temporary.clear();
+            return FileFailure("create", name);
+        }
+    }
+    const auto failed = [&](std::string_view verb) {
+        FileResult failure = FileFailure(verb, name);
+        ::unlinkat(folderNumber, temporary.c_str(), 0);
+        return failure;
+    };
+    if (isReplacing) {
+        // Only root may give a file to another user; the group, at least, stays where the user is in it. A file system
+        // that keeps no owners or modes leaves the file owner-only.
+        if (::fchown(written.number(), old.st_uid, old.st_gid) < 0)
+            (void)::fchown(written.number(), static_cast<uid_t>(-1), old.st_gid);
+        (void)::fchmod(written.number(), kept);
+    }
     while (!bytes.empty()) {
         const long count =
-            Attempt(FileStep::Write, name, [&] { return ::write(file.number(), bytes.data(), bytes.size()); });
+            Attempt(FileStep::Write, name, [&] { return ::write(written.number(), bytes.data(), bytes.size()); });
         if (count < 0)
-            return FileFailure("write", name);
+            return failed("write");
         bytes.remove_prefix(count);
     }
-    if (Attempt(FileStep::Sync, name, [&] { return shouldWaitForDisk ? ::fsync(file.number()) : 0; }) < 0 ||
-        Attempt(FileStep::Close, name, [&] { return ::close(file.Release()); }) < 0)
-        return FileFailure("write", name);
+    if (Attempt(FileStep::Sync, name, [&] { return shouldWaitForDisk ? ::fsync(written.number()) : 0; }) < 0 ||
+        !Close(name, written.Release()))
+        return failed("write");
     return {};
+}
+
+bool FileCalls::Close(std::string_view name, int number) const {
+    const bool isFailing = shouldFail && shouldFail(FileStep::Close, name);
+    // The descriptor is gone even when a signal broke the close off: to try again would fail, or close one that another
+    // thread has opened since.
+    const bool isClosed = ::close(number) == 0 || errno == EINTR;
+    if (isFailing)
+        errno = EIO;
+    return isClosed && !isFailing;
+}
+
+FileResult FileCalls::MoveAside(std::string_view name, const std::string& aside, std::string& taken) const {
+    const Descriptor where(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!where)
+        return FileFailure("set aside", name);
+    if (FileResult moved = RenameAside(name, where.number(), std::string(name), aside, taken); !moved)
+        return moved;
+    return SyncFolder(name, where.number());
+}
+
+FileResult FileCalls::WriteAside(std::string_view name, std::string_view bytes, const std::string& aside,
+                                 std::string& taken) const {
+    const Descriptor where(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!where)
+        return FileFailure("set aside", name);
+    std::string temporary;
+    if (FileResult written =
+            WriteTemporary(name, where.number(), std::string(name), bytes, FileAccess::Default, temporary);
+        !written)
+        return written;
+    if (FileResult moved = RenameAside(name, where.number(), temporary, aside, taken); !moved) {
+        ::unlinkat(where.number(), temporary.c_str(), 0);
+        return moved;
+    }
+    return SyncFolder(name, where.number());
+}
+
+FileResult FileCalls::RenameAside(std::string_view name, int folderNumber, const std::string& from,
+                                  const std::string& aside, std::string& taken) const {
+    // Some file systems refuse a rename that may not replace: there a look at each name comes first.
+    bool canRefuseToReplace = true;
+    for (int number = 1; number <= MOST_NAMES_ASIDE;) {
+        taken = number == 1 ? aside : fmt::format("{}.{}", aside, number);
+        struct stat status = {};
+        if (!canRefuseToReplace &&
+            (::fstatat(folderNumber, taken.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)) {
+            number++;
+            continue;
+        }
+        const long renamed = Attempt(FileStep::Rename, name, [&] {
+            return canRefuseToReplace
+                       ? ::renameat2(folderNumber, from.c_str(), folderNumber, taken.c_str(), RENAME_NOREPLACE)
+                       : ::renameat(folderNumber, from.c_str(), folderNumber, taken.c_str());
+        });
+        if (renamed >= 0)
+            return {};
+        if (canRefuseToReplace && (errno == EINVAL || errno == ENOSYS)) {
+            canRefuseToReplace = false;
+        } else if (errno == EEXIST || errno == ENOTEMPTY) {
+            number++;
+        } else {
+            return FileFailure("set aside", name);
+        }
+    }
+    errno = EEXIST;
+    return FileFailure("set aside", name);
 }
 
 FileResult FileCalls::Remove(std::string_view name) const {

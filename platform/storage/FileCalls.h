@@ -16,8 +16,19 @@ struct FileCalls {
     long Attempt(FileStep step, std::string_view name, const std::function<long()>& call) const;
     /// Temporary file, sync, rename, sync of the folder: whatever fails, the file holds either all of the old bytes or
     /// all of the new. A link to a regular file, also through other links and into another folder, stays: the file it
-    /// leads to is replaced so, in its own folder. Whatever else lies under the name is replaced by the file.
+    /// leads to is replaced so, in its own folder, and keeps its owner and its mode, less what others may do with an
+    /// owner-only one. Whatever else lies under the name is replaced by the file.
+    ///
+    /// The temporary file is this write's own: created beside that file under a name that nothing held, of the form
+    /// "FILE.XXXXXXXX.tmp" with random letters, which only a write makes. What killed writes of the file left so, and
+    /// only that, is deleted first; whatever else lies beside it, such as a "FILE.tmp", is never touched.
     FileResult Replace(std::string_view name, std::string_view bytes, FileAccess access) const;
+    /// Renames the file to `aside`, or to the first of "aside.2", "aside.3" and so on under which nothing lies, not
+    /// even a link that leads nowhere, and never in place of anything. `taken` is the name that it took.
+    FileResult MoveAside(std::string_view name, const std::string& aside, std::string& taken) const;
+    /// The same for a new file of the bytes, which lands whole or not at all.
+    FileResult WriteAside(std::string_view name, std::string_view bytes, const std::string& aside,
+                          std::string& taken) const;
     /// Unlinks the file and syncs the folder. Deleting a file that is not there succeeds.
     FileResult Remove(std::string_view name) const;
     FileResult SyncFolder(std::string_view name) const;
@@ -34,8 +45,14 @@ private:
     /// Replaces the file of the place, unless `Look` finds another place by the time of the rename.
     FileResult ReplaceAt(std::string_view name, const Place& place, std::string_view bytes, FileAccess access,
                          Place& found) const;
-    FileResult WriteTemporary(std::string_view name, int folderNumber, const std::string& temporary,
-                              std::string_view bytes, FileAccess access) const;
+    /// Creates, writes and syncs a temporary file of its own beside `file` in the folder, and gives its name.
+    FileResult WriteTemporary(std::string_view name, int folderNumber, const std::string& file, std::string_view bytes,
+                              FileAccess access, std::string& temporary) const;
+    /// Renames `from` to the first free name of `aside` as `MoveAside` does, within the folder.
+    FileResult RenameAside(std::string_view name, int folderNumber, const std::string& from, const std::string& aside,
+                           std::string& taken) const;
+    /// A close that fails only because a signal broke it off has closed the file all the same.
+    bool Close(std::string_view name, int number) const;
     FileResult SyncFolder(std::string_view name, int folderNumber) const;
 };
 

@@ -86,14 +86,23 @@ FileResult Files::SetAsideIfUnfit(std::string_view name, FileResult read) {
     return read;
 }
 
-FileResult Files::SetAside(std::string_view name, std::string_view why) {
-    const std::string aside = UnusedName(fmt::format("{}.damaged", name));
-    FileResult moved = Rename(name, aside);
-    if (moved)
-        Log("{}. It was set aside as {}.", why, aside);
+FileResult Files::SetAside(std::string_view name, std::string_view why, std::optional<std::size_t> maxBytesToCopy) {
+    WaitFor(name);
+    const std::string aside = fmt::format("{}.damaged", name);
+    std::string taken;
+    FileResult kept;
+    if (maxBytesToCopy) {
+        const FileResult original = Read(name, *maxBytesToCopy);
+        kept = original ? Calls().WriteAside(name, original.bytes, aside, taken) : original;
+    }
+    // A copy that landed and was not synced is kept all the same.
+    if (!maxBytesToCopy || (!kept && !kept.isUnsynced))
+        kept = Calls().MoveAside(name, aside, taken);
+    if (kept || kept.isUnsynced)
+        Log("{}. It was set aside as {}.", why, taken);
     else
-        Log("{}. {}", why, moved.error);
-    return moved;
+        Log("{}. {}", why, kept.error);
+    return kept;
 }
 
 FileResult Files::Write(std::string_view name, std::string_view bytes, std::size_t maxBytes, FileAccess access) {
@@ -151,23 +160,6 @@ FileResult Files::Rename(std::string_view from, std::string_view to) {
     if (calls.Attempt(FileStep::Rename, from, [&] { return ::rename(source.c_str(), target.c_str()); }) < 0)
         return FileFailure("rename", from);
     return calls.SyncFolder(to);
-}
-
-FileResult Files::CopyAside(std::string_view name, std::size_t maxBytes, std::string_view suffix) {
-    const FileResult original = Read(name, maxBytes);
-    return original ? Write(UnusedName(fmt::format("{}{}", name, suffix)), original.bytes, maxBytes) : original;
-}
-
-FileResult Files::MoveAside(std::string_view name, std::string_view suffix) {
-    return Rename(name, UnusedName(fmt::format("{}{}", name, suffix)));
-}
-
-std::string Files::UnusedName(const std::string& name) const {
-    std::error_code ignored;
-    std::string candidate = name;
-    for (int number = 2; std::filesystem::exists(PathOf(candidate), ignored); number++)
-        candidate = fmt::format("{}.{}", name, number);
-    return candidate;
 }
 
 void Files::WriteLater(std::string_view name, std::string bytes, std::size_t maxBytes, FileAccess access,

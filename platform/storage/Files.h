@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,8 +82,13 @@ public:
     FileResult ReadOrSetAside(std::string_view name, std::size_t maxBytes);
     /// The same, as `ReadEnd` reads.
     FileResult ReadEndOrSetAside(std::string_view name, std::size_t maxBytes);
-    /// Moves the file aside as `MoveAside` does, and logs in one line why, and where it went or why it could not.
-    FileResult SetAside(std::string_view name, std::string_view why);
+    /// Keeps what lies under the name as "name.damaged", or the first of "name.damaged.2", ".3" and so on under which
+    /// nothing lies, never in place of anything, and logs in one line why, and where it went or why it could not. It is
+    /// moved, which works on a file that cannot be read, too. With `maxBytesToCopy`, a regular file of at most that
+    /// many bytes, also one that a link leads to, is copied instead, so that the link stays in place; what cannot be
+    /// copied is moved.
+    FileResult SetAside(std::string_view name, std::string_view why,
+                        std::optional<std::size_t> maxBytesToCopy = std::nullopt);
     /// Replaces the file in one step: whatever fails, it holds either all of the old bytes or all of the new. More
     /// than `maxBytes`, the bound of its reader, are refused with a line in the log, and the file stays as it was, so
     /// that its next read does not take it as damaged.
@@ -95,14 +101,8 @@ public:
     FileResult DeleteLeftovers(std::string_view name);
     /// Replaces a file of the new name, if there is one.
     FileResult Rename(std::string_view from, std::string_view to);
-    /// Keeps a copy under `UnusedName(name + suffix)`, of a file of at most `maxBytes`.
-    FileResult CopyAside(std::string_view name, std::size_t maxBytes, std::string_view suffix = ".damaged");
-    /// Renames to `UnusedName(name + suffix)`, which works on a file that cannot be read, too.
-    FileResult MoveAside(std::string_view name, std::string_view suffix = ".damaged");
     /// The names of the files in the folder, in no order.
     FileResult List(std::vector<std::string>& names) const;
-    /// The name itself or, when that is taken, the first free one of "name.2", "name.3" and so on.
-    std::string UnusedName(const std::string& name) const;
 
     /// Replaces the file as `Write` does, on a thread of its own, so that the caller does not wait for the disk. The
     /// writes go in the order of handing over, and one that has not begun gives way to a newer one of the same file,

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <set>
 
 namespace platform {
@@ -36,6 +37,13 @@ struct LinkedFiles : testing::Test {
         return false;
     }
     static void Put(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+    /// Whether a write's temporary file lies beside the file.
+    static bool HasTemporaryBeside(const fs::path& file) {
+        const std::regex temporary(file.filename().string() + R"(\.[0-9A-Za-z]{8}\.tmp)");
+        return std::ranges::any_of(fs::directory_iterator(file.parent_path()), [&](const fs::directory_entry& entry) {
+            return std::regex_match(entry.path().filename().string(), temporary);
+        });
+    }
 
     void Empty() {
         for (const fs::path& in : {folder.path(), other.path()}) {
@@ -130,7 +138,7 @@ TEST_F(LinkedFiles, ALinkToAFileStaysAndTheFileIsReplacedWholeWhateverFails) {
             bool isBeside = false;
             bool isItsFolderSynced = false;
             files.shouldFail = [&](FileStep step, std::string_view) {
-                isBeside |= step == Close && fs::exists(park.string() + ".tmp");
+                isBeside |= step == Close && HasTemporaryBeside(park);
                 isItsFolderSynced |= step == SyncFolder && IsOpen(park.parent_path()) &&
                                      (park.parent_path() == folder.path() || !IsOpen(folder.path()));
                 return false;
@@ -229,10 +237,10 @@ TEST_F(LinkedFiles, MovingDeletingAndCopyingALinkLeaveTheFileItLeadsTo) {
     Link(other.path() / "left", "save.tmp");
     Put(other.path() / "left", "left");
 
-    ASSERT_TRUE(files.CopyAside("save", BOUND));
+    ASSERT_TRUE(files.SetAside("save", "copied", BOUND));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(files.PathOf("save.damaged"))));
     EXPECT_EQ(OnDisk(files.PathOf("save.damaged")), "park");
-    ASSERT_TRUE(files.MoveAside("save"));
+    ASSERT_TRUE(files.SetAside("save", "moved"));
     EXPECT_EQ(fs::read_symlink(files.PathOf("save.damaged.2")), park);
     ASSERT_TRUE(files.Rename("save.damaged.2", "save"));
     EXPECT_EQ(files.Read("save", BOUND).bytes, "park");

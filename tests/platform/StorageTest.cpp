@@ -49,9 +49,9 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesOneWholeFile) {
 TEST_F(Storage, CopiesSetAsideNeverOverwriteEachOther) {
     const std::string large(200'000, '\0');
     ASSERT_TRUE(files.Write("save", large, BOUND));
-    ASSERT_TRUE(files.CopyAside("save", BOUND));
+    ASSERT_TRUE(files.SetAside("save", "copied", BOUND));
     ASSERT_TRUE(files.Write("save", "second", BOUND));
-    ASSERT_TRUE(files.MoveAside("save"));
+    ASSERT_TRUE(files.SetAside("save", "moved"));
     EXPECT_EQ(files.Read("save.damaged", BOUND).bytes, large);
     EXPECT_EQ(files.Read("save.damaged.2", BOUND).bytes, "second");
     EXPECT_FALSE(files.Exists("save"));

@@ -12,30 +12,22 @@ namespace {
 
 using platform::Files;
 
-/// No file trouble stops the game.
-platform::FileResult Logged(platform::FileResult result) {
-    if (!result)
-        platform::LogLine(result.error);
-    return result;
-}
-
 } // namespace
 
 DataManager::DataManager(std::string slug, std::vector<ManageableData*> records)
     : slug(std::move(slug)), onceSaved(FileName(false)), _records(std::move(records)) {}
 
 void DataManager::LoadWithFallbacks(std::string_view cloudCopy) {
+    // Each file that does not load is kept aside before the next is tried: what loads in its place is saved over it.
     LoadDataFromFile(false);
-    if (wasDataCorrupt && mainFileExists)
+    if (wasDataCorrupt && mainFileExists) {
+        SetAsideDamagedFile(false);
         LoadDataFromFile(true);
+    }
+    if (wasDataCorrupt && altFileExists)
+        SetAsideDamagedFile(true);
     if (wasDataCorrupt && !cloudCopy.empty())
         LoadDataFromString(cloudCopy, false);
-    if (!wasDataCorrupt)
-        return;
-    if (mainFileExists)
-        SetAsideDamagedFile(false);
-    if (altFileExists)
-        SetAsideDamagedFile(true);
 }
 
 void DataManager::LoadDataFromFile(bool shouldLoadAltFile) {
@@ -51,8 +43,8 @@ void DataManager::LoadDataFromFile(bool shouldLoadAltFile) {
     const platform::FileResult read =
         isAltFile && !altFileExists ? platform::FileResult() : Files::Get().ReadOrSetAside(name, MAX_FILE_BYTES);
     // So is a file that opened and then could not be read: it may hold a newer park than the backup that loads instead.
-    if (!read && !read.isMissing && !read.isUnfit && Logged(Files::Get().MoveAside(name)))
-        platform::Log("{} could not be read and was set aside", name);
+    if (!read && !read.isMissing && !read.isUnfit)
+        (void)Files::Get().SetAside(name, fmt::format("{} could not be read", name));
     Take({std::string(read.bytes), recordSlugs()}, isAltFile, true);
 }
 
@@ -198,10 +190,8 @@ void DataManager::NoteCorruption(std::string_view dataString, bool loadedFromAlt
 }
 
 void DataManager::SetAsideDamagedFile(bool isAltFile) const {
-    // A file that cannot be read, or copied to a full disk, can still be moved out of the new park's way.
+    // Copied, a link stays for the next save; a file that cannot be read, or copied to a full disk, is moved instead.
     const std::string name = FileName(isAltFile);
-    if (!Files::Get().Exists(name))
-        return;
-    if (Files::Get().CopyAside(name, MAX_FILE_BYTES) || Logged(Files::Get().MoveAside(name)))
-        platform::Log("{} could not be loaded and was set aside", name);
+    if (Files::Get().Exists(name))
+        (void)Files::Get().SetAside(name, fmt::format("{} could not be loaded", name), MAX_FILE_BYTES);
 }

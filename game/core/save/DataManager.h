@@ -28,8 +28,8 @@ public:
 
     DataManager(std::string slug, std::vector<ManageableData*> records);
 
-    /// Tries the main file, the backup, then `cloudCopy`. If none loads, the records take their defaults and the
-    /// damaged files are copied aside.
+    /// Tries the main file, the backup, then `cloudCopy`. Each file that does not load is set aside before the next is
+    /// tried, so that no save replaces it; if none loads, the records take their defaults.
     void LoadWithFallbacks(std::string_view cloudCopy);
     /// Without a main file, the backup is read in its place.
     void LoadDataFromFile(bool shouldLoadAltFile);

@@ -747,7 +747,8 @@ TEST_F(SaveFilesTest, AMainFileThatCannotBeReadIsSetAsideBeforeASaveCouldReplace
     Stop();
     files.WaitForWrites();
     EXPECT_EQ(GetInt(SavedRecord("global.data.damaged", "PlayerData"), "glim"), 777);
-    EXPECT_THAT(log.lines, testing::Contains("global.data could not be read and was set aside"));
+    EXPECT_THAT(log.lines,
+                testing::Contains("global.data could not be read. It was set aside as global.data.damaged."));
 }
 
 // A call of the start that fails once, with an error that may pass, is tried again, and the start goes on as if none
@@ -826,3 +827,78 @@ TEST_F(SaveFilesTest, APassingErrorThatKeepsComingAtTheStartLosesNothing) {
 }
 
 } // namespace
+
+// What lies under the name that a write of a file once took beside it, and that the game did not make, neither stops
+// its saves nor loses the salt, and stays as it was.
+TEST_F(SaveFilesTest, WhatLiesUnderAFilesOldTemporaryNameBlocksNoSaveAndStays) {
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> strangers[] = {
+        {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directories(path / "inside"); }},
+        {"the player's file", [](const std::filesystem::path& path) { std::ofstream(path) << "the player's"; }},
+    };
+    for (const char* name : {"global.data", "local.data", "preferences.json", "player.secret"}) {
+        for (const auto& [what, make] : strangers) {
+            SCOPED_TRACE(fmt::format("{} at {}.tmp", what, name));
+            Stop();
+            files.WaitForWrites();
+            for (const auto& entry : std::filesystem::directory_iterator(files.folder()))
+                std::filesystem::remove_all(entry.path());
+            const std::filesystem::path stranger = files.PathOf(fmt::format("{}.tmp", name));
+            make(stranger);
+            {
+                StateHost host(files.folder());
+                GameState game;
+                Core::playerData->coins = 4321;
+                Core::settingsData->sfxOn = false;
+                Core::settingsData->playerID = "P-new";
+                Core::settingsData->SetPlayerSalt("new-salt");
+                host.keyValueStore.SetInt("TipIndex", 5);
+                game.Save();
+                FlushAndSettle();
+            }
+            Object::Collect();
+            {
+                const StateHost host(files.folder());
+                const GameState next;
+                EXPECT_EQ(Core::playerData->coins, 4321);
+                EXPECT_FALSE(Core::settingsData->sfxOn);
+                EXPECT_EQ(Core::settingsData->playerSalt(), "new-salt");
+                EXPECT_EQ(host.keyValueStore.GetInt("TipIndex"), 5);
+            }
+            Object::Collect();
+            EXPECT_TRUE(std::filesystem::is_directory(stranger) ||
+                        Read(stranger.filename().string()) == "the player's");
+        }
+    }
+}
+
+// A file that does not load is kept aside before whatever loads in its place is saved over it.
+TEST_F(SaveFilesTest, EveryFileThatDoesNotLoadIsKeptAsideWhateverLoadsInItsPlace) {
+    SaveBuilder().Coins(7).Write();
+    LoadWithCloudCopy();
+    SaveEverything();
+    const std::string good = Read("global.data");
+    // The files that do not load, the one that is not there, and where the park comes from.
+    const std::tuple<std::vector<std::string>, const char*, const char*> cases[] = {
+        {{"global.data"}, "", "the backup"},
+        {{"global.data", "global_alt.data"}, "", "the cloud copy"},
+        {{"global_alt.data"}, "global.data", "the cloud copy"},
+    };
+    for (int number = 0; const auto& [damaged, missing, source] : cases) {
+        SCOPED_TRACE(source);
+        Write("global.data", good);
+        Write("global_alt.data", good);
+        std::vector<std::string> texts;
+        for (const std::string& name : damaged)
+            Write(name, texts.emplace_back(fmt::format("{{not a park {} {}", name, number++)));
+        if (*missing) {
+            ASSERT_TRUE(files.Delete(missing));
+        }
+        LoadWithCloudCopy();
+        EXPECT_EQ(Core::playerData->coins, 7);
+        SaveEverything();
+        Stop();
+        files.WaitForWrites();
+        for (const std::string& text : texts)
+            EXPECT_THAT(FilesWith(text), testing::ElementsAre(testing::StartsWith("global"))) << text;
+    }
+}

@@ -1,0 +1,278 @@
+#include "platform/Log.h"
+#include "platform/storage/Files.h"
+#include "tests/support/OddFiles.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <cstddef>
+#include <map>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A user who is neither this one nor nobody, for a file of someone else's.
+constexpr uid_t STRANGER = 65533;
+
+/// From now on, in this thread, the system call of that number fails with `error` without running, while its first
+/// argument lies in [from, to). False where that cannot be arranged.
+bool RefuseSystemCall(long number, int error, std::uint32_t from = 0, std::uint32_t to = UINT32_MAX) {
+#if defined(__x86_64__)
+    constexpr std::uint32_t ARCH = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t ARCH = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    const sock_filter allow = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ARCH, 1, 0),
+        allow,
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 1, 0),
+        allow,
+        // The low half of the first argument, on a little-endian machine.
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, from, 1, 0),
+        allow,
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, to, 0, 1),
+        allow,
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA)),
+    };
+    const sock_fprog filter = {.len = static_cast<unsigned short>(std::size(program)), .filter = program};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+/// A data folder, and another one where a link of its file may lead.
+struct OwnFiles : testing::Test {
+    static constexpr std::size_t BOUND = 1 << 20;
+
+    OwnFiles() { files.shouldWaitForDisk = false; }
+
+    static std::string OnDisk(const fs::path& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+    static void Put(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+    void Empty() {
+        for (const fs::path& in : {folder.path(), other.path()}) {
+            for (const auto& entry : fs::directory_iterator(in))
+                fs::remove_all(entry.path());
+        }
+    }
+
+    /// Everything in both folders: its kind, mode, links, owner if asked, and its bytes or where it leads.
+    std::map<std::string, std::string> Everything(bool withOwners = true) const {
+        std::map<std::string, std::string> found;
+        for (const fs::path& in : {folder.path(), other.path()}) {
+            for (const auto& entry :
+                 fs::recursive_directory_iterator(in, fs::directory_options::skip_permission_denied)) {
+                struct stat status = {};
+                ::lstat(entry.path().c_str(), &status);
+                const std::string held = entry.is_symlink()        ? fs::read_symlink(entry.path()).string()
+                                         : S_ISREG(status.st_mode) ? OnDisk(entry.path())
+                                                                   : "";
+                found[entry.path().lexically_relative(folder.path())] =
+                    fmt::format("{:o} {} {} {}", status.st_mode, withOwners ? status.st_uid : 0, status.st_nlink, held);
+            }
+        }
+        return found;
+    }
+
+    /// Where the file "save" lies: in the folder, or where a link of that name leads.
+    fs::path PlaceSave(bool isLinked) {
+        if (!isLinked)
+            return folder.path() / "save";
+        fs::create_symlink(other.path() / "park", folder.path() / "save");
+        return other.path() / "park";
+    }
+
+    TemporaryFolder folder;
+    TemporaryFolder other;
+    Files files{folder.path()};
+    LogCapture log;
+};
+
+// A write's temporary file is its own, whatever lies beside the file: what lies under any other name stays as it was.
+// Only what a killed write left goes: a regular file of this user's under a name of the form that a write gives.
+TEST_F(OwnFiles, AWriteTakesATemporaryFileOfItsOwnAndDeletesOnlyWhatKilledWritesLeft) {
+    const std::pair<const char*, std::function<void(const fs::path& save)>> beside[] = {
+        {"a folder at save.tmp", [](const fs::path& save) { fs::create_directories(save.string() + ".tmp/inside"); }},
+        {"the player's save.tmp", [](const fs::path& save) { Put(save.string() + ".tmp", "the player's"); }},
+        {"a link at save.tmp", [](const fs::path& save) { fs::create_symlink(save, save.string() + ".tmp"); }},
+        {"a pipe at save.tmp",
+         [](const fs::path& save) { ASSERT_EQ(::mkfifo((save.string() + ".tmp").c_str(), 0600), 0); }},
+        {"a file of mode 0 at save.tmp",
+         [](const fs::path& save) {
+             Put(save.string() + ".tmp", "closed");
+             fs::permissions(save.string() + ".tmp", fs::perms::none);
+         }},
+        // As a write names its temporary file, but no file that a write of the game leaves.
+        {"a folder of a write's name",
+         [](const fs::path& save) { fs::create_directories(save.string() + ".abcd1234.tmp/inside"); }},
+        {"a link of a write's name",
+         [](const fs::path& save) { fs::create_symlink(save, save.string() + ".abcd1234.tmp"); }},
+        {"a file of a write's name, linked elsewhere too",
+         [](const fs::path& save) {
+             Put(save.parent_path() / "mine", "the player's");
+             fs::create_hard_link(save.parent_path() / "mine", save.string() + ".abcd1234.tmp");
+         }},
+        {"a file of another name", [](const fs::path& save) { Put(save.string() + ".abcd1234.tmpx", "the player's"); }},
+    };
+    for (const bool isLinked : {false, true}) {
+        for (const auto& [what, make] : beside) {
+            SCOPED_TRACE(fmt::format("{}{}", what, isLinked ? ", beside the file that a link leads to" : ""));
+            Empty();
+            const fs::path save = PlaceSave(isLinked);
+            Put(save, "old");
+            make(save);
+            const std::map<std::string, std::string> before = Everything();
+            // What killed writes of it left, and of another file.
+            Put(save.string() + ".Ab3dEf9h.tmp", "killed");
+            Put(save.string() + ".00000000.tmp", "killed");
+            Put(save.parent_path() / "else.Ab3dEf9h.tmp", "killed");
+            ASSERT_TRUE(files.Write("save", "new", BOUND));
+            std::map<std::string, std::string> after = Everything();
+            EXPECT_EQ(OnDisk(save), "new");
+            EXPECT_EQ(after.erase(fs::path(save.parent_path() / "else.Ab3dEf9h.tmp").lexically_relative(folder.path())),
+                      1u);
+            after[fs::path(save).lexically_relative(folder.path())] =
+                before.at(fs::path(save).lexically_relative(folder.path()));
+            EXPECT_EQ(after, before);
+        }
+    }
+}
+
+// In a folder that all may write to and where only owners delete, like /tmp, another user's file under the name that
+// a write once took blocks no write.
+TEST_F(OwnFiles, AnotherUsersFileInASharedFolderBlocksNoWrite) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root can leave a file of another user's";
+    fs::permissions(folder.path(), fs::perms::all | fs::perms::sticky_bit);
+    Put(folder.path() / "save.tmp", "the stranger's");
+    ASSERT_EQ(::chown((folder.path() / "save.tmp").c_str(), STRANGER, STRANGER), 0);
+    const std::string said = InChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return std::string("could not become nobody");
+        const FileResult first = files.Write("save", "first", BOUND);
+        const FileResult second = files.Write("save", "second", BOUND);
+        return fmt::format("{} {} {}", first ? "landed" : first.error, second ? "landed" : second.error,
+                           OnDisk(folder.path() / "save"));
+    });
+    EXPECT_EQ(said, "landed landed second");
+    EXPECT_EQ(OnDisk(folder.path() / "save.tmp"), "the stranger's");
+}
+
+TEST_F(OwnFiles, TheReplacedFileKeepsItsModeAndOwnerAndAnOwnerOnlyFileStaysSo) {
+    // The mode before, and after a write of either access.
+    const struct {
+        mode_t before;
+        mode_t after;
+        mode_t ownerOnly;
+    } modes[] = {{0600, 0600, 0600}, {0640, 0640, 0600}, {0644, 0644, 0600}, {0664, 0664, 0600},
+                 {0400, 0600, 0600}, {0000, 0600, 0600}, {0755, 0755, 0700}};
+    // As root, the file of another user stays theirs.
+    const uid_t owner = ::geteuid() == 0 ? STRANGER : ::geteuid();
+    const gid_t group = ::geteuid() == 0 ? STRANGER : ::getegid();
+    for (const bool isLinked : {false, true}) {
+        for (const auto& [before, after, ownerOnly] : modes) {
+            for (const FileAccess access : {FileAccess::Default, FileAccess::OwnerOnly}) {
+                SCOPED_TRACE(fmt::format("{:04o}{}{}", before, access == FileAccess::OwnerOnly ? ", owner-only" : "",
+                                         isLinked ? ", through a link" : ""));
+                Empty();
+                const fs::path save = PlaceSave(isLinked);
+                Put(save, "old");
+                ASSERT_EQ(::chown(save.c_str(), owner, group), 0);
+                ASSERT_EQ(::chmod(save.c_str(), before), 0);
+                ASSERT_TRUE(files.Write("save", "new", BOUND, access));
+                struct stat status = {};
+                ASSERT_EQ(::stat(save.c_str(), &status), 0);
+                EXPECT_EQ(OnDisk(save), "new");
+                EXPECT_EQ(status.st_mode & 07777, access == FileAccess::OwnerOnly ? ownerOnly : after);
+                EXPECT_EQ(status.st_uid, owner);
+                EXPECT_EQ(status.st_gid, group);
+            }
+        }
+    }
+    // A new file: an owner-only one is so from the start.
+    Empty();
+    ASSERT_TRUE(files.Write("secret", "new", BOUND, FileAccess::OwnerOnly));
+    EXPECT_EQ(fs::status(folder.path() / "secret").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// No set-aside replaces what lies under the name it takes, not even a link that leads nowhere or into a folder that may
+// not be searched, whether or not the file system can refuse a rename that would replace.
+TEST_F(OwnFiles, ASetAsideReplacesNothing) {
+    const fs::path closed = folder.path() / "closed";
+    const std::pair<const char*, std::function<void(const fs::path& aside)>> earlier[] = {
+        {"a file", [](const fs::path& aside) { Put(aside, "earlier"); }},
+        {"a link that leads nowhere", [](const fs::path& aside) { fs::create_symlink("nowhere", aside); }},
+        {"a link to itself", [](const fs::path& aside) { fs::create_symlink(aside.filename(), aside); }},
+        {"a link into a folder that may not be searched",
+         [&](const fs::path& aside) {
+             fs::create_directories(closed);
+             Put(closed / "earlier", "earlier");
+             fs::create_symlink(closed / "earlier", aside);
+         }},
+    };
+    for (const bool canRefuse : {true, false}) {
+        for (const bool isCopied : {false, true}) {
+            for (const auto& [what, make] : earlier) {
+                SCOPED_TRACE(fmt::format("earlier {}, {}{}", what, isCopied ? "copied" : "moved",
+                                         canRefuse ? "" : ", on a file system that cannot refuse"));
+                Empty();
+                Put(folder.path() / "save", "damaged");
+                make(folder.path() / "save.damaged");
+                Put(folder.path() / "save.damaged.2", "earlier");
+                std::map<std::string, std::string> before = Everything(false);
+                const std::string said = InChild([&] {
+                    // As a player, for whom a folder of mode 0 may not be searched.
+                    BecomeAPlayer(folder.path());
+                    if (fs::exists(fs::symlink_status(closed)))
+                        fs::permissions(closed, fs::perms::none);
+                    if (!canRefuse && !RefuseSystemCall(SYS_renameat2, EINVAL))
+                        return std::string("could not refuse renameat2");
+                    const FileResult kept =
+                        files.SetAside("save", "damaged", isCopied ? std::optional(BOUND) : std::nullopt);
+                    return fmt::format("{} | {}", kept ? "kept" : kept.error, fmt::join(log.lines, " "));
+                });
+                if (fs::exists(fs::symlink_status(closed)))
+                    fs::permissions(closed, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                fs::perms::others_read | fs::perms::others_exec);
+                EXPECT_EQ(said, "kept | damaged. It was set aside as save.damaged.3.");
+                std::map<std::string, std::string> after = Everything(false);
+                EXPECT_EQ(OnDisk(folder.path() / "save.damaged.3"), "damaged");
+                EXPECT_EQ(after.erase("save.damaged.3"), 1u);
+                if (!isCopied)
+                    before.erase("save");
+                EXPECT_EQ(after, before);
+            }
+        }
+    }
+}
+
+// On this system a close that a signal broke off has closed the file: a second try fails, and must not be made.
+TEST_F(OwnFiles, AWriteWhoseCloseASignalBrokeOffLands) {
+    const std::string said = InChild([&] {
+        // Every file that the write closes, but not those of the test.
+        if (!RefuseSystemCall(SYS_close, EINTR, 3, 1024))
+            return std::string("could not break off close");
+        const FileResult written = files.Write("save", "new", BOUND);
+        return written ? OnDisk(folder.path() / "save") : written.error;
+    });
+    EXPECT_EQ(said, "new");
+}
+
+} // namespace
+} // namespace platform
