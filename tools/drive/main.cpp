@@ -1,5 +1,6 @@
 #include "framework/core/Object.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
@@ -59,7 +60,7 @@ drive::Machine MachineFrom(const Options& options) {
         std::max(machine.pixelWidth, machine.pixelHeight) > MAX_SIDE)
         throw std::runtime_error(fmt::format("--size: expected WIDTHxHEIGHT, each from {} to {}", MIN_SIDE, MAX_SIDE));
     if (!options.settingsFile.empty())
-        machine.settings = platform::LoadSettings(options.settingsFile);
+        machine.settings = platform::LoadSettings(options.settingsFile, platform::SettingsFile::Named);
     return machine;
 }
 
@@ -78,6 +79,7 @@ bool Play(const Options& options) {
     driver.machine = machine;
     driver.clock.SetUtcTicks(startTime);
     driver.files.shouldWaitForDisk = !options.isTest;
+    platform::RequireAssetFolder(platform::Resources());
     driver.Start();
 
     if (options.scriptFile.empty()) {
