@@ -1,0 +1,73 @@
+#!/bin/sh
+# start-errors-test.sh GAME DRIVER: each program, started as a player would start it from a copy of its own, with a
+# named settings file that is not there, a data folder below a file or one in which nothing can be created, or assets
+# that are not there or may not be searched, ends at once with the status 1 and one line that says so, and without a
+# display waits for no box. As root the programs run without what lets root create and search in every folder, so
+# that the folders' modes hold for them as for their owner. The guard of 60 s only keeps a program that waits for ever
+# from holding up the tests.
+set -eu
+game=$(realpath "$1") driver=$(realpath "$2")
+folder=$(mktemp -d)
+trap 'chmod -R u+rwx "$folder"; rm -rf "$folder"' EXIT
+failed=0
+
+# Nothing of the desktop is reached, and what a program wrongly starts stays in the folder.
+export HOME="$folder/home" XDG_DATA_HOME="$folder/home/data" XDG_CONFIG_HOME="$folder/home/config"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled:
+unset DISPLAY WAYLAND_DISPLAY
+
+modes_hold=
+if [ "$(id -u)" = 0 ]; then
+    modes_hold="setpriv --bounding-set=-dac_override,-dac_read_search,-fowner"
+    $modes_hold true || { echo "Failed: root cannot give up what lets it create in every folder" >&2 && exit 1; }
+fi
+
+place=$folder/place
+for program in "$game" "$driver"; do
+    name=$(basename "$program")
+    for kind in missing_settings data_below_file unwritable_data missing_assets unsearchable_assets; do
+        [ ! -e "$place" ] || chmod -R u+rwx "$place"
+        rm -rf "$place" "$HOME"
+        mkdir -p "$place/bin" "$place/assets" "$HOME"
+        cp "$program" "$place/bin/"
+        # What the case needs beside the copy, the data folder, other options and the line after the program's name.
+        data=$place/data options=''
+        case $kind in
+        missing_settings)
+            options="--settings $place/settings.toml"
+            line="Could not read $place/settings.toml: it is not there"
+            ;;
+        data_below_file)
+            touch "$place/file"
+            data=$place/file/data line="Could not create $place/file/data: Not a directory"
+            ;;
+        unwritable_data)
+            mkdir -m 0500 "$data"
+            line="Could not create a file in $data: Permission denied"
+            ;;
+        missing_assets)
+            rm -r "$place/assets"
+            line="Could not find the game's assets in $place/assets: No such file or directory"
+            ;;
+        unsearchable_assets)
+            chmod 0 "$place/assets"
+            line="Could not find the game's assets in $place/assets: Permission denied"
+            ;;
+        esac
+        status=0
+        # shellcheck disable=SC2086 # the options are words
+        timeout -s KILL 60 $modes_hold "$place/bin/$name" --data-dir "$data" $options </dev/null \
+            >"$folder/out" 2>&1 || status=$?
+        problems=
+        [ "$status" = 1 ] || problems="$problems, ends with $status"
+        grep -qxF "$name: $line" "$folder/out" || problems="$problems, says no \"$line\""
+        if [ -n "$problems" ]; then
+            echo "Failed: $name with $kind${problems#,}:" >&2
+            sed 's/^/    /' "$folder/out" >&2
+            failed=1
+        else
+            echo "ok: $name with $kind"
+        fi
+    done
+done
+exit $failed
