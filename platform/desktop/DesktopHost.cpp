@@ -91,7 +91,7 @@ void ShowInABox(Stage stage, std::string_view line) {
     std::optional<ErrorBox> ownBox;
     if (!ErrorBox::IsInstalled())
         ownBox.emplace();
-    const ErrorBox& box = ErrorBox::Get();
+    ErrorBox& box = ErrorBox::Get();
     if (box.IsDisplayThere())
         box.Show(stage == Stage::Starting ? "Groova Vivar could not start" : "Groova Vivar had to stop", line);
 }

@@ -19,32 +19,33 @@ class WatchedBox final : public ErrorBox {
 public:
     explicit WatchedBox(bool isDisplayThere) : _isDisplayThere(isDisplayThere) {}
 
-    bool IsDisplayThere() const override { return _isDisplayThere; }
-    void Show(std::string_view title, std::string_view line) const override {
+    bool IsDisplayThere() override { return _isDisplayThere; }
+    void Show(std::string_view title, std::string_view line) override {
         shown.push_back(fmt::format("{}: {}", title, line));
     }
 
-    mutable std::vector<std::string> shown;
+    std::vector<std::string> shown;
 
 private:
     bool _isDisplayThere;
 };
 
 /// In a child, as root: gives up only what lets root open, search and create in every folder, so that the folders'
-/// modes hold for it as for their owner. Another user's child needs nothing of it.
-void LetModesHold() {
+/// modes hold for it as for their owner. Another user's child needs nothing of it. Empty, or why it could not.
+std::string LetModesHold() {
     if (::geteuid() != 0)
-        return;
+        return "";
     __user_cap_header_struct header = {.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
     std::array<__user_cap_data_struct, 2> sets{};
     if (::syscall(SYS_capget, &header, sets.data()) != 0)
-        ::_exit(1);
+        return fmt::format("root could not look at its capabilities: {}", std::strerror(errno));
     for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
         sets[0].effective &= ~(1U << capability);
         sets[0].permitted &= ~(1U << capability);
     }
     if (::syscall(SYS_capset, &header, sets.data()) != 0)
-        ::_exit(1);
+        return fmt::format("root could not give up its rights over every folder: {}", std::strerror(errno));
+    return "";
 }
 
 /// Empties the folder, also of what the test made unsearchable.
@@ -61,7 +62,8 @@ void Clear(const std::filesystem::path& folder) {
 std::string StartInChild(const std::filesystem::path& folder, const std::vector<std::string>& options,
                          const std::filesystem::path& assets, bool isDisplayThere) {
     return InChild([&] {
-        LetModesHold();
+        if (std::string refused = LetModesHold(); !refused.empty())
+            return refused;
         ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (folder / "home").c_str(), 1);
         std::vector<std::string> words = {"groovavivar"};
@@ -71,7 +73,7 @@ std::string StartInChild(const std::filesystem::path& folder, const std::vector<
             argv.push_back(word.data());
         const LogCapture log;
         const Resources resources(assets);
-        const WatchedBox box(isDisplayThere);
+        WatchedBox box(isDisplayThere);
         const int status = RunOnDesktop(static_cast<int>(argv.size()), argv.data(),
                                         []() -> std::unique_ptr<App> { throw std::logic_error("the game was made"); });
         return fmt::format("{}\n{}\n{}", status, fmt::join(log.lines, " | "), fmt::join(box.shown, " | "));
