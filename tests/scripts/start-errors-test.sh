@@ -1,8 +1,9 @@
 #!/bin/sh
 # start-errors-test.sh GAME DRIVER: each program, started as a player would start it from a copy of its own, with a
-# named settings file that is not there, a data folder below a file or one in which nothing can be created, or assets
-# that are not there or may not be searched, ends at once with the status 1 and one line that says so, and without a
-# display waits for no box. As root the programs run without what lets root create and search in every folder, so
+# data folder below a file or one in which nothing can be created, or assets that are not there or may not be
+# searched, and the game with a named settings file that is not there, ends at once with the status 1 and one line that
+# says so, and without a display waits for no box. (The driver takes a named settings file that is not there for the
+# defaults, as the scripts that run it rely on.) As root the programs run without what lets root create and search in every folder, so
 # that the folders' modes hold for them as for their owner. The guard of 60 s only keeps a program that waits for ever
 # from holding up the tests.
 set -eu
@@ -25,7 +26,9 @@ fi
 place=$folder/place
 for program in "$game" "$driver"; do
     name=$(basename "$program")
-    for kind in missing_settings data_below_file unwritable_data missing_assets unsearchable_assets; do
+    kinds="data_below_file unwritable_data missing_assets unsearchable_assets"
+    [ "$program" != "$game" ] || kinds="missing_settings $kinds"
+    for kind in $kinds; do
         [ ! -e "$place" ] || chmod -R u+rwx "$place"
         rm -rf "$place" "$HOME"
         mkdir -p "$place/bin" "$place/assets" "$HOME"

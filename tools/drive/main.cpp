@@ -60,7 +60,7 @@ drive::Machine MachineFrom(const Options& options) {
         std::max(machine.pixelWidth, machine.pixelHeight) > MAX_SIDE)
         throw std::runtime_error(fmt::format("--size: expected WIDTHxHEIGHT, each from {} to {}", MIN_SIDE, MAX_SIDE));
     if (!options.settingsFile.empty())
-        machine.settings = platform::LoadSettings(options.settingsFile, platform::SettingsFile::Named);
+        machine.settings = platform::LoadSettings(options.settingsFile);
     return machine;
 }
 
