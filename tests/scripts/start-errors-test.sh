@@ -1,21 +1,13 @@
 #!/bin/sh
-# start-errors-test.sh GAME DRIVER: each program, started as a player would start it from a copy of its own, with a
-# data folder below a file or one in which nothing can be created, or assets that are not there or may not be
-# searched, and the game with a named settings file that is not there, ends at once with the status 1 and one line that
-# says so, and without a display waits for no box. (The driver takes a named settings file that is not there for the
-# defaults, as the scripts that run it rely on.) As root the programs run without what lets root create and search in every folder, so
-# that the folders' modes hold for them as for their owner. The guard of 60 s only keeps a program that waits for ever
-# from holding up the tests.
+# start-errors-test.sh GAME DRIVER: each program, started as a player would start it from a copy of its own, with a data
+# folder below a file or one in which nothing can be created, or assets that are not there or may not be searched, and
+# the game with a named settings file that is not there, ends at once with the status 1 and one line that says so, and
+# without a display waits for no box. (The driver takes a named settings file that is not there for the defaults, as the
+# scripts that run it rely on.) As root the programs run without what lets root create and search in every folder, so
+# that the folders' modes hold for them as for their owner.
 set -eu
 game=$(realpath "$1") driver=$(realpath "$2")
-folder=$(mktemp -d)
-trap 'chmod -R u+rwx "$folder"; rm -rf "$folder"' EXIT
-failed=0
-
-# Nothing of the desktop is reached, and what a program wrongly starts stays in the folder.
-export HOME="$folder/home" XDG_DATA_HOME="$folder/home/data" XDG_CONFIG_HOME="$folder/home/config"
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled:
-unset DISPLAY WAYLAND_DISPLAY
+. "$(dirname "$0")/starting.sh"
 
 modes_hold=
 if [ "$(id -u)" = 0 ]; then
@@ -57,20 +49,9 @@ for program in "$game" "$driver"; do
             line="Could not find the game's assets in $place/assets: Permission denied"
             ;;
         esac
-        status=0
         # shellcheck disable=SC2086 # the options are words
-        timeout -s KILL 60 $modes_hold "$place/bin/$name" --data-dir "$data" $options </dev/null \
-            >"$folder/out" 2>&1 || status=$?
-        problems=
-        [ "$status" = 1 ] || problems="$problems, ends with $status"
-        grep -qxF "$name: $line" "$folder/out" || problems="$problems, says no \"$line\""
-        if [ -n "$problems" ]; then
-            echo "Failed: $name with $kind${problems#,}:" >&2
-            sed 's/^/    /' "$folder/out" >&2
-            failed=1
-        else
-            echo "ok: $name with $kind"
-        fi
+        start "$name" "$line" $modes_hold "$place/bin/$name" --data-dir "$data" $options
+        report "$name with $kind"
     done
 done
 exit $failed
