@@ -73,14 +73,14 @@ std::unique_ptr<ResourceRead> Resources::Open(std::string_view path) const {
 
 void RequireAssetFolder(const Resources& resources) {
     const char* root = resources.root().c_str();
-    struct stat status = {};
-    int problem = 0;
-    if (::stat(root, &status) != 0)
-        problem = errno;
-    else if (!S_ISDIR(status.st_mode))
-        problem = ENOTDIR;
-    else if (::faccessat(AT_FDCWD, root, X_OK, AT_EACCESS) != 0)
-        problem = errno;
+    const int problem = [root] {
+        struct stat status = {};
+        if (::stat(root, &status) != 0)
+            return errno;
+        if (!S_ISDIR(status.st_mode))
+            return ENOTDIR;
+        return ::faccessat(AT_FDCWD, root, X_OK, AT_EACCESS) == 0 ? 0 : errno;
+    }();
     if (problem)
         throw std::runtime_error(
             fmt::format("Could not find the game's assets in {}: {}", root, std::strerror(problem)));
