@@ -1,5 +1,13 @@
 #include "platform/Resources.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace platform {
 namespace {
 
@@ -61,6 +69,21 @@ Resources::Resources() : _root(FindAssetFolder()) {}
 
 std::unique_ptr<ResourceRead> Resources::Open(std::string_view path) const {
     return std::make_unique<FileRead>(_root / path);
+}
+
+void RequireAssetFolder(const Resources& resources) {
+    const char* root = resources.root().c_str();
+    const int problem = [root] {
+        struct stat status = {};
+        if (::stat(root, &status) != 0)
+            return errno;
+        if (!S_ISDIR(status.st_mode))
+            return ENOTDIR;
+        return ::faccessat(AT_FDCWD, root, X_OK, AT_EACCESS) == 0 ? 0 : errno;
+    }();
+    if (problem)
+        throw std::runtime_error(
+            fmt::format("Could not find the game's assets in {}: {}", root, std::strerror(problem)));
 }
 
 } // namespace platform

@@ -44,4 +44,8 @@ private:
     std::filesystem::path _root;
 };
 
+/// Throws one plain line when the assets' folder is not there or may not be searched, so that a start stops before
+/// its window opens, rather than at its first picture.
+void RequireAssetFolder(const Resources& resources);
+
 } // namespace platform

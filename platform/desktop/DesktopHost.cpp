@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopReminders.h"
+#include "platform/desktop/ErrorBox.h"
 #include "platform/desktop/KeyringSecretStore.h"
 #include "platform/desktop/LocalAnalytics.h"
 #include "platform/desktop/UrlOpener.h"
@@ -22,16 +23,17 @@
 
 #include <malloc.h>
 
+#include <optional>
+
 namespace platform {
 namespace {
 
-/// The real services. Each installs itself, and may use those above it.
+/// The real services. Each installs itself, and may use those above it, and the assets.
 struct DesktopServices {
     Files& files;
     KeyValueStore keyValueStore{files};
     SystemClock clock;
     Entropy entropy;
-    Resources resources;
     KeyringSecretStore secretStore{files};
     DesktopReminders reminders{"Groova Vivar", "groovavivar"};
     BrowserUrlOpener urlOpener;
@@ -54,8 +56,12 @@ void KeepLargeBuffersOutOfTheHeap() {
     mallopt(M_ARENA_MAX, 1);
 }
 
-void Run(const DesktopOptions& options, const AppFactory& makeApp) {
-    const Settings settings(LoadSettings(options.settingsFile));
+/// Where the game ended, for the title of the box that says why.
+enum class Stage { Starting, Playing };
+
+void Run(const DesktopOptions& options, const AppFactory& makeApp, Stage& stage) {
+    const Settings settings(
+        LoadSettings(options.settingsFile, options.isSettingsFileNamed ? SettingsFile::Named : SettingsFile::Default));
     Files files(options.dataFolder);
     FolderLock lock(files);
     if (!lock.isHeld()) {
@@ -65,24 +71,43 @@ void Run(const DesktopOptions& options, const AppFactory& makeApp) {
         return;
     }
 
+    // A test may bring assets of its own.
+    std::optional<Resources> resources;
+    if (!Resources::IsInstalled())
+        resources.emplace();
+    RequireAssetFolder(Resources::Get());
+
     Doorbell::CatchSignals();
     DesktopServices services{files};
     Lifecycle lifecycle(makeApp);
     if (!options.link.empty())
         lifecycle.app().OpenLink(options.link);
+    stage = Stage::Playing;
     DesktopLoop(lifecycle, services.window, lock, files.folder()).Run();
+}
+
+/// A player who started the game from the desktop's menu sees no terminal. A test may bring a box of its own.
+void ShowInABox(Stage stage, std::string_view line) {
+    std::optional<ErrorBox> ownBox;
+    if (!ErrorBox::IsInstalled())
+        ownBox.emplace();
+    ErrorBox& box = ErrorBox::Get();
+    if (box.IsDisplayThere())
+        box.Show(stage == Stage::Starting ? "Groova Vivar could not start" : "Groova Vivar had to stop", line);
 }
 
 } // namespace
 
 int RunOnDesktop(int argc, char** argv, const AppFactory& makeApp) {
     KeepLargeBuffersOutOfTheHeap();
+    Stage stage = Stage::Starting;
     try {
         if (const auto options = ParseDesktopOptions(argc, argv))
-            Run(*options, makeApp);
+            Run(*options, makeApp, stage);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log("groovavivar: {}", error.what());
+        ShowInABox(stage, error.what());
         return EXIT_FAILURE;
     }
 }

@@ -35,7 +35,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(int argc, char** argv) {
     CLI::App parser("Groova Vivar: an animal park in the sky.", ProgramName(argc, argv));
     parser.set_version_flag("--version", "Groova Vivar " VIVAR_VERSION);
     parser.add_option("--data-dir", dataFolder, "Where the park is saved")->type_name("DIR")->capture_default_str();
-    parser.add_option("--settings", settingsFile, "The settings file")->type_name("FILE")->capture_default_str();
+    const CLI::Option* settingsOption =
+        parser.add_option("--settings", settingsFile, "The settings file")->type_name("FILE")->capture_default_str();
     parser.add_option("LINK", link, "A link to open, such as groovavivar://register/CODE")->check(CheckLink);
     parser.footer("The left mouse button is your finger, Escape goes back, and F11 fills the screen.");
     try {
@@ -46,7 +47,7 @@ std::optional<DesktopOptions> ParseDesktopOptions(int argc, char** argv) {
     }
     if (dataFolder.empty())
         throw std::runtime_error("There is no home folder to save in; name one with --data-dir");
-    return DesktopOptions{dataFolder, settingsFile, link};
+    return DesktopOptions{dataFolder, settingsFile, settingsOption->count() > 0, link};
 }
 
 } // namespace platform

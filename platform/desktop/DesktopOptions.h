@@ -10,6 +10,8 @@ namespace platform {
 struct DesktopOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path settingsFile;
+    /// With --settings: a file that is not there is then a mistake, not the defaults.
+    bool isSettingsFileNamed = false;
     std::string link;
 };
 

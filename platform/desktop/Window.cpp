@@ -25,9 +25,8 @@ const char* RequireDisplayAddress() {
 }
 
 /// Without a display SDL falls back on drivers that show nothing, and the game would run unseen.
-void RequireDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+void RequireDisplay(const SdlVideo& video) {
+    if (!video.isSeen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         throw std::runtime_error(NO_DISPLAY);
 }
 
@@ -47,7 +46,7 @@ void SetIcon(SDL_Window* window) {
 } // namespace
 
 Window::Window(const char* title) : _video(RequireDisplayAddress()) {
-    RequireDisplay();
+    RequireDisplay(_video);
     _window = Own(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PHONE_WIDTH, PHONE_HEIGHT,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                   "open a window");

@@ -42,6 +42,11 @@ SdlVideo::SdlVideo(const char* driver) {
         ThrowSdlError("open the display");
 }
 
+bool SdlVideo::isSeen() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+}
+
 SdlVideo::~SdlVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (!SDL_WasInit(SDL_INIT_VIDEO))

@@ -39,6 +39,9 @@ public:
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
     ~SdlVideo();
+
+    /// Whether what is drawn can be seen: SDL draws offscreen or nowhere where it has no display.
+    bool isSeen() const;
 };
 
 } // namespace platform

@@ -1,14 +1,17 @@
 #include "platform/storage/Files.h"
 
 #include "platform/Log.h"
+#include "platform/storage/Descriptor.h"
 #include "platform/storage/FileCalls.h"
 #include "platform/storage/FileWriter.h"
 #include "platform/storage/RegularFile.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -22,6 +25,33 @@ bool LiesThere(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
+/// errno of making a file in the folder, or 0 when one could be made. The file has no name, so that nothing of it is
+/// left whatever happens; where the file system makes no such files, it has one that no other file holds, and goes at
+/// once.
+int CreationError(const std::filesystem::path& folder) {
+    const auto make = [](const std::filesystem::path& path, int flags) {
+        long made = -1;
+        do
+            made = ::open(path.c_str(), flags | O_WRONLY | O_CLOEXEC, 0600);
+        while (made < 0 && errno == EINTR);
+        return Descriptor(made);
+    };
+    if (make(folder, O_TMPFILE))
+        return 0;
+    if (errno != EOPNOTSUPP && errno != EISDIR)
+        return errno;
+    constexpr int MAX_ATTEMPTS = 100;
+    for (int attempt = 1;; attempt++) {
+        const auto path = folder / fmt::format(".groovavivar-{}-{}.probe", ::getpid(), attempt);
+        if (make(path, O_CREAT | O_EXCL)) {
+            ::unlink(path.c_str());
+            return 0;
+        }
+        if (errno != EEXIST || attempt == MAX_ATTEMPTS)
+            return errno;
+    }
+}
+
 } // namespace
 
 Files::Files(const std::filesystem::path& folder) : _folder(std::filesystem::absolute(folder)) {
@@ -29,6 +59,10 @@ Files::Files(const std::filesystem::path& folder) : _folder(std::filesystem::abs
     std::filesystem::create_directories(_folder, error);
     if (error)
         throw std::runtime_error(fmt::format("Could not create {}: {}", _folder.string(), error.message()));
+    // Else the game would play, and every save would fail.
+    if (const int refusal = CreationError(_folder))
+        throw std::runtime_error(
+            fmt::format("Could not create a file in {}: {}", _folder.string(), std::strerror(refusal)));
 }
 
 Files::~Files() = default;

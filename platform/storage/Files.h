@@ -58,7 +58,7 @@ struct FileCalls;
 /// The files in the game's data folder, by name. Only one thread uses it; `WriteLater` has a thread of its own.
 class Files final : public Service<Files> {
 public:
-    /// Creates the folder if need be, and throws when that fails.
+    /// Creates the folder if need be, and throws one plain line when that fails or no file can be created in it.
     explicit Files(const std::filesystem::path& folder);
     /// Ends the writes handed over first.
     ~Files();

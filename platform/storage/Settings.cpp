@@ -114,10 +114,13 @@ SettingValues ParseSettings(std::string_view toml, std::string_view sourceName) 
     }
 }
 
-SettingValues LoadSettings(const std::filesystem::path& file) {
+SettingValues LoadSettings(const std::filesystem::path& file, SettingsFile kind) {
     const RegularFileRead read = ReadRegularFile(file, {.maxBytes = SETTINGS_MAX_BYTES});
-    if (read.IsMissing())
-        return {};
+    if (read.IsMissing()) {
+        if (kind == SettingsFile::Default)
+            return {};
+        throw std::runtime_error(fmt::format("Could not read {}: it is not there", file.string()));
+    }
     if (!read)
         throw std::runtime_error(read.error);
     return ParseSettings(read.bytes, file.string());

@@ -75,12 +75,16 @@ struct SettingValues {
     bool operator==(const SettingValues&) const = default;
 };
 
+/// Whether the settings file is the one that the game looks for by default, or one that the player named.
+enum class SettingsFile { Default, Named };
+
 /// Reads settings from TOML. Throws one plain line when it is malformed, and logs keys that mean nothing.
 SettingValues ParseSettings(std::string_view toml, std::string_view sourceName = "settings");
-/// As `ParseSettings`; a file that is not there gives the defaults. What is there but cannot be opened, is no regular
+/// As `ParseSettings`; a default file that is not there gives the defaults, and a named one throws one plain line that
+/// says so, as the player means a file that is not where they said. What is there but cannot be opened, is no regular
 /// file or is longer than `SETTINGS_MAX_BYTES` throws one plain line that names it, at once and whatever it is. The
 /// file stays as it is: it is the player's.
-SettingValues LoadSettings(const std::filesystem::path& file);
+SettingValues LoadSettings(const std::filesystem::path& file, SettingsFile kind = SettingsFile::Default);
 
 /// The settings in force: `Settings::Get().online.syncUrl`.
 class Settings final : public Service<Settings>, public SettingValues {

@@ -1,5 +1,6 @@
 #include "framework/core/Object.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
@@ -78,6 +79,7 @@ bool Play(const Options& options) {
     driver.machine = machine;
     driver.clock.SetUtcTicks(startTime);
     driver.files.shouldWaitForDisk = !options.isTest;
+    platform::RequireAssetFolder(platform::Resources());
     driver.Start();
 
     if (options.scriptFile.empty()) {

@@ -1,0 +1,57 @@
+#!/bin/sh
+# start-errors-test.sh GAME DRIVER: each program, started as a player would start it from a copy of its own, with a data
+# folder below a file or one in which nothing can be created, or assets that are not there or may not be searched, and
+# the game with a named settings file that is not there, ends at once with the status 1 and one line that says so, and
+# without a display waits for no box. (The driver takes a named settings file that is not there for the defaults, as the
+# scripts that run it rely on.) As root the programs run without what lets root create and search in every folder, so
+# that the folders' modes hold for them as for their owner.
+set -eu
+game=$(realpath "$1") driver=$(realpath "$2")
+. "$(dirname "$0")/starting.sh"
+
+modes_hold=
+if [ "$(id -u)" = 0 ]; then
+    modes_hold="setpriv --bounding-set=-dac_override,-dac_read_search,-fowner"
+    $modes_hold true || { echo "Failed: root cannot give up what lets it create in every folder" >&2 && exit 1; }
+fi
+
+place=$folder/place
+for program in "$game" "$driver"; do
+    name=$(basename "$program")
+    kinds="data_below_file unwritable_data missing_assets unsearchable_assets"
+    [ "$program" != "$game" ] || kinds="missing_settings $kinds"
+    for kind in $kinds; do
+        [ ! -e "$place" ] || chmod -R u+rwx "$place"
+        rm -rf "$place" "$HOME"
+        mkdir -p "$place/bin" "$place/assets" "$HOME"
+        cp "$program" "$place/bin/"
+        # What the case needs beside the copy, the data folder, other options and the line after the program's name.
+        data=$place/data options=''
+        case $kind in
+        missing_settings)
+            options="--settings $place/settings.toml"
+            line="Could not read $place/settings.toml: it is not there"
+            ;;
+        data_below_file)
+            touch "$place/file"
+            data=$place/file/data line="Could not create $place/file/data: Not a directory"
+            ;;
+        unwritable_data)
+            mkdir -m 0500 "$data"
+            line="Could not create a file in $data: Permission denied"
+            ;;
+        missing_assets)
+            rm -r "$place/assets"
+            line="Could not find the game's assets in $place/assets: No such file or directory"
+            ;;
+        unsearchable_assets)
+            chmod 0 "$place/assets"
+            line="Could not find the game's assets in $place/assets: Permission denied"
+            ;;
+        esac
+        # shellcheck disable=SC2086 # the options are words
+        start "$name" "$line" $modes_hold "$place/bin/$name" --data-dir "$data" $options
+        report "$name with $kind"
+    done
+done
+exit $failed
