@@ -305,7 +305,9 @@ TEST_F(OnlineTest, ALinkLeftInTheStoreOpensOnceItsDeletionHasLanded) {
     std::atomic<int> gameThreadWrites = 0;
     files.shouldFail = [&](platform::FileStep step, std::string_view name) {
         using enum platform::FileStep;
-        if (!name.starts_with(platform::KeyValueStore::FILE_NAME) || step == Open || step == Read)
+        // The start's read of the store is the game thread's.
+        if (!name.starts_with(platform::KeyValueStore::FILE_NAME) || step == Look || step == Open ||
+            step == LookOpened || step == Read)
             return false;
         if (std::this_thread::get_id() == gameThread)
             gameThreadWrites++;
