@@ -124,6 +124,31 @@ TEST_F(PhoneServicesTest, WhatIsNoFileOfTheStandInsHoldsUpNothingAndMakesWayForT
     EXPECT_NE(kept.find(log.substr(log.rfind('\n', log.size() - 2))), std::string::npos) << "The latest line";
 }
 
+// A file of the stand-ins that keeps failing in its read may still hold all of what it held: it is kept aside whole,
+// and the next record is written beside it rather than over it.
+TEST_F(PhoneServicesTest, AStandInsFileThatKeepsFailingInItsReadIsKeptAsideWhole) {
+    const std::pair<std::string_view, std::size_t> kept[] = {
+        {"scores.txt", StandInGames::MAX_FILE_BYTES},
+        {platform::LocalAnalytics::FILE_NAME, platform::LocalAnalytics::MAX_BYTES}};
+    for (const auto& [name, bound] : kept)
+        ASSERT_TRUE(files.Write(name, "name=Old number=1\n", bound));
+    files.shouldFail = [](platform::FileStep step, std::string_view failing) {
+        return step == platform::FileStep::Read &&
+               (failing == "scores.txt" || failing == platform::LocalAnalytics::FILE_NAME);
+    };
+    StartWith80Animals();
+    files.shouldFail = nullptr;
+    SignIn();
+    LeaderboardManager::SubmitCarsPassed(31);
+    platform::Analytics::Send("Count", {{"number", 7}});
+    Quit();
+    for (const auto& [name, bound] : kept) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(files.Read(fmt::format("{}.damaged", name), bound).bytes, "name=Old number=1\n");
+        EXPECT_TRUE(files.Read(name, bound)) << "The next record has a file of its own";
+    }
+}
+
 TEST_F(PhoneServicesTest, TheRoadGameLeadsToTheScoresAndReportsOnlyAfterSigningIn) {
     StartWith80Animals();
     Core::sectionManager->ShowSection(SectionType::Bus);
