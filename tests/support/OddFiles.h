@@ -81,9 +81,9 @@ inline void BecomeAPlayer(const std::filesystem::path& folder) {
         throw std::runtime_error(fmt::format("The child cannot play as a player: {}: {}", what, std::strerror(errno)));
     };
     constexpr std::array POWERS = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
-    // Out of the bounding set too, so that no program the child starts gets them back.
+    // Out of the bounding set too, from which root's programs get them back.
     for (const int power : POWERS) {
-        if (::prctl(PR_CAPBSET_READ, power) == 1 && ::prctl(PR_CAPBSET_DROP, power) != 0)
+        if (::geteuid() == 0 && ::prctl(PR_CAPBSET_READ, power) == 1 && ::prctl(PR_CAPBSET_DROP, power) != 0)
             fail("they stay in its bounding set");
     }
     __user_cap_header_struct header = {.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
