@@ -3,6 +3,12 @@
 namespace platform {
 namespace {
 
+/// The path of this program, or none where the system does not tell it.
+std::filesystem::path RunningProgram() {
+    std::error_code unreadable;
+    return std::filesystem::read_symlink("/proc/self/exe", unreadable);
+}
+
 class FinishedRead final : public ResourceRead {
 public:
     explicit FinishedRead(std::optional<std::string> bytes) : _bytes(std::move(bytes)) {}
@@ -59,10 +65,7 @@ std::filesystem::path Resources::FindAssets(const std::filesystem::path& program
     return std::filesystem::is_directory(installed, unreachable) ? installed : prefix / "assets";
 }
 
-Resources::Resources() {
-    std::error_code unreadable;
-    _root = FindAssets(std::filesystem::read_symlink("/proc/self/exe", unreadable));
-}
+Resources::Resources() : _root(FindAssets(RunningProgram())) {}
 
 std::unique_ptr<ResourceRead> Resources::Open(std::string_view path) const {
     return std::make_unique<FileRead>(_root / path);
