@@ -11,10 +11,10 @@
 namespace platform {
 namespace {
 
-std::filesystem::path FindAssetFolder() {
-    const auto prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const auto installed = prefix / "share" / "groovavivar" / "assets";
-    return std::filesystem::is_directory(installed) ? installed : prefix / "assets";
+/// The path of this program, or none where the system does not tell it.
+std::filesystem::path RunningProgram() {
+    std::error_code unreadable;
+    return std::filesystem::read_symlink("/proc/self/exe", unreadable);
 }
 
 class FinishedRead final : public ResourceRead {
@@ -65,7 +65,15 @@ std::unique_ptr<ResourceRead> ResourceRead::Done(std::optional<std::string> byte
     return std::make_unique<FinishedRead>(std::move(bytes));
 }
 
-Resources::Resources() : _root(FindAssetFolder()) {}
+std::filesystem::path Resources::FindAssets(const std::filesystem::path& program) {
+    const auto prefix = program.parent_path().parent_path();
+    const auto installed = prefix / "share" / "groovavivar" / "assets";
+    // A folder on the way that may not be searched hides the installed assets as well as their absence does.
+    std::error_code unreachable;
+    return std::filesystem::is_directory(installed, unreachable) ? installed : prefix / "assets";
+}
+
+Resources::Resources() : _root(FindAssets(RunningProgram())) {}
 
 std::unique_ptr<ResourceRead> Resources::Open(std::string_view path) const {
     return std::make_unique<FileRead>(_root / path);

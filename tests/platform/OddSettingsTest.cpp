@@ -93,6 +93,12 @@ TEST(OddSettings, AnUnfitFileIsNamedAtOnce) {
     }
 }
 
+// A child that cannot set itself up says why, rather than going on with the rest of the test in the child.
+TEST(GuardedChild, WhatTheChildThrowsIsWhatItSays) {
+    EXPECT_EQ(InChild([]() -> std::string { throw std::runtime_error("the folder is not there"); }),
+              "it threw: the folder is not there");
+}
+
 // A test program whose fork fails must fail its case and kill no process: a pid of -1 would reach every process that
 // it may signal.
 TEST(GuardedChild, AFailedForkIsAFailedCaseAndKillsNothing) {

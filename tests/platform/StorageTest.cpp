@@ -465,5 +465,35 @@ TEST(Resources, AreReadInPiecesOrWholeAndTellWhatIsMissing) {
     EXPECT_EQ(resources.Read("missing.wav"), std::nullopt);
 }
 
+TEST(Resources, AreFoundInstalledBesideTheProgramOrElseInItsBuildFolder) {
+    const TemporaryFolder folder;
+    const std::filesystem::path installed = folder.path() / "share" / "groovavivar" / "assets";
+    const std::function<void()> layouts[] = {
+        [&] { std::filesystem::create_directories(installed); },
+        [] {},
+        [&] { std::ofstream(installed) << "no folder"; },
+        [&] { std::filesystem::create_symlink(installed.filename(), installed); },
+        // What lies in a folder that may not be searched is not there for the program.
+        [&] {
+            std::filesystem::create_directories(installed);
+            std::filesystem::permissions(installed.parent_path(), std::filesystem::perms::none);
+        },
+    };
+    std::vector<std::string> found;
+    for (const auto& layout : layouts) {
+        std::filesystem::create_directories(installed.parent_path());
+        layout();
+        found.push_back(InChild([&] {
+            BecomeAPlayer(folder.path());
+            return Resources::FindAssets(folder.path() / "bin" / "groovavivar")
+                .lexically_relative(folder.path())
+                .string();
+        }));
+        std::filesystem::permissions(installed.parent_path(), std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(folder.path() / "share");
+    }
+    EXPECT_THAT(found, ElementsAre("share/groovavivar/assets", "assets", "assets", "assets", "assets"));
+}
+
 } // namespace
 } // namespace platform

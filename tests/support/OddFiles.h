@@ -1,11 +1,14 @@
 #pragma once
 
 #include <fcntl.h>
-#include <grp.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -67,19 +71,46 @@ inline void MakeOdd(const std::filesystem::path& path, Odd odd, std::string_view
     }
 }
 
-/// In a child, before it meets the odd files of `folder` as a player's game would: without a terminal, and, as root,
-/// for whom every file opens, as another user who owns the folder and everything in it.
+/// In a child, before it meets the odd files of `folder` as a player's game would: without a terminal, and without the
+/// powers for which every file opens, as root has them. The child stays the user it was, so it reaches all that the
+/// test reaches, the build's assets too, wherever they lie; only the modes of the files count. Capabilities are each
+/// thread's: what the child runs afterwards starts its threads without them.
 inline void BecomeAPlayer(const std::filesystem::path& folder) {
     ::setsid();
-    if (::geteuid() != 0)
-        return;
-    constexpr uid_t NOBODY = 65534;
-    const auto give = [](const std::filesystem::path& path) { (void)!::lchown(path.c_str(), NOBODY, NOBODY); };
-    give(folder);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        give(entry.path());
-    if (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)
-        ::_exit(1);
+    const auto fail = [](const std::string& what) {
+        throw std::runtime_error(fmt::format("The child cannot play as a player: {}: {}", what, std::strerror(errno)));
+    };
+    constexpr std::array POWERS = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
+    // Out of the bounding set too, from which root's programs get them back.
+    for (const int power : POWERS) {
+        if (::geteuid() == 0 && ::prctl(PR_CAPBSET_READ, power) == 1 && ::prctl(PR_CAPBSET_DROP, power) != 0)
+            fail("they stay in its bounding set");
+    }
+    __user_cap_header_struct header = {.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+    if (::syscall(SYS_capget, &header, sets.data()) != 0)
+        fail("its capabilities cannot be read");
+    for (const int power : POWERS) {
+        const std::uint32_t bit = 1U << (power % 32);
+        auto& set = sets.at(static_cast<std::size_t>(power / 32));
+        set.effective &= ~bit;
+        set.permitted &= ~bit;
+        set.inheritable &= ~bit;
+    }
+    if (::syscall(SYS_capset, &header, sets.data()) != 0)
+        fail("its capabilities cannot be dropped");
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+        fail(fmt::format("{} is not its own", folder.string()));
+}
+
+/// Lets their owner read the files of `folder` again, those set aside from a file of mode 0000 too, which kept its
+/// mode: root would read them anyway, and any other user could not. Links stay as they are.
+inline void MakeReadable(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.symlink_status().type() == std::filesystem::file_type::regular)
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read,
+                                         std::filesystem::perm_options::add);
+    }
 }
 
 inline std::size_t ResidentBytes() {
@@ -90,9 +121,9 @@ inline std::size_t ResidentBytes() {
     return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
-/// Runs `run` in a child process, and gives what it said, or why it said nothing: that it was held up far longer than
-/// any start, or that its memory grew by more than any start needs, or that there is no child. This guard is all that
-/// is timed.
+/// Runs `run` in a child process, and gives what it said, or why it said nothing: what it threw, that it was held up
+/// far longer than any start, or that its memory grew by more than any start needs, or that there is no child. This
+/// guard is all that is timed.
 inline std::string InChild(const std::function<std::string()>& run) {
     std::array<int, 2> ends{};
     // The test program has threads, and one of them may start another program meanwhile: it must not keep the pipe.
@@ -122,7 +153,14 @@ inline std::string InChild(const std::function<std::string()>& run) {
             }
             say("it was held up");
         }).detach();
-        say(run());
+        // What the child throws ends it here, rather than running the rest of the test in the child.
+        try {
+            say(run());
+        } catch (const std::exception& error) {
+            say(std::string("it threw: ") + error.what());
+        } catch (...) {
+            say("it threw");
+        }
     }
     ::close(ends[1]);
     std::string said;

@@ -717,6 +717,7 @@ TEST_F(SaveFilesTest, WhatCannotBeOpenedIsSetAsideBeforeASaveCouldReplaceIt) {
         });
         EXPECT_EQ(said, fmt::format("{} glim", glimShown));
         // The newer park and the store's values are still on the disk, set aside where they could not be read.
+        MakeReadable(folder);
         std::vector<std::string> with777;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (const std::string name = entry.path().filename(); name.starts_with("global") && glimOf(name) == 777)
