@@ -12,14 +12,15 @@ extern "C" const char* __tsan_default_options() {
     return "halt_on_error=1";
 }
 
-// Three libraries are not built with the sanitizer, and hand what they make to threads of their own in ways that it
-// cannot see: the sound server's client, which OpenAL loads for its devices, even for the loopback device of the tests;
-// the stand-in server's HTTP library; and the software renderer of the tests' pictures. What the first two call is not
-// watched. The renderer is unloaded with its last picture, which the runtime refuses for a library it does not watch,
-// so of it only the races that its own code takes part in are let pass. Everything of our own is still watched, also
-// where they call it.
+// Four libraries are not built with the sanitizer, and hand what they make to threads of their own in ways that it
+// cannot see: OpenAL, which mixes on a thread of its own, and the sound server's client that it loads for its devices,
+// even for the loopback device of the tests; the stand-in server's HTTP library; and the software renderer of the
+// tests' pictures. What the first three call is not watched. The renderer is unloaded with its last picture, which the
+// runtime refuses for a library it does not watch, so of it only the races that its own code takes part in are let
+// pass. Everything of our own is still watched, also where they call it.
 extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:/libpulse.so\n"
+    return "called_from_lib:/libopenal.so\n"
+           "called_from_lib:/libpulse.so\n"
            "called_from_lib:/libpulsecommon-\n"
            "called_from_lib:/libcpp-httplib.so\n"
            "race:/swrast_dri.so\n";
