@@ -1,5 +1,6 @@
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/Letterbox.h"
+#include "platform/desktop/Worker.h"
 #include "platform/host/BackgroundWork.h"
 #include "platform/host/Chore.h"
 #include "platform/host/Lifecycle.h"
@@ -9,6 +10,9 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <future>
+#include <semaphore>
 
 namespace platform {
 namespace {
@@ -132,6 +136,39 @@ TEST(Chore, WorksOffTheGameThreadAndIsBusyUntilItEnds) {
     EXPECT_FALSE(isBusy());
     EXPECT_TRUE(chore.Take() != std::this_thread::get_id());
     EXPECT_FALSE(chore.hasEnded()) << "Taken";
+}
+
+// The keyring's and the reminders' thread.
+TEST(Worker, RunsTasksByTimeThenInTheOrderOfPostingAndForgetsThoseCleared) {
+    Worker worker;
+    std::vector<std::string> ran;
+    std::binary_semaphore hasBegun(0);
+    std::binary_semaphore mayGoOn(0);
+    // All are due, as times long gone.
+    const Worker::Clock::time_point past = Worker::Clock::now() - 1h;
+    const auto hold = [&](Worker::Clock::time_point due) {
+        worker.Post(
+            [&] {
+                hasBegun.release();
+                mayGoOn.acquire();
+            },
+            due);
+        hasBegun.acquire();
+    };
+    hold({});
+    worker.Post([&] { ran.emplace_back("latest"); }, past + 2s);
+    worker.Post([&] { ran.emplace_back("early"); }, past + 1s);
+    worker.Post([&] { ran.emplace_back("early too"); }, past + 1s);
+    worker.Post([&] { ran.emplace_back("first"); });
+    mayGoOn.release();
+    hold(past + 3s);
+    worker.Post([&] { ran.emplace_back("cleared"); });
+    worker.Clear();
+    std::promise<void> done;
+    worker.Post([&] { done.set_value(); });
+    mayGoOn.release();
+    done.get_future().wait();
+    EXPECT_THAT(ran, ElementsAre("first", "early", "early too", "latest"));
 }
 
 /// What a look finds, once its deletions have landed.

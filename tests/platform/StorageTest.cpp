@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/desktop/LocalAnalytics.h"
 #include "platform/desktop/SecretStore.h"
 #include "platform/host/Lifecycle.h"
 #include "platform/host/WallClock.h"
@@ -309,6 +310,48 @@ TEST_F(Storage, APauseAQuitAndTheEndOfTheFilesLeaveEverythingWritten) {
         more.WriteLater("ended", std::string(4'000'000, 'e'), BOUND);
     }
     EXPECT_EQ(OnDisk(files.PathOf("ended")).size(), 4'000'000u);
+}
+
+// The game goes on adding to the analytics log while the writer copies it, on its own thread, and each copy is whole.
+TEST_F(Storage, TheAnalyticsLogTakesEventsWhileTheWriterCopiesIt) {
+    LocalAnalytics analytics(files);
+    const auto lines = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; i++)
+            text += fmt::format("name=Count number={}\n", i);
+        return text;
+    };
+    std::binary_semaphore hasBegun(0);
+    std::binary_semaphore mayGoOn(0);
+    files.shouldFail = [&](FileStep step, std::string_view name) {
+        if (step == FileStep::Open && name == "held") {
+            hasBegun.release();
+            mayGoOn.acquire();
+        }
+        return false;
+    };
+    files.WriteLater("held", "h", BOUND);
+    hasBegun.acquire();
+    Analytics::Send("Count", {{"number", 0}});
+    for (BackgroundWork* work : BackgroundWork::all()) {
+        work->HandlePause();
+        work->Flush();
+    }
+    files.shouldFail = nullptr;
+    // The writer comes to the log after the held write, while these are added.
+    mayGoOn.release();
+    constexpr int COUNT = 2000;
+    for (int i = 1; i < COUNT; i++)
+        Analytics::Send("Count", {{"number", i}});
+    files.WaitForWrites();
+    // Short messages, since the log is long.
+    const std::string copied = OnDisk(files.PathOf(LocalAnalytics::FILE_NAME));
+    EXPECT_TRUE(copied == lines(static_cast<int>(std::ranges::count(copied, '\n')))) << copied.substr(0, 80);
+
+    FlushAndSettle();
+    const std::string last = OnDisk(files.PathOf(LocalAnalytics::FILE_NAME));
+    EXPECT_TRUE(last == lines(COUNT)) << last.size() << " bytes, ending "
+                                      << last.substr(last.size() - std::min<std::size_t>(last.size(), 20));
 }
 
 TEST_F(Storage, AFailedWriteIsLoggedOnceAndTheStoreTriesAgain) {
