@@ -819,8 +819,9 @@ TEST_F(SaveFilesTest, APassingErrorThatKeepsComingAtTheStartLosesNothing) {
                       1);
             // What could not be read is all on the disk still, and the next start that can read it finds it.
             const std::string aside = fmt::format("{}.damaged", file);
-            if (files.Exists(aside))
+            if (files.Exists(aside)) {
                 ASSERT_TRUE(files.Rename(aside, file));
+            }
             EXPECT_EQ(StartWith(nullptr),
                       "777 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: nothing");
         }
