@@ -3,7 +3,8 @@
 # is none) and vivar-drive of BIN_DIR with a --settings file that is not a plain text: a FIFO, a link to /dev/tty
 # (started without a terminal), a link to a terminal that nobody types into, a link to /dev/zero, a sparse file of
 # 10 GB, a folder, a file of mode 0000 left by root and read as nobody, and for comparison a good file and one that
-# does not parse. Then the other starts that cannot go on: a named settings file that is not there, a data folder below
+# does not parse. Then the other starts that cannot go on: a named settings file that is not there (the game's alone:
+# the driver, whose scripts always name one, takes the defaults), a data folder below
 # a file, one of mode 0500 (as its owner, nobody), and a copy of the program without assets or with assets of mode
 # 0000 (as nobody). For each it prints the time to the first answer (the driver's answer to its first command, the
 # window's appearing, or that of the box of a start that cannot go on, which is then closed at once) and to the end,
