@@ -257,6 +257,8 @@ TEST_F(ServicesTest, AGiftIsSavedAtOnceAndComesOnce) {
     EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "101");
     Expect("Gift Received!");
     Expect("Orvane has sent you\n100 coins.");
+    // The acknowledgement has been answered: a kill before that leaves the gift to be granted again.
+    Net();
     Kill();
     StartOnline();
     EXPECT_EQ(Core::playerData->coins, 101);
