@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -24,6 +26,9 @@ constexpr int MOST_LOOKS = 3;
 constexpr int MOST_TEMPORARY_NAMES = 100;
 /// How many names a file set aside tries: its own, then ".2" up to this.
 constexpr int MOST_NAMES_ASIDE = 10'000;
+/// How often an attempt meets a passing error before it gives up, and the pause after the first; each pause doubles.
+constexpr int MOST_PASSING_TRIES = 4;
+constexpr std::chrono::milliseconds FIRST_PASSING_PAUSE{2};
 
 /// The random part of a temporary file's name, and the end that only a write of the game gives a name.
 constexpr std::size_t RANDOM_LETTERS = 8;
@@ -84,6 +89,14 @@ bool IsPassingError(int errorNumber) {
     case ENOBUFS:
     case ETIMEDOUT: return true;
     default: return false;
+    }
+}
+
+void TryWhilePassing(const std::function<bool()>& isPassing) {
+    auto pause = FIRST_PASSING_PAUSE;
+    for (int tries = 1; isPassing() && tries < MOST_PASSING_TRIES; tries++) {
+        std::this_thread::sleep_for(pause);
+        pause *= 2;
     }
 }
 

@@ -60,6 +60,9 @@ private:
 /// system, or a signal. The file is then neither missing nor damaged, and a call tried again may work. Reads and
 /// writes take errors so alike.
 bool IsPassingError(int errorNumber);
+/// Makes the attempt, which tells whether it met such a trouble, again while it does, a few times, a few milliseconds
+/// apart, so that one such error changes nothing.
+void TryWhilePassing(const std::function<bool()>& isPassing);
 /// "Could not VERB NAME: " and the reason that errno gives.
 FileResult FileFailure(std::string_view verb, std::string_view name);
 /// Why a write of `size` bytes, more than the file's reader takes, was refused.

@@ -28,7 +28,7 @@ bool LiesThere(const std::filesystem::path& path) {
 /// errno of making a file in the folder, or 0 when one could be made. The file has no name, so that nothing of it is
 /// left whatever happens; where the file system makes no such files, it has one that no other file holds, and goes at
 /// once.
-int CreationError(const std::filesystem::path& folder) {
+int CreationErrorOnce(const std::filesystem::path& folder) {
     const auto make = [](const std::filesystem::path& path, int flags) {
         long made = -1;
         do
@@ -50,6 +50,16 @@ int CreationError(const std::filesystem::path& folder) {
         if (errno != EEXIST || attempt == MAX_ATTEMPTS)
             return errno;
     }
+}
+
+/// The same, tried again after an error that may pass, which does not stop a start.
+int CreationError(const std::filesystem::path& folder) {
+    int error = 0;
+    TryWhilePassing([&] {
+        error = CreationErrorOnce(folder);
+        return IsPassingError(error);
+    });
+    return error;
 }
 
 } // namespace

@@ -9,16 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 namespace platform {
 namespace {
-
-/// How often a read meets a passing error before it gives up, and the pause after the first; each pause doubles.
-constexpr int MOST_TRIES = 4;
-constexpr std::chrono::milliseconds FIRST_PAUSE{2};
 
 RegularFileRead FailedRead(std::string_view verb, std::string_view name) {
     const int number = errno;
@@ -106,14 +100,12 @@ bool RegularFileRead::IsMissing() const {
 RegularFileRead ReadRegularFile(const std::filesystem::path& path, const RegularFileReading& how) {
     const std::string pathName = how.name.empty() ? path.string() : std::string();
     const std::string_view name = how.name.empty() ? std::string_view(pathName) : how.name;
-    auto pause = FIRST_PAUSE;
-    for (int tries = 1;; tries++) {
-        RegularFileRead read = ReadOnce(path, how, name);
-        if (!read.isPassing || tries == MOST_TRIES)
-            return read;
-        std::this_thread::sleep_for(pause);
-        pause *= 2;
-    }
+    RegularFileRead read;
+    TryWhilePassing([&] {
+        read = ReadOnce(path, how, name);
+        return read.isPassing;
+    });
+    return read;
 }
 
 } // namespace platform
