@@ -156,13 +156,16 @@ TEST_F(OwnFiles, AWriteTakesATemporaryFileOfItsOwnAndDeletesOnlyWhatKilledWrites
 }
 
 // In a folder that all may write to and where only owners delete, like /tmp, another user's file under the name that
-// a write once took blocks no write.
+// a write once took blocks no write. Nor does a write of a user who may delete it, root here, take another user's file
+// under the name that a write gives for what a killed write left.
 TEST_F(OwnFiles, AnotherUsersFileInASharedFolderBlocksNoWrite) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "Only root can leave a file of another user's";
     fs::permissions(folder.path(), fs::perms::all | fs::perms::sticky_bit);
-    Put(folder.path() / "save.tmp", "the stranger's");
-    ASSERT_EQ(::chown((folder.path() / "save.tmp").c_str(), STRANGER, STRANGER), 0);
+    for (const char* name : {"save.tmp", "save.abcd1234.tmp"}) {
+        Put(folder.path() / name, "the stranger's");
+        ASSERT_EQ(::chown((folder.path() / name).c_str(), STRANGER, STRANGER), 0);
+    }
     const std::string said = InChild([&] {
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
             return std::string("could not become nobody");
@@ -172,7 +175,9 @@ TEST_F(OwnFiles, AnotherUsersFileInASharedFolderBlocksNoWrite) {
                            OnDisk(folder.path() / "save"));
     });
     EXPECT_EQ(said, "landed landed second");
-    EXPECT_EQ(OnDisk(folder.path() / "save.tmp"), "the stranger's");
+    ASSERT_TRUE(files.Write("save", "third", BOUND));
+    for (const char* name : {"save.tmp", "save.abcd1234.tmp"})
+        EXPECT_EQ(OnDisk(folder.path() / name), "the stranger's") << name;
 }
 
 TEST_F(OwnFiles, TheReplacedFileKeepsItsModeAndOwnerAndAnOwnerOnlyFileStaysSo) {
