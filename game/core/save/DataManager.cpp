@@ -31,8 +31,10 @@ void DataManager::LoadWithFallbacks(std::string_view cloudCopy) {
 }
 
 void DataManager::LoadDataFromFile(bool shouldLoadAltFile) {
-    if (!shouldLoadAltFile)
+    if (!shouldLoadAltFile) {
         mainFileExists = Files::Get().Exists(FileName(false));
+        _isMainFileHeld = false;
+    }
     const bool isAltFile = shouldLoadAltFile || !mainFileExists;
     if (isAltFile)
         altFileExists = Files::Get().Exists(FileName(true));
@@ -45,6 +47,11 @@ void DataManager::LoadDataFromFile(bool shouldLoadAltFile) {
     // So is a file that opened and then could not be read: it may hold a newer park than the backup that loads instead.
     if (!read && !read.isMissing && !read.isUnfit)
         (void)Files::Get().SetAside(name, fmt::format("{} could not be read", name));
+    // One that could be neither read nor set aside stays, and no save of this run replaces it with an older park.
+    if (!isAltFile && !read && !read.isMissing && Files::Get().Exists(name)) {
+        _isMainFileHeld = true;
+        platform::Log("{} stays as it is, and this run saves none of its park", name);
+    }
     Take({std::string(read.bytes), recordSlugs()}, isAltFile, true);
 }
 
@@ -134,6 +141,8 @@ void DataManager::Update() {
 
 void DataManager::SaveDataToFile() {
     _timeUntilSave = SAVE_TIME;
+    if (_isMainFileHeld)
+        return;
     // The copy keeps the same text, and the writer's thread makes the file's bytes from it.
     auto text = std::make_shared<const std::string>(GetSaveDataString());
     if (copyMainFile)

@@ -79,4 +79,6 @@ private:
     std::vector<ManageableData*> _records;
     float _timeUntilSave = SAVE_TIME;
     mutable std::size_t _lastSaveSize = 0;
+    /// The main file could be neither read nor set aside, and may hold a newer park than the one loaded instead.
+    bool _isMainFileHeld = false;
 };

@@ -828,6 +828,28 @@ TEST_F(SaveFilesTest, APassingErrorThatKeepsComingAtTheStartLosesNothing) {
     }
 }
 
+// A save that keeps failing in its read, and that cannot be set aside either, may hold a newer park than its backup,
+// which loads in its place: no save of that run replaces it, and a later start that can read it finds it whole.
+TEST_F(SaveFilesTest, AMainSaveThatCanBeNeitherReadNorSetAsideIsReplacedByNoSave) {
+    PutBack(SaveAParkAheadOfItsBackup());
+    {
+        TroubledHost host(
+            files.folder(),
+            [](FileStep step, std::string_view name) {
+                return name == "global.data" && (step == FileStep::Read || step == FileStep::Rename);
+            },
+            EIO);
+        GameState found;
+        EXPECT_EQ(Core::playerData->glim, 0) << "The backup's park";
+        host.files.shouldFail = nullptr;
+        found.Save();
+        FlushAndSettle();
+    }
+    Object::Collect();
+    EXPECT_EQ(StartWith(nullptr),
+              "777 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: nothing");
+}
+
 } // namespace
 
 // What lies under the name that a write of a file once took beside it, and that the game did not make, neither stops
