@@ -38,8 +38,15 @@ void URLScheme::checkUrl(OnceSaved& storeSaved) {
     platform::KeyValueStore& store = platform::KeyValueStore::Get();
     if (!store.HasKey(STORED_LINK_KEY))
         return;
-    storeSaved.AfterNextWrite([url = store.GetString(STORED_LINK_KEY)] { CloudManager::HandleURL(url); });
+    const std::string url = store.GetString(STORED_LINK_KEY);
+    storeSaved.AfterNextWrite([url] { CloudManager::HandleURL(url); },
+                              [url] { platform::KeyValueStore::Get().SetString(STORED_LINK_KEY, url); });
     store.DeleteKey(STORED_LINK_KEY);
     store.SaveLater();
     storeSaved.HandleWrite();
+}
+
+void URLScheme::KeepWaitingLink(OnceSaved& storeSaved) {
+    // What waits is dropped, which puts the link back.
+    storeSaved.HandleReplaced(false);
 }

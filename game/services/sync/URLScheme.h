@@ -15,5 +15,8 @@ std::vector<std::string> ReadCodes(std::string_view url);
 /// opened once a write of the store that holds it has landed, as `storeSaved` tells; so the frame waits for no disk,
 /// and a kill before then leaves the link for the next start rather than opening it twice.
 void checkUrl(OnceSaved& storeSaved);
+/// At a pause, which may be the last: puts a link that `checkUrl` took and has not opened yet back into the store,
+/// before the store's last write, so that the next start or resume takes it again, and opens it once.
+void KeepWaitingLink(OnceSaved& storeSaved);
 
 } // namespace URLScheme

@@ -75,6 +75,7 @@ void OnlineServices::Update() {
 
 void OnlineServices::HandlePause() {
     QYSync::pushToServer();
+    URLScheme::KeepWaitingLink(_storeSaved);
     // The game may never run again: what the pause's save carries leaves now, and a quit lets it finish.
     Core::globalDataManager->onceSaved.Settle();
 }

@@ -327,6 +327,22 @@ TEST_F(OnlineTest, ALinkLeftInTheStoreOpensOnceItsDeletionHasLanded) {
     EXPECT_FALSE(Sees("Activation Error"));
 }
 
+// A pause may be the last: a link taken from the store and not yet opened goes back into it, so that a quit before the
+// frame that would open it leaves it for the next start, which opens it once.
+TEST_F(OnlineTest, ALinkLeftInTheStoreThatAQuitCameBeforeIsOpenedAtTheNextStart) {
+    StartAs(Identity::Anonymous);
+    platform::KeyValueStore::Get().SetString("URLScheme_url", "groovavivar://register/..");
+    Quit();
+    Start();
+    Quit();
+    Start();
+    Expect("Activation Error");
+    Press("Ok!");
+    Restart();
+    Wait(2);
+    EXPECT_FALSE(Sees("Activation Error"));
+}
+
 TEST_F(OnlineTest, OnlySyncRegistersAPreviousActivation) {
     StartAs(Identity::Anonymous);
     const auto verify = [&] {
