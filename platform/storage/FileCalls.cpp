@@ -242,7 +242,7 @@ bool FileCalls::Close(std::string_view name, int number) const {
     // thread has opened since.
     const bool isClosed = ::close(number) == 0 || errno == EINTR;
     if (isFailing)
-        errno = EIO;
+        errno = failWith;
     return isClosed && !isFailing;
 }
 
