@@ -2,12 +2,12 @@
 
 #include "platform/host/BackgroundWork.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 /// Ends the test, within seconds and with a line that says why, where the driver's wait before a frame for the game's
@@ -23,20 +23,18 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void AwaitChores() override {
-        const std::lock_guard lock(_mutex);
-        _waitingSince = Clock::now();
-    }
-    void Poll() override {
-        const std::lock_guard lock(_mutex);
-        _waitingSince.reset();
-    }
+    // Only an atomic is shared with the watcher, so that a child forked from the test, which has no watcher, finds no
+    // lock held.
+    void AwaitChores() override { _waitingSince = Clock::now().time_since_epoch().count(); }
+    void Poll() override { _waitingSince = NOT_WAITING; }
 
-    void Watch(const std::stop_token& stop) {
-        std::unique_lock lock(_mutex);
-        while (!_stopped.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; }) &&
-               !stop.stop_requested()) {
-            if (_waitingSince && Clock::now() - *_waitingSince > LONGEST_WAIT) {
+    void Watch(const std::stop_token& stop) const {
+        std::mutex sleeping;
+        std::unique_lock lock(sleeping);
+        std::condition_variable_any woken;
+        while (!woken.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; }) && !stop.stop_requested()) {
+            const Clock::rep since = _waitingSince;
+            if (since != NOT_WAITING && Clock::now() - Clock::time_point(Clock::duration(since)) > LONGEST_WAIT) {
                 std::fprintf(stderr, "The wait before a frame for the game's other threads has not ended in %lld s\n",
                              static_cast<long long>(LONGEST_WAIT.count()));
                 std::abort();
@@ -44,9 +42,8 @@ private:
         }
     }
 
-    std::mutex _mutex;
-    std::condition_variable_any _stopped;
-    std::optional<Clock::time_point> _waitingSince;
+    static constexpr Clock::rep NOT_WAITING = 0;
+    std::atomic<Clock::rep> _waitingSince = NOT_WAITING;
     /// Last, so that it ends first.
     std::jthread _watcher;
 };
