@@ -18,14 +18,16 @@ public:
     /// Far beyond any write or chore of the tests, even under the sanitizers.
     static constexpr std::chrono::seconds LONGEST_WAIT{20};
 
-    HangGuard() : _watcher([this](const std::stop_token& stop) { Watch(stop); }) {}
-
 private:
     using Clock = std::chrono::steady_clock;
 
     // Only an atomic is shared with the watcher, so that a child forked from the test, which has no watcher, finds no
-    // lock held.
-    void AwaitChores() override { _waitingSince = Clock::now().time_since_epoch().count(); }
+    // lock held. The watcher starts at the first wait, so that a test which forks before it plays forks no thread.
+    void AwaitChores() override {
+        _waitingSince = Clock::now().time_since_epoch().count();
+        if (!_watcher.joinable())
+            _watcher = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
+    }
     void Poll() override { _waitingSince = NOT_WAITING; }
 
     void Watch(const std::stop_token& stop) const {
