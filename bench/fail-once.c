@@ -4,6 +4,8 @@
  * "read" read and pread; every variant of each. When it has failed, it adds a line to FAIL_LOG if that is set. Used by
  * passing-errors.sh. */
 #define _GNU_SOURCE
+#include "descriptor-path.h"
+
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -27,14 +29,8 @@ static int EndsWithName(const char* path) {
 }
 
 static int IsOfDescriptor(int fd) {
-    char link[64];
     char path[4096];
-    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = readlink(link, path, sizeof path - 1);
-    if (length <= 0)
-        return 0;
-    path[length] = '\0';
-    return EndsWithName(path);
+    return DescriptorPath(fd, path, sizeof path) && EndsWithName(path);
 }
 
 /* Whether this call is the one to fail; it then sets errno. The path is looked at only while the call may fail. */

@@ -3,6 +3,8 @@
  * when the bytes cannot be placed; after FULL_DISK_FAILS (2) such failures it deletes the mark, and the disk has room
  * again. Each failure is logged to FULL_DISK_LOG with the file that the descriptor names. Used by gift-kill.sh. */
 #define _GNU_SOURCE
+#include "descriptor-path.h"
+
 #include <dlfcn.h>
 #include <errno.h>
 #include <stdio.h>
@@ -17,13 +19,9 @@ static int IsFull(int fd) {
     const char* prefix = getenv("FULL_DISK_FILE") ? getenv("FULL_DISK_FILE") : "global.data";
     if (!mark || access(mark, F_OK) != 0)
         return 0;
-    char link[64];
     char file[4096];
-    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = readlink(link, file, sizeof file - 1);
-    if (length <= 0)
+    if (!DescriptorPath(fd, file, sizeof file))
         return 0;
-    file[length] = '\0';
     const char* slash = strrchr(file, '/');
     if (strncmp(slash ? slash + 1 : file, prefix, strlen(prefix)) != 0)
         return 0;
