@@ -67,7 +67,8 @@ std::unique_ptr<ResourceRead> ResourceRead::Done(std::optional<std::string> byte
 
 std::filesystem::path Resources::FindAssets(const std::filesystem::path& program) {
     const auto prefix = program.parent_path().parent_path();
-    const auto installed = prefix / "share" / "groovavivar" / "assets";
+    // Not share/groovavivar, the default data folder, where an earlier install left them: they may be gone, or old.
+    const auto installed = prefix / "share" / "games" / "groovavivar" / "assets";
     // A folder on the way that may not be searched hides the installed assets as well as their absence does.
     std::error_code unreachable;
     return std::filesystem::is_directory(installed, unreachable) ? installed : prefix / "assets";

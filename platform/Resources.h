@@ -40,8 +40,8 @@ public:
 
     const std::filesystem::path& root() const { return _root; }
 
-    /// The assets of the program at this path: installed beside it under share/, or else those of its build folder,
-    /// whether or not they are there. A folder that cannot be searched holds none.
+    /// The assets of the program at this path: installed beside it under share/games/, or else those of its build
+    /// folder, whether or not they are there. A folder that cannot be searched holds none.
     static std::filesystem::path FindAssets(const std::filesystem::path& program);
 
 private:

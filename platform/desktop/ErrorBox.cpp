@@ -1,5 +1,6 @@
 #include "platform/desktop/ErrorBox.h"
 
+#include "platform/desktop/X11Box.h"
 #include "platform/sdl/Sdl.h"
 
 #include <SDL.h>
@@ -31,6 +32,9 @@ void ErrorBox::Show(std::string_view title, std::string_view line) {
     std::string text(line);
     if (const std::size_t colon = text.find(": "); text.size() > LONG_LINE && colon != std::string::npos)
         text.replace(colon, 2, ":\n");
+    // SDL's own box on X has neither the game's window class nor its icon, and a task bar shows it nameless.
+    if (SDL_getenv("DISPLAY") && ShowX11Box(title, text))
+        return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), text.c_str(), nullptr);
 }
 

@@ -1,7 +1,7 @@
 #include "platform/desktop/Window.h"
 
 #include "platform/Image.h"
-#include "platform/Resources.h"
+#include "platform/desktop/GameIcon.h"
 #include "platform/desktop/Letterbox.h"
 
 #include <SDL.h>
@@ -32,8 +32,7 @@ void RequireDisplay(const SdlVideo& video) {
 
 /// The game's icon, where the desktop shows one. Without the picture the window has the desktop's default.
 void SetIcon(SDL_Window* window) {
-    const auto file = Resources::Get().Read("Images/AppIcon.png");
-    auto icon = file ? DecodePng(*file) : std::nullopt;
+    auto icon = GameIcon();
     if (!icon)
         return;
     const SdlPtr<SDL_Surface> surface =

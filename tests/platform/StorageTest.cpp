@@ -510,9 +510,12 @@ TEST(Resources, AreReadInPiecesOrWholeAndTellWhatIsMissing) {
 
 TEST(Resources, AreFoundInstalledBesideTheProgramOrElseInItsBuildFolder) {
     const TemporaryFolder folder;
-    const std::filesystem::path installed = folder.path() / "share" / "groovavivar" / "assets";
+    const std::filesystem::path installed = folder.path() / "share" / "games" / "groovavivar" / "assets";
+    const std::filesystem::path inDataFolder = folder.path() / "share" / "groovavivar" / "assets";
     const std::function<void()> layouts[] = {
         [&] { std::filesystem::create_directories(installed); },
+        // Where an earlier install left them, in the default folder of the saved park, they are never read.
+        [&] { std::filesystem::create_directories(inDataFolder); },
         [] {},
         [&] { std::ofstream(installed) << "no folder"; },
         [&] { std::filesystem::create_symlink(installed.filename(), installed); },
@@ -535,7 +538,7 @@ TEST(Resources, AreFoundInstalledBesideTheProgramOrElseInItsBuildFolder) {
         std::filesystem::permissions(installed.parent_path(), std::filesystem::perms::owner_all);
         std::filesystem::remove_all(folder.path() / "share");
     }
-    EXPECT_THAT(found, ElementsAre("share/groovavivar/assets", "assets", "assets", "assets", "assets"));
+    EXPECT_THAT(found, ElementsAre("share/games/groovavivar/assets", "assets", "assets", "assets", "assets", "assets"));
 }
 
 } // namespace

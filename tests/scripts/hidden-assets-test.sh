@@ -34,9 +34,9 @@ for program in "$@"; do
     cp "$program" "$folder/prefix/bin/"
     start missing
     # The assets of the build, where an installation keeps them, behind a folder that may not be searched.
-    mkdir -p "$folder/prefix/share/groovavivar"
-    ln -s "$(dirname "$program")/../assets" "$folder/prefix/share/groovavivar/assets"
-    chmod 0 "$folder/prefix/share/groovavivar"
+    mkdir -p "$folder/prefix/share/games/groovavivar"
+    ln -s "$(dirname "$program")/../assets" "$folder/prefix/share/games/groovavivar/assets"
+    chmod 0 "$folder/prefix/share/games/groovavivar"
     start hidden
     problems=
     case $(cat "$folder/missing") in 1\ "$name: "*) ;; *) problems="$problems, without assets ends otherwise" ;; esac

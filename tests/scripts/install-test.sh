@@ -29,7 +29,7 @@ install() {
     cmake --install "$build" "$@" >"$folder/log" 2>&1 || { cat "$folder/log" >&2 && exit 1; }
 }
 # The files under a folder, but for the game's assets, on one line.
-files() { (cd "$1" && find . ! -type d ! -path './share/groovavivar/assets/*' | sort | paste -sd ' '); }
+files() { (cd "$1" && find . ! -type d ! -path './share/games/groovavivar/assets/*' | sort | paste -sd ' '); }
 is() { [ "$1" = "$2" ] || { echo "got:      $1" && echo "expected: $2" && return 1; }; }
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'; }
 icons_are_whole() {
@@ -55,7 +55,7 @@ else
     echo "update-desktop-database is not here: its cache is not checked"
 fi
 entry=" ./share/applications/groovavivar.desktop"
-rest=" ./share/groovavivar/settings.example.toml ./share/icons/hicolor/128x128/apps/groovavivar.png\
+rest=" ./share/games/groovavivar/settings.example.toml ./share/icons/hicolor/128x128/apps/groovavivar.png\
  ./share/icons/hicolor/256x256/apps/groovavivar.png ./share/icons/hicolor/32x32/apps/groovavivar.png\
  ./share/icons/hicolor/64x64/apps/groovavivar.png ./share/metainfo/com.orvane.groovavivar.metainfo.xml"
 
