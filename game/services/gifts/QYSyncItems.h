@@ -4,6 +4,7 @@
 #include "game/services/gifts/QYSyncItem.h"
 
 #include <cstdint>
+#include <functional>
 
 class WebRequests;
 
