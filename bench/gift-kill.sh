@@ -1,24 +1,29 @@
 #!/bin/sh
-# gift-kill.sh BIN_DIR [ROUNDS]: whether a gift survives the game being killed the moment it acknowledges the gift.
-# A park of 1,000 coins is registered against BIN_DIR's vivar-services, through a stand-in that passes every request
-# on. A gift of 500 coins is queued, and the game is started again; when its "/receive_item/" reaches the stand-in,
-# the game is killed with SIGKILL and the request then goes on to the service, as if the game had died right after
-# sending it. For each round it prints the coins of global.data and global_alt.data on the disk after the kill,
-# whether the service still holds the gift, and after a restart and its poll, the coins on the disk and on the screen:
-# 1,500 is the gift granted once, 2,000 twice and 1,000 lost. The cases are vivar-drive on the disk as it is
-# ("idle"), with every fsync slowed by SLOW_FSYNC_MS (50) by the preloaded slow-fsync.c ("slow"), and where Xvfb is
-# installed the real window, groovavivar, on both ("window", "window-slow"), restarted in vivar-drive. Two more cases
-# kill nothing: the disk fills up as the gift's reply passes the stand-in, so that the save that holds the gift and
-# the quit's pause's save fail (the preloaded full-disk.c), and the game quits a moment later, whose own save lands;
-# then the service should have heard of the gift before the game ended ("full", and "window-full", quit by SIGTERM).
-# ROUNDS (3) of each; CASES names some ("full window-full"). KEEP=1 keeps the folders.
+# gift-kill.sh BIN_DIR [ROUNDS]: whether a gift survives the game being killed the moment it acknowledges the gift. A
+# park of 1,000 coins is registered against BIN_DIR's vivar-services, through a stand-in that passes every request on.
+# A gift of 500 coins is queued, and the game is started again; when its "/receive_item/" reaches the stand-in, the
+# game is killed with SIGKILL and the request then goes on to the service, as if the game had died right after sending
+# it. For each round it prints the coins of global.data and global_alt.data on the disk after the kill, whether the
+# service still holds the gift, and after a restart and its poll, the coins on the disk and on the screen and whether
+# the service holds the gift then: 1,500 is the gift granted once, 2,000 twice and 1,000 lost. The cases are
+# vivar-drive on the disk as it is ("idle"), with every fsync slowed by SLOW_FSYNC_MS (50) by the preloaded
+# slow-fsync.c ("slow"), and where Xvfb is installed the real window, groovavivar, on both ("window", "window-slow"),
+# restarted in vivar-drive. In "lost" the acknowledgement never reaches the service: the game is killed as it sends
+# it, and its answer is lost with it. "random" and "random-slow" kill at a random moment, up to 0.15 s and 3 s after
+# the gift's reply passed the stand-in, the second with every fsync 500 ms slow; an acknowledgement before that goes
+# on. "unsynced" kills nothing: every sync of the folder fails after its change, in this session and the restart, and
+# the game quits. Two more cases kill nothing: the disk fills up as the gift's reply passes the stand-in, so that the
+# save that holds the gift and the quit's pause's save fail (the preloaded full-disk.c), and the game quits a moment
+# later, whose own save lands; then the service should have heard of the gift before the game ended ("full", and
+# "window-full", quit by SIGTERM). ROUNDS (3) of each; CASES names some ("full window-full"). KEEP=1 keeps the
+# folders.
 set -eu
 ROUNDS=3
 . "$(dirname "$0")/with-slow-fsync.sh"
 cc -O2 -shared -fPIC -o "$work/full-disk.so" bench/full-disk.c -ldl
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$bin" "$work" "$rounds" <<'PYTHON'
-import atexit, http.server, json, os, re, shutil, signal, subprocess, sys, threading, time
+import atexit, http.server, json, os, random, re, shutil, signal, subprocess, sys, threading, time
 import urllib.error, urllib.request
 
 bin, work, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
@@ -33,9 +38,10 @@ for _ in range(100):
     time.sleep(0.1)
 upstream = re.search(r'sync_url = "([^"]*)"', open(f"{sky}/settings.toml").read()).group(1)
 
-# The process to kill at the next acknowledgement, and when that happened; and for the full disk, the mark that fills
-# it when a reply with a gift passes, and the window to quit a moment later.
-victim = {"pid": None, "killed": None}
+# The process to kill at the next acknowledgement, whether that goes on to the service, or after how many seconds of
+# the reply with the gift instead, and when the kill happened; and for the full disk, the mark that fills it when a
+# reply with a gift passes, and the window to quit a moment later.
+victim = {"pid": None, "killed": None, "isLost": False, "after": None}
 full = {"mark": None, "quit": None}
 
 def quit_window(pid):
@@ -44,6 +50,11 @@ def quit_window(pid):
         os.kill(pid, signal.SIGTERM)
     except ProcessLookupError:
         pass
+
+def kill_victim(pid):
+    if victim["pid"] == pid:
+        os.kill(pid, signal.SIGKILL)
+        victim["pid"], victim["killed"] = None, time.monotonic()
 
 class StandIn(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
@@ -56,9 +67,10 @@ class StandIn(http.server.BaseHTTPRequestHandler):
         self.relay(self.rfile.read(int(self.headers.get("Content-Length", 0))))
 
     def relay(self, body):
-        if "/receive_item/" in self.path and victim["pid"]:
-            os.kill(victim["pid"], signal.SIGKILL)
-            victim["pid"], victim["killed"] = None, time.monotonic()
+        if "/receive_item/" in self.path and victim["pid"] and victim["after"] is None:
+            kill_victim(victim["pid"])
+            if victim["isLost"]:
+                return
         request = urllib.request.Request(upstream + self.path, data=body, method=self.command)
         if self.headers.get("Content-Type"):
             request.add_header("Content-Type", self.headers["Content-Type"])
@@ -67,6 +79,8 @@ class StandIn(http.server.BaseHTTPRequestHandler):
             status, data = reply.status, reply.read()
         except urllib.error.HTTPError as error:
             status, data = error.code, error.read()
+        if "/get_items/" in self.path and victim["pid"] and victim["after"] is not None and b"gift_id" in data:
+            threading.Timer(random.uniform(0, victim["after"]), kill_victim, (victim["pid"],)).start()
         if "/get_items/" in self.path and full["mark"] and b"gift_id" in data:
             open(full["mark"], "w").close()
             full["mark"] = None
@@ -167,11 +181,15 @@ def window(folder, env, kill=True):
     return process.returncode
 
 open_cloud = ["wait 2", "net", 'tap "MENU"', "wait 1", 'tap "Options"', "wait 1", 'tap "Cloud"', "wait 1", "texts"]
-cases = ["idle", "slow", "full"] + (["window", "window-slow", "window-full"] if shutil.which("Xvfb") else [])
+cases = ["idle", "slow", "lost", "random", "random-slow", "unsynced", "full"] + \
+    (["window", "window-slow", "window-full"] if shutil.which("Xvfb") else [])
+# Seconds after the gift's reply within which a random kill falls.
+random_kill = {"random": 0.15, "random-slow": 3.0}
 if os.environ.get("CASES"):
     cases = [case for case in os.environ["CASES"].split() if case in cases]
-print("%-11s %5s %-16s %-12s %-12s %-8s %-13s %-13s %s" % ("case", "round", "ended", "main after", "alt after",
-                                                         "service", "disk restart", "screen", "gift"), flush=True)
+print("%-11s %5s %-16s %-12s %-12s %-8s %-13s %-13s %-8s %s" % ("case", "round", "ended", "main after", "alt after",
+                                                              "service", "disk restart", "screen", "then", "gift"),
+      flush=True)
 for case in cases:
     for number in range(1, rounds + 1):
         folder = os.path.join(work, f"{case}-{number}")
@@ -181,8 +199,12 @@ for case in cases:
         subprocess.run([f"{bin}/vivar-services", "--dir", sky, "gift", code, "coins:500"], check=True)
         env = dict(os.environ)
         if case.endswith("slow"):
-            env.update(LD_PRELOAD=f"{work}/slow-fsync.so", SLOW_FSYNC_MS=os.environ.get("SLOW_FSYNC_MS", "50"))
+            slowness = "500" if case == "random-slow" else os.environ.get("SLOW_FSYNC_MS", "50")
+            env.update(LD_PRELOAD=f"{work}/slow-fsync.so", SLOW_FSYNC_MS=slowness)
+        if case == "unsynced":
+            env.update(LD_PRELOAD=f"{work}/slow-fsync.so", SLOW_FSYNC_MS="0", FAIL_FOLDER_SYNC="1")
         isFull = case.endswith("full")
+        victim["isLost"], victim["after"], victim["killed"] = case == "lost", random_kill.get(case), None
         if isFull:
             full["mark"] = f"{folder}.full"
             env.update(LD_PRELOAD=f"{work}/full-disk.so", FULL_DISK_MARK=full["mark"], FULL_DISK_LOG=f"{folder}.enospc")
@@ -192,7 +214,7 @@ for case in cases:
             status = window(folder, env, kill=not isFull)
         else:
             status, _ = drive(folder, ["wait 1", "net", "wait 1", "net", "wait 2", "net", "quit"], env=env,
-                              kill=not isFull)
+                              kill=not isFull and case != "unsynced")
         if isFull:
             failed = sum(1 for _ in open(f"{folder}.enospc")) if os.path.exists(f"{folder}.enospc") else 0
             killed = "exit %s, %d failed" % (status, failed)
@@ -201,16 +223,18 @@ for case in cases:
             killed = "%.2f s" % (victim["killed"] - started) if victim["killed"] else "not killed"
         victim["pid"] = None
         main, alt = coins(f"{folder}/global.data"), coins(f"{folder}/global_alt.data")
-        holds = "holds" if any(n.startswith(f"gift-{code}-") for n in os.listdir(sky)) else "gone"
+        holds = lambda: "holds" if any(n.startswith(f"gift-{code}-") for n in os.listdir(sky)) else "gone"
+        before_restart = holds()
         clock[0] = max(clock[0], int(time.time()))
-        status, answers = drive(folder, ["wait 2", "net", "wait 2", "net", "wait 1", "texts", "quit"])
+        status, answers = drive(folder, ["wait 2", "net", "wait 2", "net", "wait 1", "texts", "quit"],
+                                env=env if case == "unsynced" else None)
         texts = json.loads(answers[5])["texts"] if len(answers) > 5 else []
         screen = next((t for t in texts[texts.index("MENU"):] if re.fullmatch(r"[\d,]+", t)), "?") \
             if "MENU" in texts else "?"
         disk = coins(f"{folder}/global.data")
         verdict = {"1,500": "once", "2,000": "twice", "1,000": "lost"}.get(screen, "?")
-        print("%-11s %5d %-16s %-12s %-12s %-8s %-13s %-13s %s" % (case, number, killed, main, alt, holds, disk,
-                                                                 screen, verdict), flush=True)
+        print("%-11s %5d %-16s %-12s %-12s %-8s %-13s %-13s %-8s %s" % (case, number, killed, main, alt, before_restart,
+                                                                      disk, screen, holds(), verdict), flush=True)
 
 proxy.shutdown()
 PYTHON

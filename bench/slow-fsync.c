@@ -1,11 +1,14 @@
 /* A preloaded stand-in for a busy disk: every fsync and fdatasync sleeps SLOW_FSYNC_MS (50) first. Each is logged to
  * SLOW_FSYNC_LOG with its thread, whether that is the process's first (the game's) thread, and the monotonic clock in
- * nanoseconds at its start and end, and last the file that the descriptor names. Used by adopt-disk.sh and
- * game-thread-fsyncs.sh. */
+ * nanoseconds at its start and end, and last the file that the descriptor names. With FAIL_FOLDER_SYNC set, the sync of
+ * a folder then fails with EIO, after the change in it, as a file system that cannot keep a rename does. Used by
+ * adopt-disk.sh, game-thread-fsyncs.sh and gift-kill.sh. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -40,8 +43,13 @@ static int Slowed(int (*real)(int), int fd) {
     const long milliseconds = delay ? atol(delay) : 50;
     const struct timespec pause = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
     nanosleep(&pause, NULL);
-    const int result = real(fd);
+    int result = real(fd);
     Note(fd, start, Now());
+    struct stat status;
+    if (result == 0 && getenv("FAIL_FOLDER_SYNC") && fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = EIO;
+        result = -1;
+    }
     return result;
 }
 

@@ -74,6 +74,7 @@ void PlayerData::InitWithJSON(const Json& json) {
     hasStarterPack = SaveText::GetFlag(json, "hasStarterPack");
     piggyGlim = GetInt(json, "piggyGlim");
     piggyBankLevel = GetInt(json, "piggyBankLevel", 1);
+    receivedGifts.ParseString(GetString(json, "receivedGifts"));
 }
 
 template <typename Field>
@@ -104,6 +105,9 @@ void PlayerData::EachField(const Field& field) const {
     field("hasStarterPack", SaveText::Flag(hasStarterPack));
     field("piggyGlim", piggyGlim);
     field("piggyBankLevel", piggyBankLevel);
+    // A park that never waited for an answer saves what it always did.
+    if (!receivedGifts.empty())
+        field("receivedGifts", receivedGifts.GetString());
 }
 
 Json PlayerData::GetJSON() const {

@@ -3,6 +3,7 @@
 #include "game/catalogue/items/ItemSets.h"
 #include "game/core/economy/TickTimer.h"
 #include "game/core/records/PartyLightingType.h"
+#include "game/core/records/ReceivedGifts.h"
 #include "game/core/save/AccountData.h"
 
 class RegionData;
@@ -55,6 +56,9 @@ public:
     bool hasStarterPack = false;
     int piggyGlim = 0;
     int piggyBankLevel = 1;
+
+    /// A time rewind keeps them: the service may still deliver those gifts.
+    ReceivedGifts receivedGifts;
 
 private:
     template <typename Field>

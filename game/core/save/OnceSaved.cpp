@@ -26,6 +26,13 @@ void OnceSaved::AfterLastWrite(Deed deed, Deed ended) {
     Follow();
 }
 
+void OnceSaved::AfterLoadedRecords(Deed deed) {
+    if (Files::Get().Outcome(_file, _recordsFrom) == WriteOutcome::Landed)
+        return deed();
+    _waiting.push_back({_recordsFrom, std::move(deed), nullptr, nullptr});
+    Follow();
+}
+
 void OnceSaved::HandleReplaced(bool isReadFromFile) {
     _recordsFrom = isReadFromFile ? 0 : Files::Get().LastWriteOf(_file) + 1;
     std::vector<Waiting> dropped = std::exchange(_waiting, {});

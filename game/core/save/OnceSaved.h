@@ -27,6 +27,10 @@ public:
     /// that first write that counts has ended, whether it landed or failed, or when the records are replaced before;
     /// the deed may still wait then, for a later write.
     void AfterLastWrite(Deed deed, Deed ended = nullptr);
+    /// Once the disk holds what the records held when they were loaded and hold still: at once when they were read
+    /// from the file, since every write after holds it too, whatever became of that write; else once a write handed
+    /// over since has landed.
+    void AfterLoadedRecords(Deed deed);
 
     /// After each write of the file handed over.
     void HandleWrite() { Follow(); }

@@ -1,6 +1,7 @@
 #include "game/services/gifts/QYSyncItems.h"
 
 #include "game/services/sync/QYSync.h"
+#include "game/services/web/ReplyReader.h"
 #include "platform/host/WallClock.h"
 
 namespace {
@@ -27,14 +28,15 @@ void QYSyncItems::getSyncItems() {
     });
 }
 
-void QYSyncItems::recieveSyncItem(const QYSyncItem& item, std::function<void(bool hasAnswered)> onComplete) {
+void QYSyncItems::recieveSyncItem(const QYSyncItem& item, std::function<void(bool isReceived)> onComplete) {
     auto request = QYSync::SignerWith(_salt).MakeRequest(SyncRoutes::ReceiveItem, {QYSync::playerID(), item.itemID});
     if (!request || QYSync::playerID().empty())
         return onComplete(false);
     request->shouldDelayQuit = true;
     _requests.Send(*request, [this, onComplete = std::move(onComplete)](const platform::HttpReply& reply) {
         regenSalt();
-        onComplete(reply.has_value());
+        const ReplyReader answer(reply.value_or(""));
+        onComplete(answer.Has("success") && answer.Has("id") && answer.isSound());
     });
 }
 

@@ -4,6 +4,7 @@
 #include "game/services/gifts/QYSyncItem.h"
 
 #include <cstdint>
+#include <functional>
 
 class WebRequests;
 
@@ -14,9 +15,10 @@ public:
 
     /// Polls, at most once in ten minutes and only with a player id.
     void getSyncItems();
-    /// Acknowledges an item, so that the service stops delivering it. `onComplete` is told whether the service
-    /// answered: without an answer the item may still wait in the inbox, and then a later poll brings it again.
-    void recieveSyncItem(const QYSyncItem& item, std::function<void(bool hasAnswered)> onComplete);
+    /// Acknowledges an item, so that the service stops delivering it. `onComplete` is told whether the service answered
+    /// that it took the acknowledgement: otherwise the item may still wait in the inbox, and a later poll bring it
+    /// again.
+    void recieveSyncItem(const QYSyncItem& item, std::function<void(bool isReceived)> onComplete);
 
     /// The verified items of a poll, if it brought any.
     Signal<const std::vector<QYSyncItem>&> SignalSyncItemsRecieved;

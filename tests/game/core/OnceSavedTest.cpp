@@ -127,37 +127,51 @@ TEST_F(OnceSavedTest, WaitsForTheNextWriteToLand) {
     }
 }
 
-// A deed for what the park held already counts the last write, or a write since the park was read from the file.
+// A deed for what the park held already counts the last write, or a write since the park was read from the file. One
+// for what the park held when it was loaded runs at once when it was read from the file, and else waits for a write of
+// it to land.
 TEST_F(OnceSavedTest, WaitsForTheLastWriteOfThisParkToLand) {
     const struct {
         std::string_view before;
         std::vector<Step> steps;
-        Deed deed;
+        Deed afterLastWrite;
+        Deed afterLoadedRecords;
     } cases[] = {
-        {"nothing since the start", {}, Deed::Runs},
-        {"a write that landed", {Step::Lands}, Deed::Runs},
-        {"a write that landed and one that failed", {Step::Lands, Step::Fails}, Deed::Waits},
-        {"a write on its way", {Step::IsOnItsWay}, Deed::Waits},
-        {"another park loaded after the last write", {Step::Lands, Step::LoadedFromElsewhere}, Deed::Waits},
-        {"the park read from the file after the last write", {Step::Lands, Step::ReadFromFile}, Deed::Runs},
+        {"nothing since the start", {}, Deed::Runs, Deed::Runs},
+        {"a write that landed", {Step::Lands}, Deed::Runs, Deed::Runs},
+        {"a write that landed and one that failed", {Step::Lands, Step::Fails}, Deed::Waits, Deed::Runs},
+        {"a write on its way", {Step::IsOnItsWay}, Deed::Waits, Deed::Runs},
+        {"another park loaded after the last write",
+         {Step::Lands, Step::LoadedFromElsewhere},
+         Deed::Waits,
+         Deed::Waits},
+        {"another park loaded, and its write failed",
+         {Step::LoadedFromElsewhere, Step::Fails},
+         Deed::Waits,
+         Deed::Waits},
+        {"the park read from the file after the last write", {Step::Lands, Step::ReadFromFile}, Deed::Runs, Deed::Runs},
     };
-    for (const auto& [before, steps, deed] : cases) {
+    for (const auto& [before, steps, afterLastWrite, afterLoadedRecords] : cases) {
         Start();
         for (const Step step : steps)
             Take(step);
         int runs = 0;
+        int loadedRuns = 0;
         park().onceSaved.AfterLastWrite([&] { runs++; });
-        EXPECT_EQ(runs, deed == Deed::Runs ? 1 : 0) << before;
+        park().onceSaved.AfterLoadedRecords([&] { loadedRuns++; });
         park().onceSaved.Update();
-        EXPECT_EQ(runs, deed == Deed::Runs ? 1 : 0) << before;
+        EXPECT_EQ(runs, afterLastWrite == Deed::Runs ? 1 : 0) << before;
+        EXPECT_EQ(loadedRuns, afterLoadedRecords == Deed::Runs ? 1 : 0) << before;
 
         disk.Open();
         files.WaitForWrites();
         park().onceSaved.Update();
-        EXPECT_EQ(runs, deed == Deed::Runs || steps.back() == Step::IsOnItsWay ? 1 : 0) << before << ", once it ended";
+        EXPECT_EQ(runs, afterLastWrite == Deed::Runs || steps.back() == Step::IsOnItsWay ? 1 : 0)
+            << before << ", once it ended";
         Take(Step::Lands);
         park().onceSaved.Update();
         EXPECT_EQ(runs, 1) << before << ", then a write that lands";
+        EXPECT_EQ(loadedRuns, 1) << before << ", then a write that lands";
     }
 }
 

@@ -24,6 +24,35 @@ TEST(Ledger, KeepsItsOrderAndSkipsWhatIsBroken) {
         EXPECT_EQ(Ledger::Parse(saved).ToString(), kept);
 }
 
+TEST(ReceivedGifts, KeepsEachIdOnceAndTheNewestWithinTheirBound) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {",a,,b,a,", "a,b"},
+        // As an id travels in a path; a "%" that escapes nothing is a "%" of the id.
+        {"a%2Cb,%e2%82%ac,100%,%zz", "a%2Cb,%E2%82%AC,100%25,%25zz"},
+    };
+    for (const auto& [saved, kept] : cases) {
+        ReceivedGifts gifts;
+        gifts.ParseString(saved);
+        EXPECT_EQ(gifts.GetString(), kept) << saved;
+    }
+
+    ReceivedGifts gifts;
+    for (std::size_t id = 0; id < ReceivedGifts::MAX_COUNT + 2; id++)
+        gifts.Add(std::to_string(id));
+    gifts.Add("2");
+    gifts.Remove("3");
+    EXPECT_FALSE(gifts.Holds("1") || gifts.Holds("3")) << "The oldest leave first";
+    EXPECT_TRUE(gifts.Holds("2") && gifts.Holds("4") && gifts.Holds("257"));
+    gifts.Add("new");
+    gifts.Add("newer");
+    EXPECT_FALSE(gifts.Holds("2")) << "An id added again keeps its age";
+
+    ReceivedGifts read;
+    read.ParseString("old," + gifts.GetString());
+    EXPECT_EQ(read.GetString(), gifts.GetString()) << "Of too many, the newest";
+}
+
 TEST_F(RecordsTest, EveryMemberIsWrittenAsItWasRead) {
     Load();
     const std::pair<ManageableData*, const char*> cases[] = {
@@ -33,7 +62,8 @@ TEST_F(RecordsTest, EveryMemberIsWrittenAsItWasRead) {
              "bestCarsPassed":"9","bestFunkyCarsPassed":"10","hasBeenFunky":"1","currentRegion":"Polar",
              "currentSpaceRegion":"Mars","tutorialAccounts":"Intro:1","unlockedRegionAccounts":"Farm:1,Moon:1",
              "trophyAccounts":"hasGarden_Farm:1","hats":"S2;c1","decor":"p3","toys":"d4","areToysUnlocked":"1",
-             "hasReceivedSantaHats":"0","hasStarterPack":"1","piggyGlim":"11","piggyBankLevel":"12"})"},
+             "hasReceivedSantaHats":"0","hasStarterPack":"1","piggyGlim":"11","piggyBankLevel":"12",
+             "receivedGifts":"a%2Cb,7"})"},
         {GameState::vivarData,
          R"({"penDatas":[{"animal":"pig","slug":"0123456789","count":"3","bilcoins":"4","awakeTicksLeft":"50000000000",
              "buildTicksLeft":"6","wakeUpBonus":"1","hats":"c1","decor":"S;;;p","toy":"d"}]})"},
@@ -209,6 +239,7 @@ TEST_F(RecordsTest, ARewindEmptiesTheParkAndKeepsTheRest) {
             pen.hatSet.ParseString("S2147483647;c2");
             pen.decorSet.ParseString("p;;p;");
         })
+        .Edit([] { GameState::playerData->receivedGifts.Add("7"); })
         .Write();
     Start();
     const Ref<PenData> oldPen = PenOf("pig");
@@ -224,6 +255,7 @@ TEST_F(RecordsTest, ARewindEmptiesTheParkAndKeepsTheRest) {
     EXPECT_EQ(player.unlockedRegionAccounts.ToString() + player.trophyAccounts.ToString(), "Moon:1");
     EXPECT_EQ(player.tutorialAccounts.Get("Intro"), 1);
     EXPECT_EQ(player.tutorialAccounts.Get("TimeMachineUnlock"), 0);
+    EXPECT_EQ(player.receivedGifts.GetString(), "7") << "The service may still deliver the gift";
     EXPECT_EQ(GameState::statsData->totalDiamondsEarnedPreviously, 1);
     EXPECT_EQ(GameState::statsData->GetStat("freeAni_pig"), 0);
     EXPECT_TRUE(GameState::animalPedia->regions[0]->isTimelessAvailable);
@@ -232,6 +264,7 @@ TEST_F(RecordsTest, ARewindEmptiesTheParkAndKeepsTheRest) {
     ASSERT_TRUE(GameState::globalDataManager->Clear());
     state->Reload();
     EXPECT_EQ(player.coins, 0);
+    EXPECT_TRUE(player.receivedGifts.empty()) << "The new park has received nothing";
     EXPECT_FALSE(GameState::animalPedia->regions[0]->isTimelessAvailable) << "A reset takes the timeless animals back";
 
     state->RewindTime();

@@ -748,7 +748,8 @@ TEST_F(OnlineTest, GrantsEachKindOfGift) {
 
 // A gift is acknowledged only once a save that holds it has landed, so that a game killed before gets it again. Until
 // then a poll that brings it back grants it no second time, and a park that takes the place of the one it was granted
-// to takes it away, so that it is granted again.
+// to takes it away, so that it is granted again. The park keeps its id until the service has taken the acknowledgement:
+// a gift delivered again after that was lost or refused, also to a later start, is acknowledged again and not granted.
 TEST_F(OnlineTest, AGiftIsAcknowledgedOnceASaveThatHoldsItHasLanded) {
     const std::string park = OtherPark();
     enum class Save { Lands, Fails, IsHeldAndCut };
@@ -843,16 +844,49 @@ TEST_F(OnlineTest, AGiftIsAcknowledgedOnceASaveThatHoldsItHasLanded) {
              acknowledged();
          },
          "1000"},
+        {"the acknowledgement is taken", Save::Lands,
+         [&] {
+             Frames(1);
+             EXPECT_EQ(SavedRecord("global.data", "PlayerData")["receivedGifts"], "0");
+             Answer(server.Take("/receive_item/kj/P1/0/"), R"({"success":"Received","id":"0"})");
+             Core::SaveAllData();
+             files.WaitForWrites();
+             EXPECT_TRUE(SavedRecord("global.data", "PlayerData")["receivedGifts"].is_null()) << "Forgotten";
+         },
+         "1000"},
         {"the acknowledgement is lost", Save::Lands,
          [&] {
              Frames(1);
              server.Take("/receive_item/kj/P1/0/").HangUp();
              Frames(1);
              pollAgain();
-             EXPECT_EQ(Core::playerData->coins, 1500) << "Granted again, as the service delivers it again";
+             EXPECT_EQ(Core::playerData->coins, 1000) << "Acknowledged again, and not granted again";
              acknowledged();
          },
-         "1500"},
+         "1000"},
+        {"the acknowledgement is refused, and the game starts again", Save::Lands,
+         [&] {
+             Frames(1);
+             Answer(server.Take("/receive_item/kj/P1/0/"), R"({"error":"BadSignature"})");
+             Kill();
+             Start();
+             Answer(server.Take("/sync/current_version/kj/P1/"), "{}");
+             AnswerGifts({"coins:500"});
+             EXPECT_EQ(Core::playerData->coins, 1000) << "Not granted again";
+             acknowledged();
+         },
+         "1000"},
+        {"a kill before the acknowledgement leaves", Save::Lands,
+         [&] {
+             files.WaitForWrites();
+             Kill();
+             Start();
+             Answer(server.Take("/sync/current_version/kj/P1/"), "{}");
+             AnswerGifts({"coins:500"});
+             EXPECT_EQ(Core::playerData->coins, 1000) << "Not granted again";
+             acknowledged();
+         },
+         "1000"},
     };
     for (const auto& [meanwhile, save, happen, coinsOnDisk] : cases) {
         StartAs(Identity::Registered);

@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <fstream>
@@ -257,7 +258,7 @@ TEST_F(ServicesTest, AGiftIsSavedAtOnceAndComesOnce) {
     EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "101");
     Expect("Gift Received!");
     Expect("Orvane has sent you\n100 coins.");
-    // The acknowledgement has been answered: a kill before that leaves the gift to be granted again.
+    // The acknowledgement has been answered, and the park forgets the gift's id with its next save.
     Net();
     Kill();
     StartOnline();
@@ -311,6 +312,57 @@ TEST_F(ServicesTest, AGiftWhoseOnlySaveThatLandsIsTheQuitsComesOnce) {
     StartOnline();
     Net();
     EXPECT_EQ(Core::playerData->coins, 1500) << "Granted once";
+}
+
+// The park keeps the id of a gift until the service has answered its acknowledgement: a game that ended before gets
+// the gift again at its next start, acknowledges it again and grants it no second time.
+TEST_F(ServicesTest, AGiftWhoseAcknowledgementWasNotAnsweredIsAcknowledgedAgainAndGrantedOnce) {
+    std::string player;
+    const auto holdsGift = [&] {
+        const std::string prefix = "gift-" + player + "-";
+        return std::ranges::any_of(std::filesystem::directory_iterator(services.path()), [&](const auto& entry) {
+            return entry.path().filename().string().starts_with(prefix);
+        });
+    };
+    const struct {
+        std::string_view meanwhile;
+        std::function<bool(platform::FileStep, std::string_view)> failing;
+    } cases[] = {
+        {"a kill once the save has landed, before the acknowledgement leaves", nullptr},
+        {"every sync of the folder fails, after the rename, and the game quits",
+         [](platform::FileStep step, std::string_view) { return step == platform::FileStep::SyncFolder; }},
+    };
+    for (const auto& [meanwhile, failing] : cases) {
+        SaveBuilder().TutorialsDone().Coins(1).Write();
+        StartOnline();
+        player = QYSync::playerID();
+        ASSERT_TRUE(services.QueueGift(player, "coins:500"));
+        files.shouldFail = failing;
+        Restart();
+        ASSERT_TRUE(WaitUntil([] { return Core::playerData->coins == 501; })) << meanwhile;
+        files.WaitForWrites();
+        if (failing) {
+            Net();
+            Quit();
+        } else {
+            Kill();
+        }
+        EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], "501") << meanwhile;
+        EXPECT_TRUE(holdsGift()) << meanwhile << ": the service was not told";
+
+        StartOnline();
+        Net();
+        EXPECT_EQ(Core::playerData->coins, 501) << meanwhile << ": granted once";
+        EXPECT_FALSE(Sees("Gift Received!")) << meanwhile;
+        EXPECT_FALSE(holdsGift()) << meanwhile << ": acknowledged again";
+        Core::SaveAllData();
+        files.WaitForWrites();
+        EXPECT_TRUE(SavedRecord("global.data", "PlayerData")["receivedGifts"].is_null())
+            << meanwhile << ": the id leaves once the service has answered";
+        Kill();
+        files.shouldFail = nullptr;
+        LoseDataFolder();
+    }
 }
 
 TEST_F(ServicesTest, AWrongSecretGetsNoIdentityButItsReportIsPrinted) {
