@@ -180,21 +180,22 @@ TEST_F(OwnFiles, AnotherUsersFileInASharedFolderBlocksNoWrite) {
         EXPECT_EQ(OnDisk(folder.path() / name), "the stranger's") << name;
 }
 
-TEST_F(OwnFiles, TheReplacedFileKeepsItsModeAndOwnerAndAnOwnerOnlyFileStaysSo) {
-    // The mode before, and after a write of either access.
+// A save keeps its owner and its mode; an owner-only file, the secret or the store, becomes the player's own, of mode
+// 0600, whoever had it and whatever others could do with it before.
+TEST_F(OwnFiles, TheReplacedFileKeepsItsModeAndOwnerAndAnOwnerOnlyFileBecomesThePlayers) {
+    // The mode before, and after a write.
     const struct {
         mode_t before;
         mode_t after;
-        mode_t ownerOnly;
-    } modes[] = {{0600, 0600, 0600}, {0640, 0640, 0600}, {0644, 0644, 0600}, {0664, 0664, 0600},
-                 {0400, 0600, 0600}, {0000, 0600, 0600}, {0755, 0755, 0700}};
+    } modes[] = {{0600, 0600}, {0640, 0640}, {0644, 0644}, {0664, 0664}, {0400, 0600}, {0000, 0600}, {0755, 0755}};
     // As root, the file of another user stays theirs.
     const uid_t owner = ::geteuid() == 0 ? STRANGER : ::geteuid();
     const gid_t group = ::geteuid() == 0 ? STRANGER : ::getegid();
     for (const bool isLinked : {false, true}) {
-        for (const auto& [before, after, ownerOnly] : modes) {
+        for (const auto& [before, after] : modes) {
             for (const FileAccess access : {FileAccess::Default, FileAccess::OwnerOnly}) {
-                SCOPED_TRACE(fmt::format("{:04o}{}{}", before, access == FileAccess::OwnerOnly ? ", owner-only" : "",
+                const bool isOwnerOnly = access == FileAccess::OwnerOnly;
+                SCOPED_TRACE(fmt::format("{:04o}{}{}", before, isOwnerOnly ? ", owner-only" : "",
                                          isLinked ? ", through a link" : ""));
                 Empty();
                 const fs::path save = PlaceSave(isLinked);
@@ -205,9 +206,11 @@ TEST_F(OwnFiles, TheReplacedFileKeepsItsModeAndOwnerAndAnOwnerOnlyFileStaysSo) {
                 struct stat status = {};
                 ASSERT_EQ(::stat(save.c_str(), &status), 0);
                 EXPECT_EQ(OnDisk(save), "new");
-                EXPECT_EQ(status.st_mode & 07777, access == FileAccess::OwnerOnly ? ownerOnly : after);
-                EXPECT_EQ(status.st_uid, owner);
-                EXPECT_EQ(status.st_gid, group);
+                EXPECT_EQ(status.st_mode & 07777, isOwnerOnly ? 0600 : after);
+                EXPECT_EQ(status.st_uid, isOwnerOnly ? ::geteuid() : owner);
+                if (!isOwnerOnly) {
+                    EXPECT_EQ(status.st_gid, group);
+                }
             }
         }
     }
