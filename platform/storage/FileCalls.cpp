@@ -314,9 +314,10 @@ FileResult FileCalls::WriteAside(std::string_view name, std::string_view bytes, 
     const Descriptor where(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!where)
         return FileFailure("set aside", name);
+    // What was copied may have been for its owner's eyes alone, as a file that a link leads to keeps its mode.
     std::string temporary;
     if (FileResult written =
-            WriteTemporary(name, where.number(), std::string(name), bytes, FileAccess::Default, temporary);
+            WriteTemporary(name, where.number(), std::string(name), bytes, FileAccess::OwnerOnly, temporary);
         !written)
         return written;
     if (FileResult moved = RenameAside(name, where.number(), temporary, aside, taken); !moved) {

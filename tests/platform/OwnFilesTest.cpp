@@ -319,6 +319,24 @@ TEST_F(OwnFiles, ASetAsideReplacesNothingThatComesUnderItsNameMeanwhile) {
     }
 }
 
+// A copy set aside is the player's alone, whatever the file that it copies let others do: through a link, that file
+// may be one that only its owner could read.
+TEST_F(OwnFiles, ACopySetAsideIsOwnerOnly) {
+    for (const bool isLinked : {false, true}) {
+        for (const mode_t mode : {0600, 0640, 0644}) {
+            SCOPED_TRACE(fmt::format("{:04o}{}", mode, isLinked ? ", through a link" : ""));
+            Empty();
+            const fs::path save = PlaceSave(isLinked);
+            Put(save, "damaged");
+            ASSERT_EQ(::chmod(save.c_str(), mode), 0);
+            ASSERT_TRUE(files.SetAside("save", "damaged", BOUND));
+            const fs::path copy = folder.path() / "save.damaged";
+            EXPECT_EQ(OnDisk(copy), "damaged");
+            EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        }
+    }
+}
+
 // The folder's lock is held only where it was asked and given. An open of the folder that fails once is tried again,
 // and one that keeps failing stops the start, as does a lock that cannot be asked; only a file system that has no locks
 // lets the game go on without one.
