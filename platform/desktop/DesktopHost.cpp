@@ -59,10 +59,7 @@ void KeepLargeBuffersOutOfTheHeap() {
 /// Where the game ended, for the title of the box that says why.
 enum class Stage { Starting, Playing };
 
-void Run(const DesktopOptions& options, const AppFactory& makeApp, Stage& stage) {
-    const Settings settings(
-        LoadSettings(options.settingsFile, options.isSettingsFileNamed ? SettingsFile::Named : SettingsFile::Default));
-    Files files(options.dataFolder);
+void Play(const DesktopOptions& options, const AppFactory& makeApp, Stage& stage, Files& files) {
     FolderLock lock(files);
     if (!lock.isHeld()) {
         if (const FileResult result = lock.HandOver(options.link); !result)
@@ -84,6 +81,20 @@ void Run(const DesktopOptions& options, const AppFactory& makeApp, Stage& stage)
         lifecycle.app().OpenLink(options.link);
     stage = Stage::Playing;
     DesktopLoop(lifecycle, services.window, lock, files.folder()).Run();
+}
+
+void Run(const DesktopOptions& options, const AppFactory& makeApp, Stage& stage) {
+    const Settings settings(
+        LoadSettings(options.settingsFile, options.isSettingsFileNamed ? SettingsFile::Named : SettingsFile::Default));
+    Files files(options.dataFolder);
+    try {
+        Play(options, makeApp, stage, files);
+    } catch (...) {
+        // A start that stops leaves no empty data folder of its making behind.
+        if (stage == Stage::Starting)
+            files.RemoveFoldersMade();
+        throw;
+    }
 }
 
 /// A player who started the game from the desktop's menu sees no terminal. A test may bring a box of its own.

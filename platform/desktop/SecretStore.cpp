@@ -34,8 +34,12 @@ std::optional<std::string> ReadSecretFile(Files& files) {
     FileResult result = files.ReadOrSetAside(FileSecretStore::FILE_NAME, SecretStore::MAX_BYTES);
     // What lies there and cannot be taken for the file holds no secret, as a damaged text holds none, and the next
     // secret replaces it. Only a file that opened and then could not be read may still hold one.
-    if (result || result.isMissing || result.isUnfit)
+    if (result || result.isMissing || result.isUnfit) {
+        // Where another user may read it, or owns it, the secret is the player's alone from now on.
+        if (!result.bytes.empty() && !files.KeepToOwner(FileSecretStore::FILE_NAME))
+            WriteSecretFile(files, result.bytes);
         return std::move(result.bytes);
+    }
     return std::nullopt;
 }
 

@@ -76,6 +76,52 @@ void DeleteKilledWrites(int folderNumber, std::string_view file) {
     }
 }
 
+/// Ways of moving a file to a name under which nothing lies, each refusing where something does.
+enum class Moving {
+    WithoutReplacing,
+    /// A second name, then the first one goes.
+    ByASecondName,
+    /// Something new of this move's own takes the name, a folder for a folder, and the file is renamed over it. Only
+    /// one who may write in the folder can come between.
+    OverAClaim,
+};
+
+long MoveToFreeName(Moving way, int folderNumber, const std::string& from, const std::string& to) {
+    const auto undo = [&](int flags) {
+        const int error = errno;
+        ::unlinkat(folderNumber, to.c_str(), flags);
+        errno = error;
+        return -1L;
+    };
+    switch (way) {
+    case Moving::WithoutReplacing:
+        return ::renameat2(folderNumber, from.c_str(), folderNumber, to.c_str(), RENAME_NOREPLACE);
+    case Moving::ByASecondName:
+        if (::linkat(folderNumber, from.c_str(), folderNumber, to.c_str(), 0) < 0)
+            return -1;
+        return ::unlinkat(folderNumber, from.c_str(), 0) == 0 ? 0 : undo(0);
+    case Moving::OverAClaim: {
+        struct stat status = {};
+        if (::fstatat(folderNumber, from.c_str(), &status, AT_SYMLINK_NOFOLLOW) < 0)
+            return -1;
+        const bool isFolder = S_ISDIR(status.st_mode);
+        if (isFolder) {
+            if (::mkdirat(folderNumber, to.c_str(), 0700) < 0)
+                return -1;
+        } else {
+            const Descriptor claim(
+                ::openat(folderNumber, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            if (!claim)
+                return -1;
+        }
+        return ::renameat(folderNumber, from.c_str(), folderNumber, to.c_str()) == 0
+                   ? 0
+                   : undo(isFolder ? AT_REMOVEDIR : 0);
+    }
+    }
+    return -1;
+}
+
 } // namespace
 
 bool IsPassingError(int errorNumber) {
@@ -133,6 +179,13 @@ FileResult FileCalls::Replace(std::string_view name, std::string_view bytes, Fil
             return {.error = fmt::format("Could not replace {}: its link kept changing while it was written", name)};
         place = std::move(found);
     }
+}
+
+FileResult FileCalls::FolderOf(std::string_view name, std::filesystem::path& where) const {
+    Place place;
+    FileResult looked = Look(name, place);
+    where = std::move(place.folder);
+    return looked;
 }
 
 FileResult FileCalls::Look(std::string_view name, Place& place) const {
@@ -193,11 +246,12 @@ FileResult FileCalls::WriteTemporary(std::string_view name, int folderNumber, co
                                      std::string_view bytes, FileAccess access, std::string& temporary) const {
     DeleteKilledWrites(folderNumber, file);
     // The file that is replaced gives its owner and its mode. Its owner may always read and write it, as the next start
-    // must, and an owner-only file stays one whatever its mode let others do.
+    // must. An owner-only file is the player's own, of mode 0600, whoever had it before.
     struct stat old = {};
-    const bool isReplacing =
-        ::fstatat(folderNumber, file.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
-    const mode_t kept = (old.st_mode & (access == FileAccess::OwnerOnly ? 0700 : 0777)) | 0600;
+    const bool isReplacing = access == FileAccess::Default &&
+                             ::fstatat(folderNumber, file.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+                             S_ISREG(old.st_mode);
+    const mode_t kept = (old.st_mode & 0777) | 0600;
     const mode_t created = isReplacing || access == FileAccess::OwnerOnly ? 0600 : 0666;
     Descriptor written;
     for (int tried = 1; !written; tried++) {
@@ -260,9 +314,10 @@ FileResult FileCalls::WriteAside(std::string_view name, std::string_view bytes, 
     const Descriptor where(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!where)
         return FileFailure("set aside", name);
+    // What was copied may have been for its owner's eyes alone, as a file that a link leads to keeps its mode.
     std::string temporary;
     if (FileResult written =
-            WriteTemporary(name, where.number(), std::string(name), bytes, FileAccess::Default, temporary);
+            WriteTemporary(name, where.number(), std::string(name), bytes, FileAccess::OwnerOnly, temporary);
         !written)
         return written;
     if (FileResult moved = RenameAside(name, where.number(), temporary, aside, taken); !moved) {
@@ -274,25 +329,17 @@ FileResult FileCalls::WriteAside(std::string_view name, std::string_view bytes, 
 
 FileResult FileCalls::RenameAside(std::string_view name, int folderNumber, const std::string& from,
                                   const std::string& aside, std::string& taken) const {
-    // Some file systems refuse a rename that may not replace: there a look at each name comes first.
-    bool canRefuseToReplace = true;
+    // Some file systems refuse a rename that may not replace; some of those make no second name for a file, or not
+    // for a folder.
+    Moving way = Moving::WithoutReplacing;
     for (int number = 1; number <= MOST_NAMES_ASIDE;) {
         taken = number == 1 ? aside : fmt::format("{}.{}", aside, number);
-        struct stat status = {};
-        if (!canRefuseToReplace &&
-            (::fstatat(folderNumber, taken.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)) {
-            number++;
-            continue;
-        }
-        const long renamed = Attempt(FileStep::Rename, name, [&] {
-            return canRefuseToReplace
-                       ? ::renameat2(folderNumber, from.c_str(), folderNumber, taken.c_str(), RENAME_NOREPLACE)
-                       : ::renameat(folderNumber, from.c_str(), folderNumber, taken.c_str());
-        });
-        if (renamed >= 0)
+        if (Attempt(FileStep::Rename, name, [&] { return MoveToFreeName(way, folderNumber, from, taken); }) >= 0)
             return {};
-        if (canRefuseToReplace && (errno == EINVAL || errno == ENOSYS)) {
-            canRefuseToReplace = false;
+        if (way == Moving::WithoutReplacing && (errno == EINVAL || errno == ENOSYS)) {
+            way = Moving::ByASecondName;
+        } else if (way == Moving::ByASecondName && (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS)) {
+            way = Moving::OverAClaim;
         } else if (errno == EEXIST || errno == ENOTEMPTY) {
             number++;
         } else {

@@ -32,6 +32,9 @@ struct FileCalls {
     /// Unlinks the file and syncs the folder. Deleting a file that is not there succeeds.
     FileResult Remove(std::string_view name) const;
     FileResult SyncFolder(std::string_view name) const;
+    /// The folder in which a write of the file replaces one: that of the regular file that its link leads to, also
+    /// through other links, or else this one. It fails where the write would, for want of a look at the link.
+    FileResult FolderOf(std::string_view name, std::filesystem::path& where) const;
 
 private:
     /// Where the bytes of a file go: the folder and the name of the file that is replaced.

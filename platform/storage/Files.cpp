@@ -4,6 +4,8 @@
 #include "platform/storage/Descriptor.h"
 #include "platform/storage/FileCalls.h"
 #include "platform/storage/FileWriter.h"
+#include "platform/storage/GameFiles.h"
+#include "platform/storage/OwnFolder.h"
 #include "platform/storage/RegularFile.h"
 
 #include <fcntl.h>
@@ -62,17 +64,108 @@ int CreationError(const std::filesystem::path& folder) {
     return error;
 }
 
+/// Makes the folder and those above it that are not there, each of mode 0700, and gives those it made, the outermost
+/// first. A look or a making that meets an error that may pass is tried again, and a folder that another made meanwhile
+/// is taken as it is.
+std::vector<std::filesystem::path> MakeFolders(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path path = folder;; path = path.parent_path()) {
+        struct stat status = {};
+        int looked = -1;
+        TryWhilePassing([&] {
+            looked = ::stat(path.c_str(), &status);
+            return looked < 0 && IsPassingError(errno);
+        });
+        if (looked == 0 && S_ISDIR(status.st_mode))
+            break;
+        if (looked == 0)
+            errno = ENOTDIR;
+        if (looked == 0 || errno != ENOENT || path == path.parent_path())
+            throw std::runtime_error(fmt::format("Could not create {}: {}", folder.string(), std::strerror(errno)));
+        missing.push_back(path);
+    }
+    std::vector<std::filesystem::path> made;
+    for (auto path = missing.rbegin(); path != missing.rend(); path++) {
+        int result = -1;
+        TryWhilePassing([&] {
+            result = ::mkdir(path->c_str(), 0700);
+            return result < 0 && IsPassingError(errno);
+        });
+        struct stat status = {};
+        if (result < 0 && !(errno == EEXIST && ::stat(path->c_str(), &status) == 0 && S_ISDIR(status.st_mode)))
+            throw std::runtime_error(fmt::format("Could not create {}: {}", folder.string(), std::strerror(errno)));
+        if (result == 0)
+            made.push_back(*path);
+    }
+    return made;
+}
+
 } // namespace
 
 Files::Files(const std::filesystem::path& folder) : _folder(std::filesystem::absolute(folder)) {
-    std::error_code error;
-    std::filesystem::create_directories(_folder, error);
-    if (error)
-        throw std::runtime_error(fmt::format("Could not create {}: {}", _folder.string(), error.message()));
-    // Else the game would play, and every save would fail.
-    if (const int refusal = CreationError(_folder))
-        throw std::runtime_error(
-            fmt::format("Could not create a file in {}: {}", _folder.string(), std::strerror(refusal)));
+    _madeFolders = MakeFolders(_folder);
+    try {
+        // Nothing is written in a folder that is not the player's own, not even to see whether it can be.
+        if (std::string why = WhyNotOwnFolder(_folder, "the park"); !why.empty())
+            throw std::runtime_error(why);
+        // Else the game would play, and every save would fail.
+        if (const int refusal = CreationError(_folder))
+            throw std::runtime_error(
+                fmt::format("Could not create a file in {}: {}", _folder.string(), std::strerror(refusal)));
+        RequireOwnPlaces();
+    } catch (...) {
+        RemoveFoldersMade();
+        throw;
+    }
+}
+
+void Files::RequireOwnPlaces() const {
+    for (const std::string_view name : GAME_FILES) {
+        struct stat status = {};
+        if (::lstat(PathOf(name).c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            continue;
+        // A link that cannot be followed now is taken as damaged at its read, and one that leads to no regular file
+        // gives way to the file at its write: either way the file is written in this folder.
+        std::filesystem::path place;
+        if (!Calls().FolderOf(name, place) || place == _folder)
+            continue;
+        if (std::string why = WhyNotOwnFolder(place, name); !why.empty())
+            throw std::runtime_error(why);
+        if (const int refusal = CreationError(place))
+            throw std::runtime_error(fmt::format("Could not create a file in {}, where {} leads: {}", place.string(),
+                                                 name, std::strerror(refusal)));
+    }
+}
+
+void Files::RemoveFoldersMade() {
+    WaitForWrites();
+    for (auto made = _madeFolders.rbegin(); made != _madeFolders.rend(); made++) {
+        if (::rmdir(made->c_str()) != 0)
+            break;
+    }
+    _madeFolders.clear();
+}
+
+Descriptor Files::OpenFolder() const {
+    const FileCalls calls = Calls();
+    long opened = -1;
+    TryWhilePassing([&] {
+        opened = calls.Attempt(FileStep::Open, _folder.filename().string(),
+                               [&] { return ::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+        return opened < 0 && IsPassingError(errno);
+    });
+    return Descriptor(opened);
+}
+
+bool Files::KeepToOwner(std::string_view name) {
+    WaitFor(name);
+    const Descriptor file(::open(PathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status = {};
+    if (!file || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode))
+        return true;
+    if (status.st_uid != ::geteuid())
+        return false;
+    return (status.st_mode & 07777) == 0600 || ::fchmod(file.number(), 0600) == 0;
 }
 
 Files::~Files() = default;

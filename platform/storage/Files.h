@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Service.h"
+#include "platform/storage/Descriptor.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -58,10 +59,20 @@ struct FileCalls;
 /// The files in the game's data folder, by name. Only one thread uses it; `WriteLater` has a thread of its own.
 class Files final : public Service<Files> {
 public:
-    /// Creates the folder if need be, and throws one plain line when that fails or no file can be created in it.
+    /// Creates the folder if need be, of mode 0700, and throws one plain line when that fails, when it is not the
+    /// player's own (`WhyNotOwnFolder`), or when no file can be created in it. So it does, and writes nothing there,
+    /// where a link of the game's files leads to a regular file in a folder of which either holds.
     explicit Files(const std::filesystem::path& folder);
     /// Ends the writes handed over first.
     ~Files();
+
+    /// Removes the folders that this made, where they are still empty, for a start that stops before it plays.
+    void RemoveFoldersMade();
+    /// The folder itself, opened, tried again after an error that may pass; nothing when that kept failing.
+    Descriptor OpenFolder() const;
+    /// Makes a regular file that lies under the name, or where its link leads, of mode 0600 where it is this user's.
+    /// False where it is another's, which only a write of the file, owner-only, makes the player's own.
+    bool KeepToOwner(std::string_view name);
 
     const std::filesystem::path& folder() const { return _folder; }
     std::filesystem::path PathOf(std::string_view name) const { return _folder / name; }
@@ -139,6 +150,9 @@ public:
 
 private:
     FileCalls Calls() const;
+    /// Throws where a link of the game's files leads to a folder that is not the player's, or where nothing can be
+    /// made.
+    void RequireOwnPlaces() const;
     FileResult ReadRegular(std::string_view name, std::size_t maxBytes, bool isEndWanted) const;
     /// Sets aside what a read found unfit, and logs a failure but a missing file.
     FileResult SetAsideIfUnfit(std::string_view name, FileResult read);
@@ -146,6 +160,8 @@ private:
     void WaitFor(std::string_view name) const;
 
     std::filesystem::path _folder;
+    /// By the constructor, the outermost first.
+    std::vector<std::filesystem::path> _madeFolders;
     /// Made at the first `WriteLater`.
     std::unique_ptr<FileWriter> _writer;
 };

@@ -1,10 +1,13 @@
 #include "platform/storage/FolderLock.h"
 
+#include "platform/storage/FileCalls.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -15,11 +18,19 @@ constexpr std::size_t MAX_LINK_BYTES = 64 * 1024;
 
 } // namespace
 
-// On a file system without locks the game still has to start.
-FolderLock::FolderLock(Files& files)
-    : _files(files),
-      _folder(::open(files.folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-      _isHeld(::flock(_folder.number(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {}
+FolderLock::FolderLock(Files& files) : _files(files), _folder(files.OpenFolder()) {
+    if (!_folder)
+        throw std::runtime_error(fmt::format("Could not lock {}: {}", files.folder().string(), std::strerror(errno)));
+    int error = 0;
+    TryWhilePassing([&] {
+        error = ::flock(_folder.number(), LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+        return error != EWOULDBLOCK && IsPassingError(error);
+    });
+    // On a file system without locks the game still has to start.
+    _isHeld = error == 0 || error == ENOLCK || error == EOPNOTSUPP || error == EINVAL || error == ENOSYS;
+    if (!_isHeld && error != EWOULDBLOCK)
+        throw std::runtime_error(fmt::format("Could not lock {}: {}", files.folder().string(), std::strerror(error)));
+}
 
 FileResult FolderLock::HandOver(std::string_view link) {
     return _files.Write(fmt::format("{}{}", ::getpid(), LINK_EXTENSION), link, MAX_LINK_BYTES, FileAccess::OwnerOnly);

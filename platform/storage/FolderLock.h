@@ -13,6 +13,8 @@ namespace platform {
 /// process, so a crash leaves none behind.
 class FolderLock {
 public:
+    /// Throws one line where the folder cannot be opened, or its lock asked, even after errors that may pass; only a
+    /// file system that has no locks lets the game go on without one.
     explicit FolderLock(Files& files);
 
     /// False when another game has the folder.
@@ -39,7 +41,7 @@ private:
 
     Files& _files;
     Descriptor _folder;
-    bool _isHeld;
+    bool _isHeld = false;
     /// In the order handed over, which is the order in which they end.
     std::list<Deleting> _deleting;
 };

@@ -28,7 +28,13 @@ std::string StoreText(const Values& values) {
 
 KeyValueStore::KeyValueStore(Files& files) : _files(files) {
     const FileResult read = _files.ReadOrSetAside(FILE_NAME, MAX_FILE_BYTES);
-    if (read.isMissing || read.isUnfit || (read && Load(read.bytes)))
+    if (read && Load(read.bytes)) {
+        // Where another user owns it, its next write makes it the player's.
+        if (!_files.KeepToOwner(FILE_NAME))
+            MarkChanged();
+        return;
+    }
+    if (read.isMissing || read.isUnfit)
         return;
     // One that kept failing in its read may still hold the values: set aside, it stays, and the next write replaces
     // nothing of it.

@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/FolderLock.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -180,21 +181,22 @@ TEST_F(OwnFiles, AnotherUsersFileInASharedFolderBlocksNoWrite) {
         EXPECT_EQ(OnDisk(folder.path() / name), "the stranger's") << name;
 }
 
-TEST_F(OwnFiles, TheReplacedFileKeepsItsModeAndOwnerAndAnOwnerOnlyFileStaysSo) {
-    // The mode before, and after a write of either access.
+// A save keeps its owner and its mode; an owner-only file, the secret or the store, becomes the player's own, of mode
+// 0600, whoever had it and whatever others could do with it before.
+TEST_F(OwnFiles, TheReplacedFileKeepsItsModeAndOwnerAndAnOwnerOnlyFileBecomesThePlayers) {
+    // The mode before, and after a write.
     const struct {
         mode_t before;
         mode_t after;
-        mode_t ownerOnly;
-    } modes[] = {{0600, 0600, 0600}, {0640, 0640, 0600}, {0644, 0644, 0600}, {0664, 0664, 0600},
-                 {0400, 0600, 0600}, {0000, 0600, 0600}, {0755, 0755, 0700}};
+    } modes[] = {{0600, 0600}, {0640, 0640}, {0644, 0644}, {0664, 0664}, {0400, 0600}, {0000, 0600}, {0755, 0755}};
     // As root, the file of another user stays theirs.
     const uid_t owner = ::geteuid() == 0 ? STRANGER : ::geteuid();
     const gid_t group = ::geteuid() == 0 ? STRANGER : ::getegid();
     for (const bool isLinked : {false, true}) {
-        for (const auto& [before, after, ownerOnly] : modes) {
+        for (const auto& [before, after] : modes) {
             for (const FileAccess access : {FileAccess::Default, FileAccess::OwnerOnly}) {
-                SCOPED_TRACE(fmt::format("{:04o}{}{}", before, access == FileAccess::OwnerOnly ? ", owner-only" : "",
+                const bool isOwnerOnly = access == FileAccess::OwnerOnly;
+                SCOPED_TRACE(fmt::format("{:04o}{}{}", before, isOwnerOnly ? ", owner-only" : "",
                                          isLinked ? ", through a link" : ""));
                 Empty();
                 const fs::path save = PlaceSave(isLinked);
@@ -205,9 +207,11 @@ TEST_F(OwnFiles, TheReplacedFileKeepsItsModeAndOwnerAndAnOwnerOnlyFileStaysSo) {
                 struct stat status = {};
                 ASSERT_EQ(::stat(save.c_str(), &status), 0);
                 EXPECT_EQ(OnDisk(save), "new");
-                EXPECT_EQ(status.st_mode & 07777, access == FileAccess::OwnerOnly ? ownerOnly : after);
-                EXPECT_EQ(status.st_uid, owner);
-                EXPECT_EQ(status.st_gid, group);
+                EXPECT_EQ(status.st_mode & 07777, isOwnerOnly ? 0600 : after);
+                EXPECT_EQ(status.st_uid, isOwnerOnly ? ::geteuid() : owner);
+                if (!isOwnerOnly) {
+                    EXPECT_EQ(status.st_gid, group);
+                }
             }
         }
     }
@@ -278,6 +282,99 @@ TEST_F(OwnFiles, AWriteWhoseCloseASignalBrokeOffLands) {
         return written ? OnDisk(folder.path() / "save") : written.error;
     });
     EXPECT_EQ(said, "new");
+}
+
+// Where the file system refuses a rename that may not replace, a set-aside replaces nothing that comes under the name
+// it takes between a look and the move: it gives the file a second name, which refuses one that is there, or, where
+// that cannot be made either (a folder, or a file system without them), first claims the name with something of its
+// own.
+TEST_F(OwnFiles, ASetAsideReplacesNothingThatComesUnderItsNameMeanwhile) {
+    for (const bool isFolder : {false, true}) {
+        for (const bool canLink : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}{}", isFolder ? "a folder" : "a file",
+                                     canLink ? "" : ", on a file system that makes no second names"));
+            Empty();
+            if (isFolder)
+                fs::create_directories(folder.path() / "save" / "inside");
+            else
+                Put(folder.path() / "save", "damaged");
+            const std::string said = InChild([&] {
+                if (!RefuseSystemCall(SYS_renameat2, EINVAL) || (!canLink && !RefuseSystemCall(SYS_linkat, EPERM)))
+                    return std::string("could not refuse the calls");
+                // Just before the second try, the first after the refused rename.
+                int tries = 0;
+                files.shouldFail = [&](FileStep step, std::string_view) {
+                    if (step == FileStep::Rename && ++tries == 2)
+                        Put(folder.path() / "save.damaged", "came meanwhile");
+                    return false;
+                };
+                const FileResult kept = files.SetAside("save", "damaged");
+                return fmt::format("{} | {}", kept ? "kept" : kept.error, fmt::join(log.lines, " "));
+            });
+            EXPECT_EQ(said, "kept | damaged. It was set aside as save.damaged.2.");
+            EXPECT_EQ(OnDisk(folder.path() / "save.damaged"), "came meanwhile");
+            EXPECT_EQ(fs::is_directory(folder.path() / "save.damaged.2" / "inside"), isFolder);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "save")));
+        }
+    }
+}
+
+// A copy set aside is the player's alone, whatever the file that it copies let others do: through a link, that file
+// may be one that only its owner could read.
+TEST_F(OwnFiles, ACopySetAsideIsOwnerOnly) {
+    for (const bool isLinked : {false, true}) {
+        for (const mode_t mode : {0600, 0640, 0644}) {
+            SCOPED_TRACE(fmt::format("{:04o}{}", mode, isLinked ? ", through a link" : ""));
+            Empty();
+            const fs::path save = PlaceSave(isLinked);
+            Put(save, "damaged");
+            ASSERT_EQ(::chmod(save.c_str(), mode), 0);
+            ASSERT_TRUE(files.SetAside("save", "damaged", BOUND));
+            const fs::path copy = folder.path() / "save.damaged";
+            EXPECT_EQ(OnDisk(copy), "damaged");
+            EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        }
+    }
+}
+
+// The folder's lock is held only where it was asked and given. An open of the folder that fails once is tried again,
+// and one that keeps failing stops the start, as does a lock that cannot be asked; only a file system that has no locks
+// lets the game go on without one.
+TEST_F(OwnFiles, TheFoldersLockIsHeldOnlyWhereItWasGiven) {
+    {
+        const FolderLock first(files);
+        ASSERT_TRUE(first.isHeld());
+        Files second(folder.path());
+        int failures = 0;
+        second.failWith = EMFILE;
+        second.shouldFail = [&](FileStep step, std::string_view name) {
+            return step == FileStep::Open && name == folder.path().filename().string() && failures-- > 0;
+        };
+        failures = 1;
+        EXPECT_FALSE(FolderLock(second).isHeld());
+        failures = 1000;
+        EXPECT_THAT([&] { (void)FolderLock(second); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        fmt::format("Could not lock {}: {}", folder.path().string(), std::strerror(EMFILE))));
+    }
+    const struct {
+        int error;
+        const char* said;
+    } refusals[] = {
+        {ENOLCK, "held"}, {EOPNOTSUPP, "held"}, {EINVAL, "held"}, {EIO, "Could not lock"}, {EBADF, "Could not lock"}};
+    for (const auto& [error, due] : refusals) {
+        SCOPED_TRACE(std::strerror(error));
+        const std::string said = InChild([&, error = error] {
+            if (!RefuseSystemCall(SYS_flock, error))
+                return std::string("could not refuse flock");
+            try {
+                return std::string(FolderLock(files).isHeld() ? "held" : "not held");
+            } catch (const std::exception& thrown) {
+                return std::string(thrown.what());
+            }
+        });
+        EXPECT_THAT(said, testing::StartsWith(due));
+    }
 }
 
 } // namespace

@@ -140,12 +140,34 @@ TEST(StartErrors, EachEndsTheStartWithOneLineAndTheSameInABoxWhereThereIsADispla
          },
          {inData},
          fmt::format("Could not create a file in {}: {}", data.string(), std::strerror(EACCES))},
+        {"a data folder that other users may write",
+         [&] {
+             makeAssets();
+             std::filesystem::create_directory(data);
+             std::filesystem::permissions(data, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+         },
+         {inData},
+         fmt::format("Will not keep the park in {}, where other users may write: chmod ", data.string())},
+        {"a save's link into a folder that may not be written",
+         [&] {
+             makeAssets();
+             std::filesystem::create_directories(data);
+             std::filesystem::create_directories(base / "other");
+             write(base / "other" / "park", "{}");
+             std::filesystem::create_symlink(base / "other" / "park", data / "global.data");
+             std::filesystem::permissions(base / "other",
+                                          std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+         },
+         {inData},
+         fmt::format("Could not create a file in {}, where global.data leads: {}", (base / "other").string(),
+                     std::strerror(EACCES))},
     };
     for (const Case& start : cases) {
         for (const bool isDisplayThere : {false, true}) {
             SCOPED_TRACE(fmt::format("{}, {}", start.name, isDisplayThere ? "with a display" : "without one"));
             Clear(base);
             start.make();
+            const bool isDataThere = std::filesystem::exists(data);
             std::istringstream said(StartInChild(base, start.options, assets, isDisplayThere));
             std::string status;
             std::string logged;
@@ -157,6 +179,8 @@ TEST(StartErrors, EachEndsTheStartWithOneLineAndTheSameInABoxWhereThereIsADispla
             EXPECT_THAT(logged, testing::StartsWith("groovavivar: " + start.line));
             const std::string line = logged.substr(logged.find(' ') + 1);
             EXPECT_EQ(shown, isDisplayThere ? "Groova Vivar could not start: " + line : "");
+            // A start that stops leaves no data folder that it made.
+            EXPECT_EQ(std::filesystem::exists(data), isDataThere);
         }
     }
     Clear(base);

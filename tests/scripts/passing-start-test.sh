@@ -1,6 +1,6 @@
 #!/bin/sh
-# passing-start-test.sh DRIVER: a start whose look for a file that it can make in the data folder meets one error that
-# may pass (EIO, EAGAIN, EMFILE, ENFILE, ENOMEM) tries again and plays, as it does with none. A shim preloaded into the
+# passing-start-test.sh DRIVER: a start whose look at the data folder, or for a file that it can make there, meets one
+# error that may pass (EIO, EAGAIN, EMFILE, ENFILE, ENOMEM) tries again and plays, as it does with none. A shim preloaded into the
 # driver fails that one call; a driver built with the address sanitizer takes it before the sanitizer's own library.
 set -eu
 driver=$(realpath "$1")
@@ -8,16 +8,19 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 . "$(dirname "$0")/starting.sh"
 
 cc -O2 -shared -fPIC -o "$folder/fail-once.so" "$source_dir/bench/fail-once.c" -ldl
-for number in 5 11 24 23 12; do
-    rm -rf "$folder/sky" "$folder/failed"
-    mkdir -p "$folder/sky"
-    status=0
-    echo quit | ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-        LD_PRELOAD="$folder/fail-once.so" FAIL_NAME=sky FAIL_CALL=open FAIL_ERRNO=$number FAIL_LOG="$folder/failed" \
-        timeout -s KILL 60 "$driver" --data-dir "$folder/sky" >"$folder/out" 2>&1 || status=$?
-    problems=
-    grep -qxF "failed open of $folder/sky" "$folder/failed" 2>/dev/null || problems="$problems, failed no open"
-    [ "$status" = 0 ] || problems="$problems, ends with $status"
-    report "one error $number at the look for a file that can be made"
+for call in stat open; do
+    for number in 5 11 24 23 12; do
+        rm -rf "$folder/sky" "$folder/failed"
+        mkdir -p "$folder/sky"
+        status=0
+        echo quit | ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+            LD_PRELOAD="$folder/fail-once.so" FAIL_NAME=sky FAIL_CALL=$call FAIL_ERRNO=$number \
+            FAIL_LOG="$folder/failed" timeout -s KILL 60 "$driver" --data-dir "$folder/sky" >"$folder/out" 2>&1 ||
+            status=$?
+        problems=
+        grep -qxF "failed $call of $folder/sky" "$folder/failed" 2>/dev/null || problems="$problems, failed no $call"
+        [ "$status" = 0 ] || problems="$problems, ends with $status"
+        report "one error $number at the first $call of the data folder"
+    done
 done
 exit $failed

@@ -1,6 +1,7 @@
 #!/bin/sh
 # start-errors-test.sh GAME DRIVER: each program, started as a player would start it from a copy of its own, with a data
-# folder below a file or one in which nothing can be created, or assets that are not there or may not be searched, and
+# folder below a file, one in which nothing can be created, one that other users may write, or one whose save links into
+# a folder in which nothing can be created, or assets that are not there or may not be searched, and
 # the game with a named settings file that is not there, ends at once with the status 1 and one line that says so, and
 # without a display waits for no box. (The driver takes a named settings file that is not there for the defaults, as the
 # scripts that run it rely on.) As root the programs run without what lets root create and search in every folder, so
@@ -18,7 +19,7 @@ fi
 place=$folder/place
 for program in "$game" "$driver"; do
     name=$(basename "$program")
-    kinds="data_below_file unwritable_data missing_assets unsearchable_assets"
+    kinds="data_below_file unwritable_data shared_data unwritable_link missing_assets unsearchable_assets"
     [ "$program" != "$game" ] || kinds="missing_settings $kinds"
     for kind in $kinds; do
         [ ! -e "$place" ] || chmod -R u+rwx "$place"
@@ -39,6 +40,18 @@ for program in "$game" "$driver"; do
         unwritable_data)
             mkdir -m 0500 "$data"
             line="Could not create a file in $data: Permission denied"
+            ;;
+        shared_data)
+            # Sticky, as /tmp is; its group may not write, whoever is in it.
+            mkdir -m 1757 "$data"
+            line="Will not keep the park in $data, where other users may write: chmod o-w $data"
+            ;;
+        unwritable_link)
+            mkdir "$data" "$place/other"
+            echo '{}' >"$place/other/park"
+            ln -s "$place/other/park" "$data/global.data"
+            chmod 0500 "$place/other"
+            line="Could not create a file in $place/other, where global.data leads: Permission denied"
             ;;
         missing_assets)
             rm -r "$place/assets"
