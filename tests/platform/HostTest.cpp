@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <future>
 #include <semaphore>
 
@@ -223,6 +224,42 @@ TEST(FolderLock, ALinkIsGivenOnceItsDeletionHasLandedOffTheGameThread) {
         EXPECT_FALSE(deleters.empty());
         EXPECT_THAT(deleters, testing::Each(testing::Ne(std::this_thread::get_id())));
     }
+}
+
+// While a link's deletion is on its way, as on a slow disk, a look in each frame goes past that link without waiting
+// for the writer, and gives it once the deletion has landed.
+TEST(FolderLock, ALookWaitsForNoDeletionOnItsWay) {
+    const TemporaryFolder folder;
+    Files files(folder.path());
+    FolderLock first(files);
+    FolderLock second(files);
+    // The writer stays at the link's deletion until this thread lets it go, or for long past any look.
+    const std::thread::id gameThread = std::this_thread::get_id();
+    std::counting_semaphore<> reached(0);
+    std::promise<void> letGo;
+    const std::shared_future<void> isLetGo = letGo.get_future().share();
+    std::atomic<bool> hasOutwaited = false;
+    files.shouldFail = [&](FileStep step, std::string_view) {
+        if (step == FileStep::Remove && std::this_thread::get_id() != gameThread) {
+            reached.release();
+            hasOutwaited = isLetGo.wait_for(10s) == std::future_status::timeout;
+        }
+        return false;
+    };
+    ASSERT_TRUE(second.HandOver("groovavivar://register/1"));
+    EXPECT_THAT(first.TakeLinks(), ElementsAre());
+    reached.acquire();
+    std::vector<std::string> found;
+    for (int frame = 0; frame < 3; frame++)
+        std::ranges::copy(first.TakeLinks(), std::back_inserter(found));
+    const bool isTaking = first.isTaking();
+    letGo.set_value();
+    EXPECT_FALSE(hasOutwaited) << "A look waited for the deletion on its way";
+    EXPECT_THAT(found, ElementsAre());
+    EXPECT_TRUE(isTaking);
+    files.WaitForWrites();
+    files.shouldFail = nullptr;
+    EXPECT_THAT(TakeLandedLinks(first, files), ElementsAre("groovavivar://register/1"));
 }
 
 TEST(FolderLock, AnOddLinkIsSetAsideAndNeverOpenedAgain) {

@@ -9,6 +9,7 @@
 #include "game/ui/toasts/ToastManager.h"
 #include "game/ui/widgets/PictureFile.h"
 #include "platform/desktop/LocalAnalytics.h"
+#include "platform/desktop/SecretStore.h"
 #include "platform/host/BackgroundWork.h"
 #include "platform/phone/NativePlugins.h"
 #include "platform/phone/ShareSheet.h"
@@ -287,10 +288,13 @@ TEST_F(PhoneServicesTest, NoFrameWaitsForTheDiskForTheScoresTheLogOrTheSecret) {
     platform::Analytics::Send("Count", {{"number", 7}});
     Core::settingsData->SetPlayerSalt("pepper");
     Wait(11);
+    // A write that has not begun gives way to the deletion handed over after it, which would sync no secret.
+    (void)files.AwaitOutcome(platform::FileSecretStore::FILE_NAME,
+                             files.LastWriteOf(platform::FileSecretStore::FILE_NAME));
     Core::settingsData->SetPlayerSalt("");
     Frames(1);
-    files.shouldFail = nullptr;
     files.WaitForWrites();
+    files.shouldFail = nullptr;
     EXPECT_THAT(syncedInAFrame, IsEmpty());
     EXPECT_THAT(syncedByTheWriter, testing::IsSupersetOf({"scores.txt", "analytics.log", "player.secret"}));
 }
