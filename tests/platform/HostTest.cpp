@@ -229,16 +229,17 @@ TEST(FolderLock, ALinkIsGivenOnceItsDeletionHasLandedOffTheGameThread) {
 // While a link's deletion is on its way, as on a slow disk, a look in each frame goes past that link without waiting
 // for the writer, and gives it once the deletion has landed.
 TEST(FolderLock, ALookWaitsForNoDeletionOnItsWay) {
-    const TemporaryFolder folder;
-    Files files(folder.path());
-    FolderLock first(files);
-    FolderLock second(files);
-    // The writer stays at the link's deletion until this thread lets it go, or for long past any look.
+    // The writer stays at the link's deletion until this thread lets it go, or for long past any look. This outlives
+    // the files, which end their writes first.
     const std::thread::id gameThread = std::this_thread::get_id();
     std::counting_semaphore<> reached(0);
     std::promise<void> letGo;
     const std::shared_future<void> isLetGo = letGo.get_future().share();
     std::atomic<bool> hasOutwaited = false;
+    const TemporaryFolder folder;
+    Files files(folder.path());
+    FolderLock first(files);
+    FolderLock second(files);
     files.shouldFail = [&](FileStep step, std::string_view) {
         if (step == FileStep::Remove && std::this_thread::get_id() != gameThread) {
             reached.release();
@@ -248,7 +249,7 @@ TEST(FolderLock, ALookWaitsForNoDeletionOnItsWay) {
     };
     ASSERT_TRUE(second.HandOver("groovavivar://register/1"));
     EXPECT_THAT(first.TakeLinks(), ElementsAre());
-    reached.acquire();
+    ASSERT_TRUE(reached.try_acquire_for(10s)) << "The deletion did not reach the disk";
     std::vector<std::string> found;
     for (int frame = 0; frame < 3; frame++)
         std::ranges::copy(first.TakeLinks(), std::back_inserter(found));

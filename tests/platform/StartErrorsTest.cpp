@@ -58,7 +58,7 @@ void Clear(const std::filesystem::path& folder) {
 
 /// Runs the desktop's start in a child, as a player would: with the game's default places in `folder`, the given
 /// assets and box, and the modes of the folders holding. Gives its status, its log and what the box showed, a line
-/// each, and the app is never made.
+/// each. By default the app is never made.
 std::string StartInChild(
     const std::filesystem::path& folder, const std::vector<std::string>& options, const std::filesystem::path& assets,
     bool isDisplayThere,
