@@ -5,13 +5,13 @@
 #include "platform/host/Chore.h"
 #include "platform/host/Lifecycle.h"
 #include "platform/storage/FolderLock.h"
+#include "tests/support/HeldWriter.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <atomic>
 #include <future>
 #include <semaphore>
 
@@ -229,33 +229,24 @@ TEST(FolderLock, ALinkIsGivenOnceItsDeletionHasLandedOffTheGameThread) {
 // While a link's deletion is on its way, as on a slow disk, a look in each frame goes past that link without waiting
 // for the writer, and gives it once the deletion has landed.
 TEST(FolderLock, ALookWaitsForNoDeletionOnItsWay) {
-    // The writer stays at the link's deletion until this thread lets it go, or for long past any look. This outlives
-    // the files, which end their writes first.
-    const std::thread::id gameThread = std::this_thread::get_id();
-    std::counting_semaphore<> reached(0);
-    std::promise<void> letGo;
-    const std::shared_future<void> isLetGo = letGo.get_future().share();
-    std::atomic<bool> hasOutwaited = false;
+    HeldWriter disk;
     const TemporaryFolder folder;
     Files files(folder.path());
     FolderLock first(files);
     FolderLock second(files);
     files.shouldFail = [&](FileStep step, std::string_view) {
-        if (step == FileStep::Remove && std::this_thread::get_id() != gameThread) {
-            reached.release();
-            hasOutwaited = isLetGo.wait_for(10s) == std::future_status::timeout;
-        }
+        if (step == FileStep::Remove)
+            disk.Hold();
         return false;
     };
     ASSERT_TRUE(second.HandOver("groovavivar://register/1"));
     EXPECT_THAT(first.TakeLinks(), ElementsAre());
-    ASSERT_TRUE(reached.try_acquire_for(10s)) << "The deletion did not reach the disk";
+    ASSERT_TRUE(disk.AwaitHeld()) << "The deletion did not reach the disk";
     std::vector<std::string> found;
     for (int frame = 0; frame < 3; frame++)
         std::ranges::copy(first.TakeLinks(), std::back_inserter(found));
     const bool isTaking = first.isTaking();
-    letGo.set_value();
-    EXPECT_FALSE(hasOutwaited) << "A look waited for the deletion on its way";
+    EXPECT_FALSE(disk.LetGo()) << "A look waited for the deletion on its way";
     EXPECT_THAT(found, ElementsAre());
     EXPECT_TRUE(isTaking);
     files.WaitForWrites();
