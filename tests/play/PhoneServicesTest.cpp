@@ -291,7 +291,7 @@ TEST_F(PhoneServicesTest, NoFrameWaitsForTheDiskForTheScoresTheLogOrTheSecret) {
     platform::Analytics::Send("Count", {{"number", 7}});
     Core::settingsData->SetPlayerSalt("pepper");
     // The frames play on while the disk holds the first write.
-    ASSERT_TRUE(disk.AwaitHeld());
+    EXPECT_TRUE(disk.AwaitHeld());
     Wait(11);
     EXPECT_FALSE(disk.LetGo()) << "A frame waited for the disk";
     // A write that has not begun gives way to the deletion handed over after it, which would sync no secret.
