@@ -181,6 +181,7 @@ TEST(StartErrors, WhatStopsThePlayIsToldAsAStopAndNotAsAStart) {
         // A window that shows nothing, and neither sound nor a desktop's services.
         for (const auto& [variable, value] : {std::pair{"SDL_VIDEODRIVER", "dummy"},
                                               {"SDL_AUDIODRIVER", "dummy"},
+                                              {"ALSOFT_DRIVERS", "null"},
                                               {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}})
             ::setenv(variable, value, 1);
         return StartInChild(folder.path(), {"--data-dir=" + (folder.path() / "data").string()},
