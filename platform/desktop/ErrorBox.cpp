@@ -26,16 +26,21 @@ bool ErrorBox::IsDisplayThere() {
 }
 
 void ErrorBox::Show(std::string_view title, std::string_view line) {
+    const std::string text = TextOf(line);
+    // SDL's own box on X has neither the game's window class nor its icon, and a task bar shows it nameless.
+    if (SDL_getenv("DISPLAY") && ShowX11Box(title, text))
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), text.c_str(), nullptr);
+}
+
+std::string ErrorBox::TextOf(std::string_view line) {
     // The box is as wide as its longest line, and a line that names a file in a deep folder can be wider than the
     // display: what is wrong then goes below the name.
     constexpr std::size_t LONG_LINE = 64;
     std::string text(line);
     if (const std::size_t colon = text.find(": "); text.size() > LONG_LINE && colon != std::string::npos)
         text.replace(colon, 2, ":\n");
-    // SDL's own box on X has neither the game's window class nor its icon, and a task bar shows it nameless.
-    if (SDL_getenv("DISPLAY") && ShowX11Box(title, text))
-        return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), text.c_str(), nullptr);
+    return text;
 }
 
 } // namespace platform

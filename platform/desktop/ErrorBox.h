@@ -3,6 +3,7 @@
 #include "platform/Service.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -22,6 +23,8 @@ public:
     virtual bool IsDisplayThere();
     /// Shows the line under the title, and returns once the player has closed the box.
     virtual void Show(std::string_view title, std::string_view line);
+    /// The line as the box shows it.
+    static std::string TextOf(std::string_view line);
 
 private:
     std::unique_ptr<SdlVideo> _video;

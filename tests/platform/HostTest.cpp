@@ -5,6 +5,7 @@
 #include "platform/host/Chore.h"
 #include "platform/host/Lifecycle.h"
 #include "platform/storage/FolderLock.h"
+#include "tests/support/HeldWriter.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -223,6 +224,34 @@ TEST(FolderLock, ALinkIsGivenOnceItsDeletionHasLandedOffTheGameThread) {
         EXPECT_FALSE(deleters.empty());
         EXPECT_THAT(deleters, testing::Each(testing::Ne(std::this_thread::get_id())));
     }
+}
+
+// While a link's deletion is on its way, as on a slow disk, a look in each frame goes past that link without waiting
+// for the writer, and gives it once the deletion has landed.
+TEST(FolderLock, ALookWaitsForNoDeletionOnItsWay) {
+    HeldWriter disk;
+    const TemporaryFolder folder;
+    Files files(folder.path());
+    FolderLock first(files);
+    FolderLock second(files);
+    files.shouldFail = [&](FileStep step, std::string_view) {
+        if (step == FileStep::Remove)
+            disk.Hold();
+        return false;
+    };
+    ASSERT_TRUE(second.HandOver("groovavivar://register/1"));
+    EXPECT_THAT(first.TakeLinks(), ElementsAre());
+    ASSERT_TRUE(disk.AwaitHeld()) << "The deletion did not reach the disk";
+    std::vector<std::string> found;
+    for (int frame = 0; frame < 3; frame++)
+        std::ranges::copy(first.TakeLinks(), std::back_inserter(found));
+    const bool isTaking = first.isTaking();
+    EXPECT_FALSE(disk.LetGo()) << "A look waited for the deletion on its way";
+    EXPECT_THAT(found, ElementsAre());
+    EXPECT_TRUE(isTaking);
+    files.WaitForWrites();
+    files.shouldFail = nullptr;
+    EXPECT_THAT(TakeLandedLinks(first, files), ElementsAre("groovavivar://register/1"));
 }
 
 TEST(FolderLock, AnOddLinkIsSetAsideAndNeverOpenedAgain) {

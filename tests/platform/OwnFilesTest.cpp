@@ -4,6 +4,7 @@
 #include "tests/support/OddFiles.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -48,6 +49,34 @@ bool RefuseSystemCall(long number, int error, std::uint32_t from = 0, std::uint3
         BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, from, 1, 0),
         allow,
         BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, to, 0, 1),
+        allow,
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA)),
+    };
+    const sock_fprog filter = {.len = static_cast<unsigned short>(std::size(program)), .filter = program};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+/// From now on, in this thread, an open that asks for a file without a name fails with `error`, as on a file system
+/// that makes none. False where that cannot be arranged.
+bool RefuseUnnamedFiles(int error) {
+#if defined(__x86_64__)
+    constexpr std::uint32_t ARCH = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t ARCH = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    const sock_filter allow = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ARCH, 1, 0),
+        allow,
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 1, 0),
+        allow,
+        // The flags, whose bit that asks for no name is in their low half.
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, static_cast<std::uint32_t>(O_TMPFILE & ~O_DIRECTORY), 1, 0),
         allow,
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA)),
     };
@@ -246,6 +275,8 @@ TEST_F(OwnFiles, ASetAsideReplacesNothing) {
                 make(folder.path() / "save.damaged");
                 Put(folder.path() / "save.damaged.2", "earlier");
                 std::map<std::string, std::string> before = Everything(false);
+                const bool isClosing = fs::exists(fs::symlink_status(closed));
+                const fs::perms open = isClosing ? fs::status(closed).permissions() : fs::perms::none;
                 const std::string said = InChild([&] {
                     // As a player, for whom a folder of mode 0 may not be searched.
                     BecomeAPlayer(folder.path());
@@ -257,9 +288,9 @@ TEST_F(OwnFiles, ASetAsideReplacesNothing) {
                         files.SetAside("save", "damaged", isCopied ? std::optional(BOUND) : std::nullopt);
                     return fmt::format("{} | {}", kept ? "kept" : kept.error, fmt::join(log.lines, " "));
                 });
-                if (fs::exists(fs::symlink_status(closed)))
-                    fs::permissions(closed, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                                fs::perms::others_read | fs::perms::others_exec);
+                // As it was made, whatever the umask, so that the folders' modes compare equal.
+                if (isClosing)
+                    fs::permissions(closed, open);
                 EXPECT_EQ(said, "kept | damaged. It was set aside as save.damaged.3.");
                 std::map<std::string, std::string> after = Everything(false);
                 EXPECT_EQ(OnDisk(folder.path() / "save.damaged.3"), "damaged");
@@ -268,6 +299,36 @@ TEST_F(OwnFiles, ASetAsideReplacesNothing) {
                     before.erase("save");
                 EXPECT_EQ(after, before);
             }
+        }
+    }
+}
+
+// Where the file system makes no file without a name, as a network's or an old disk's, the start looks for a file that
+// can be made in the data folder with one of a name that no other file holds, and deletes it at once: the start goes
+// on, or names why nothing can be made there.
+TEST_F(OwnFiles, WithoutUnnamedFilesTheStartLooksWithAFileOfAName) {
+    const fs::path data = other.path() / "data";
+    for (const int refusal : {EOPNOTSUPP, EISDIR}) {
+        for (const bool isWritable : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", std::strerror(refusal), isWritable ? "writable" : "read-only"));
+            Empty();
+            fs::create_directory(data);
+            fs::permissions(data, isWritable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec);
+            const std::string said = InChild([&] {
+                BecomeAPlayer(other.path());
+                if (!RefuseUnnamedFiles(refusal))
+                    return std::string("could not refuse files without a name");
+                try {
+                    const Files started(data);
+                } catch (const std::runtime_error& error) {
+                    return std::string(error.what());
+                }
+                return fmt::format("started, leaving {} files", std::distance(fs::directory_iterator(data), {}));
+            });
+            fs::permissions(data, fs::perms::owner_all);
+            EXPECT_EQ(said, isWritable ? "started, leaving 0 files"
+                                       : fmt::format("Could not create a file in {}: {}", data.string(),
+                                                     std::strerror(EACCES)));
         }
     }
 }

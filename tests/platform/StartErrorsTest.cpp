@@ -58,9 +58,11 @@ void Clear(const std::filesystem::path& folder) {
 
 /// Runs the desktop's start in a child, as a player would: with the game's default places in `folder`, the given
 /// assets and box, and the modes of the folders holding. Gives its status, its log and what the box showed, a line
-/// each, and the app is never made.
-std::string StartInChild(const std::filesystem::path& folder, const std::vector<std::string>& options,
-                         const std::filesystem::path& assets, bool isDisplayThere) {
+/// each. By default the app is never made.
+std::string StartInChild(
+    const std::filesystem::path& folder, const std::vector<std::string>& options, const std::filesystem::path& assets,
+    bool isDisplayThere,
+    const AppFactory& makeApp = []() -> std::unique_ptr<App> { throw std::logic_error("the game was made"); }) {
     return InChild([&] {
         if (std::string refused = LetModesHold(); !refused.empty())
             return refused;
@@ -74,8 +76,7 @@ std::string StartInChild(const std::filesystem::path& folder, const std::vector<
         const LogCapture log;
         const Resources resources(assets);
         WatchedBox box(isDisplayThere);
-        const int status = RunOnDesktop(static_cast<int>(argv.size()), argv.data(),
-                                        []() -> std::unique_ptr<App> { throw std::logic_error("the game was made"); });
+        const int status = RunOnDesktop(static_cast<int>(argv.size()), argv.data(), makeApp);
         return fmt::format("{}\n{}\n{}", status, fmt::join(log.lines, " | "), fmt::join(box.shown, " | "));
     });
 }
@@ -184,6 +185,50 @@ TEST(StartErrors, EachEndsTheStartWithOneLineAndTheSameInABoxWhereThereIsADispla
         }
     }
     Clear(base);
+}
+
+/// Its first frame fails, as a fault in play would.
+struct AppThatBreaks final : App {
+    void RunFrame() override { throw std::runtime_error("the frame broke"); }
+    Scene scene() override { return {}; }
+    void HandlePause() override {}
+    void HandleResume() override {}
+    void HandleQuit() override {}
+    void OpenLink(const std::string&) override {}
+};
+
+// What stops the game once it plays is told under a title of its own, as the start is over by then.
+TEST(StartErrors, WhatStopsThePlayIsToldAsAStopAndNotAsAStart) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "assets");
+    const std::string said = InChild([&] {
+        // A window that shows nothing, and neither sound nor a desktop's services.
+        for (const auto& [variable, value] : {std::pair{"SDL_VIDEODRIVER", "dummy"},
+                                              {"SDL_AUDIODRIVER", "dummy"},
+                                              {"ALSOFT_DRIVERS", "null"},
+                                              {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}})
+            ::setenv(variable, value, 1);
+        return StartInChild(folder.path(), {"--data-dir=" + (folder.path() / "data").string()},
+                            folder.path() / "assets", true, [] { return std::make_unique<AppThatBreaks>(); });
+    });
+    // The log may first say that the game plays without sound.
+    EXPECT_THAT(said, testing::AllOf(testing::StartsWith("1\n"),
+                                     testing::EndsWith(
+                                         "groovavivar: the frame broke\nGroova Vivar had to stop: the frame broke")));
+}
+
+// A line too wide for a display goes on below the name it gives, at its first colon; a short one stays whole.
+TEST(ErrorBox, BreaksALongLineAfterTheNameItGives) {
+    const std::string deep = "/home/player/" + std::string(60, 'd') + "/data";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Could not read a: it is not there", "Could not read a: it is not there"},
+        {"Could not create " + deep + ": Permission denied: again",
+         "Could not create " + deep + ":\nPermission denied: again"},
+        {"Could not find the game's assets anywhere at all, nor in any folder of the kind",
+         "Could not find the game's assets anywhere at all, nor in any folder of the kind"},
+    };
+    for (const auto& [line, shown] : cases)
+        EXPECT_EQ(ErrorBox::TextOf(line), shown);
 }
 
 // Where a display is only named, or SDL is told to show nothing, there is no box for anyone to close.

@@ -9,10 +9,12 @@
 #include "game/ui/toasts/ToastManager.h"
 #include "game/ui/widgets/PictureFile.h"
 #include "platform/desktop/LocalAnalytics.h"
+#include "platform/desktop/SecretStore.h"
 #include "platform/host/BackgroundWork.h"
 #include "platform/phone/NativePlugins.h"
 #include "platform/phone/ShareSheet.h"
 #include "tests/play/PlayTest.h"
+#include "tests/support/HeldWriter.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/SaveBuilder.h"
 #include "tools/drive/Commands.h"
@@ -272,11 +274,13 @@ TEST_F(PhoneServicesTest, ThePictureIsWrittenOffTheFrameAndSharedOnceItIsOnTheDi
 TEST_F(PhoneServicesTest, NoFrameWaitsForTheDiskForTheScoresTheLogOrTheSecret) {
     StartWith80Animals();
     SignIn();
+    HeldWriter disk;
     const std::thread::id gameThread = std::this_thread::get_id();
     std::mutex mutex;
     std::set<std::string, std::less<>> syncedInAFrame;
     std::set<std::string, std::less<>> syncedByTheWriter;
     files.shouldFail = [&](platform::FileStep step, std::string_view name) {
+        disk.Hold();
         if (step == platform::FileStep::Sync || step == platform::FileStep::SyncFolder) {
             const std::lock_guard lock(mutex);
             (std::this_thread::get_id() == gameThread ? syncedInAFrame : syncedByTheWriter).emplace(name);
@@ -286,11 +290,17 @@ TEST_F(PhoneServicesTest, NoFrameWaitsForTheDiskForTheScoresTheLogOrTheSecret) {
     LeaderboardManager::SubmitCarsPassed(31);
     platform::Analytics::Send("Count", {{"number", 7}});
     Core::settingsData->SetPlayerSalt("pepper");
+    // The frames play on while the disk holds the first write.
+    EXPECT_TRUE(disk.AwaitHeld());
     Wait(11);
+    EXPECT_FALSE(disk.LetGo()) << "A frame waited for the disk";
+    // A write that has not begun gives way to the deletion handed over after it, which would sync no secret.
+    (void)files.AwaitOutcome(platform::FileSecretStore::FILE_NAME,
+                             files.LastWriteOf(platform::FileSecretStore::FILE_NAME));
     Core::settingsData->SetPlayerSalt("");
     Frames(1);
-    files.shouldFail = nullptr;
     files.WaitForWrites();
+    files.shouldFail = nullptr;
     EXPECT_THAT(syncedInAFrame, IsEmpty());
     EXPECT_THAT(syncedByTheWriter, testing::IsSupersetOf({"scores.txt", "analytics.log", "player.secret"}));
 }

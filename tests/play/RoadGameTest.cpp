@@ -1,4 +1,5 @@
 #include "game/app/Core.h"
+#include "game/core/BusConfig.h"
 #include "game/rescue/road/BusGame.h"
 #include "game/rescue/road/BusSection.h"
 #include "game/rescue/road/LiveBus.h"
@@ -6,6 +7,8 @@
 #include "tests/play/PlayTest.h"
 #include "tests/support/SaveBuilder.h"
 #include "tests/support/SavedRecord.h"
+
+#include <set>
 
 namespace {
 
@@ -85,6 +88,49 @@ TEST_F(RoadGame, TheFunkyBusFallsUpwardAndKeepsItsOwnBest) {
 
     Play("press \"PLAY\\nAGAIN!\"\nwait 1\ntap 0 100\nexpect \"GAME OVER!\"");
     EXPECT_EQ(game().liveBus().y(), 66);
+}
+
+// The bus crashes only into a car that overlaps its box of BUS_HIT_HEIGHT: held between two lanes, nearer one than the
+// box's half height, it hits that lane's traffic; a little further off the cars pass above or below it.
+TEST_F(RoadGame, TheBusCrashesIntoACarOnlyWithinItsHitBox) {
+    using namespace BusConfig;
+    constexpr int LANE = NUM_LANES / 2;
+    const struct {
+        float offLane;
+        bool crashes;
+    } cases[] = {{BUS_HIT_HEIGHT / 2 - 0.5f, true},
+                 {-(BUS_HIT_HEIGHT / 2 - 0.5f), true},
+                 {BUS_HIT_HEIGHT / 2 + 1.5f, false},
+                 {-(BUS_HIT_HEIGHT / 2 + 1.5f), false}};
+    SaveBuilder().TutorialsDone().Write();
+    for (const auto& [offLane, crashes] : cases) {
+        SCOPED_TRACE(offLane);
+        StartOnTheRoad();
+        Tap(0, 100);
+        ASSERT_TRUE(game().isDriving());
+        auto& bus = const_cast<LiveBus&>(game().liveBus());
+        const float target = LiveLaneY(LANE) + offLane;
+        // How far a flap carries the bus in a frame, to hold it at the same height frame after frame.
+        bus.Flap();
+        const float from = bus.y();
+        Frames(1);
+        const float rise = bus.y() - from;
+        // The lane's cars that came level with the bus.
+        std::set<const Car*> level;
+        for (int frame = 0; frame < 60 * 10 && game().isDriving(); frame++) {
+            bus.SetY(target - rise);
+            bus.Flap();
+            Frames(1);
+            ASSERT_NEAR(bus.y(), target, 0.01f);
+            for (const Car* car : game().lanes()[LANE].cars()) {
+                if (std::abs(car->x() - bus.x()) < BUS_HIT_WIDTH / 2)
+                    level.insert(car);
+            }
+        }
+        EXPECT_EQ(!game().isDriving(), crashes);
+        EXPECT_GE(level.size(), crashes ? 1u : 2u) << "The lane's cars came by the bus";
+        Kill();
+    }
 }
 
 TEST_F(RoadGame, PlayingAgainDuringTheShakeLeavesNothingBehind) {

@@ -26,11 +26,13 @@ for program in "$game" "$driver"; do
         rm -rf "$place" "$HOME"
         mkdir -p "$place/bin" "$place/assets" "$HOME"
         cp "$program" "$place/bin/"
-        # What the case needs beside the copy, the data folder, other options and the line after the program's name.
-        data=$place/data options=''
+        # What the case needs beside the copy, the data folder, other options (the positional parameters, which keep
+        # a path whole) and the line after the program's name.
+        data=$place/data
+        set --
         case $kind in
         missing_settings)
-            options="--settings $place/settings.toml"
+            set -- --settings "$place/settings.toml"
             line="Could not read $place/settings.toml: it is not there"
             ;;
         data_below_file)
@@ -62,8 +64,8 @@ for program in "$game" "$driver"; do
             line="Could not find the game's assets in $place/assets: Permission denied"
             ;;
         esac
-        # shellcheck disable=SC2086 # the options are words
-        start "$name" "$line" $modes_hold "$place/bin/$name" --data-dir "$data" $options
+        # shellcheck disable=SC2086 # the way to give up what root may do is words
+        start "$name" "$line" $modes_hold "$place/bin/$name" --data-dir "$data" "$@"
         report "$name with $kind"
     done
 done

@@ -175,4 +175,45 @@ TEST_F(OnceSavedTest, WaitsForTheLastWriteOfThisParkToLand) {
     }
 }
 
+// What waits for the end of the first write that counts, as sync does while an adopted park goes to the disk, hears of
+// it once, however it ends, and also when another park takes the records' place first.
+TEST_F(OnceSavedTest, TheEndOfTheFirstWriteThatCountsIsToldOnceHoweverItEnds) {
+    enum class Then { Lands, Fails, IsReplaced };
+    const struct {
+        std::string_view meanwhile;
+        std::vector<Then> steps;
+        int ends;
+    } cases[] = {
+        {"the write is on its way", {}, 0},
+        {"the write lands", {Then::Lands}, 1},
+        {"the write fails", {Then::Fails}, 1},
+        {"another park is loaded before it lands", {Then::IsReplaced}, 1},
+        {"another park is loaded, then it lands", {Then::IsReplaced, Then::Lands}, 1},
+    };
+    for (const auto& [meanwhile, steps, ends] : cases) {
+        Take(Step::Lands);
+        Take(Step::IsOnItsWay);
+        int told = 0;
+        park().onceSaved.AfterLastWrite([] {}, [&] { told++; });
+        for (const Then then : steps) {
+            if (then == Then::IsReplaced) {
+                Take(Step::LoadedFromElsewhere);
+                continue;
+            }
+            disk.Fail(then == Then::Fails);
+            disk.Open();
+            files.WaitForWrites();
+            disk.Fail(false);
+        }
+        park().onceSaved.Update();
+        EXPECT_EQ(told, ends) << meanwhile;
+
+        disk.Open();
+        files.WaitForWrites();
+        park().onceSaved.Update();
+        EXPECT_EQ(told, 1) << meanwhile << ", once the write ended";
+        EXPECT_FALSE(IsAnythingBusy()) << meanwhile;
+    }
+}
+
 } // namespace

@@ -850,6 +850,29 @@ TEST_F(SaveFilesTest, AMainSaveThatCanBeNeitherReadNorSetAsideIsReplacedByNoSave
               "777 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: nothing");
 }
 
+// A reset gives up the park of a main save that no save of the run would replace: the new park's saves land again.
+TEST_F(SaveFilesTest, AResetAfterAMainSaveWasHeldKeepsTheNewParksProgress) {
+    PutBack(SaveAParkAheadOfItsBackup());
+    {
+        TroubledHost host(
+            files.folder(),
+            [](FileStep step, std::string_view name) {
+                return name == "global.data" && (step == FileStep::Read || step == FileStep::Rename);
+            },
+            EIO);
+        GameState found;
+        host.files.shouldFail = nullptr;
+        ASSERT_TRUE(DataReset::DeleteAll());
+        found.Reload();
+        Core::playerData->coins = 4321;
+        Core::playerData->glim = 12;
+        found.Save();
+        FlushAndSettle();
+    }
+    Object::Collect();
+    EXPECT_THAT(StartWith(nullptr), testing::StartsWith("12 glim, 4321 coins, unprotected"));
+}
+
 } // namespace
 
 // What lies under the name that a write of a file once took beside it, and that the game did not make, neither stops

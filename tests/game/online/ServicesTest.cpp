@@ -146,6 +146,9 @@ TEST_F(ServicesTest, AParkFollowsThePlayerToASecondDevice) {
     Resume();
     Net();
     Expect("Activation Complete");
+    // The version is stored in the first frame after the adopted park's write has landed, which a busy disk may hold
+    // up past the last reply.
+    EXPECT_TRUE(WaitUntil([] { return QYSync::saveVersion() == 1; }));
 
     for (int run = 0; run < 2; run++) {
         EXPECT_EQ(QYSync::playerID(), firstPlayer);
