@@ -26,10 +26,16 @@ public:
         float x = 0, y = 0;
         bool wentDown = false, wentUp = false, isHeld = false;
     };
+    /// How far the mouse wheel turned in this frame, in notches: x to the right, y away from the player. It turns over
+    /// the pointer, and is no touch. A touchpad gives fractions.
+    struct Wheel {
+        float x = 0, y = 0;
+    };
 
     /// Every finger on the screen, `Stationary` when it has not moved.
     std::vector<Touch> touches;
     Pointer pointer;
+    Wheel wheel;
     bool wasBackPressed = false;
     /// The accelerometer's x axis; 0 on a desktop.
     float tiltX = 0;

@@ -82,6 +82,10 @@ void FButton::SetIsEnabled(bool isEnabled) {
         UpdateEnabled();
 }
 
+bool FButton::IsTouchableAt(Vector2 position) const {
+    return IsAncestryVisible() && MeasureHitRect().Contains(GlobalToLocal(position));
+}
+
 bool FButton::HandleSingleTouchBegan(const FTouch& touch) {
     _isTouchOver = _wasPressed = false;
     if (!IsAncestryVisible())

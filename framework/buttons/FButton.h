@@ -51,6 +51,7 @@ public:
     FSprite* sprite() const { return _sprite; }
     FLabel* label() const { return _label; }
 
+    bool IsTouchableAt(Vector2 position) const override;
     bool HandleSingleTouchBegan(const FTouch& touch) override;
     void HandleSingleTouchMoved(const FTouch& touch) override;
     void HandleSingleTouchEnded(const FTouch& touch) override;

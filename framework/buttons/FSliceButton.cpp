@@ -85,8 +85,12 @@ void FSliceButton::SetIsEnabled(bool isEnabled) {
         _bg->SetColor(isEnabled ? _upColor : Greyed(_upColor));
 }
 
+bool FSliceButton::IsTouchableAt(Vector2 position) const {
+    return _isTouchable && _isEnabled && IsAncestryVisible() && IsWithin(0, position);
+}
+
 bool FSliceButton::HandleSingleTouchBegan(const FTouch& touch) {
-    if (!_isTouchable || !_isEnabled || !IsAncestryVisible() || !IsWithin(0, touch))
+    if (!IsTouchableAt(touch.position))
         return false;
     SetIsTouchOver(true);
     if (!_soundName.empty())
@@ -96,12 +100,12 @@ bool FSliceButton::HandleSingleTouchBegan(const FTouch& touch) {
 }
 
 void FSliceButton::HandleSingleTouchMoved(const FTouch& touch) {
-    SetIsTouchOver(IsWithin(expansionAmount, touch));
+    SetIsTouchOver(IsWithin(expansionAmount, touch.position));
 }
 
 void FSliceButton::HandleSingleTouchEnded(const FTouch& touch) {
     SetIsTouchOver(false);
-    (IsWithin(expansionAmount, touch) ? SignalRelease : SignalReleaseOutside).Raise(this);
+    (IsWithin(expansionAmount, touch.position) ? SignalRelease : SignalReleaseOutside).Raise(this);
 }
 
 void FSliceButton::HandleSingleTouchCanceled(const FTouch&) {
@@ -115,6 +119,6 @@ void FSliceButton::SetIsTouchOver(bool isTouchOver) {
     _bg->SetColor(isTouchOver ? _downColor : _upColor);
 }
 
-bool FSliceButton::IsWithin(float margin, const FTouch& touch) const {
-    return CloneWithExpansion(_bg->textureRect(), margin).Contains(_bg->GlobalToLocal(touch.position));
+bool FSliceButton::IsWithin(float margin, Vector2 position) const {
+    return CloneWithExpansion(_bg->textureRect(), margin).Contains(_bg->GlobalToLocal(position));
 }

@@ -52,6 +52,7 @@ public:
     FLabel* labelA() const { return _labelA; }
     FLabel* labelB() const { return _labelB; }
 
+    bool IsTouchableAt(Vector2 position) const override;
     bool HandleSingleTouchBegan(const FTouch& touch) override;
     void HandleSingleTouchMoved(const FTouch& touch) override;
     void HandleSingleTouchEnded(const FTouch& touch) override;
@@ -67,7 +68,7 @@ public:
 private:
     FLabel* ReplaceLabel(Ref<FLabel>& slot, FLabel* label, float scale, float offsetY, Color color);
     void SetIsTouchOver(bool isTouchOver);
-    bool IsWithin(float margin, const FTouch& touch) const;
+    bool IsWithin(float margin, Vector2 position) const;
 
     FAtlasElement* _upElement = nullptr;
     FAtlasElement* _downElement = nullptr;

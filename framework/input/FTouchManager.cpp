@@ -36,11 +36,12 @@ void FTouchManager::Update() {
         return;
     ReadTouches();
     AssignSlots();
+    if (_needsPrioritySort)
+        UpdatePrioritySorting();
+    DispatchWheel();
     if (_touches.empty())
         return;
 
-    if (_needsPrioritySort)
-        UpdatePrioritySorting();
     // The handlers may add and remove targets. One that is removed stays alive to the end of the frame.
     const auto capturedTouchables = _capturedTouchables;
     const auto multiTouchables = _multiTouchables;
@@ -101,6 +102,29 @@ void FTouchManager::AssignSlots() {
     }
 }
 
+void FTouchManager::DispatchWheel() {
+    const platform::Input& input = platform::Input::Get();
+    const Vector2 notches{input.wheel.x, input.wheel.y};
+    if (notches == Vector2{} || std::ranges::any_of(_touchSlots, &FTouchSlot::doesHaveTouch))
+        return;
+    FWheel wheel{.position = Vexlo::screen->PixelsToPoints({input.pointer.x, input.pointer.y}), .notches = notches};
+    wheel.touchable = TouchableAt(wheel.position);
+    // Taken in order now, as a depth may have changed since a target was added.
+    auto wheelables = _wheelables;
+    std::ranges::stable_sort(wheelables, std::greater(), &FWheelableInterface::wheelPriority);
+    for (FWheelableInterface* target : wheelables) {
+        if (target->HandleWheel(wheel))
+            return;
+    }
+}
+
+FCapturedTouchableInterface* FTouchManager::TouchableAt(Vector2 position) const {
+    const auto found = std::ranges::find_if(_capturedTouchables, [&](const FCapturedTouchableInterface* target) {
+        return target->IsTouchableAt(position);
+    });
+    return found == _capturedTouchables.end() ? nullptr : *found;
+}
+
 void FTouchManager::CleanUpEndedAndCanceledTouches() {
     for (FTouchSlot& slot : _touchSlots)
         slot.CleanUp();
@@ -121,6 +145,14 @@ void FTouchManager::AddSmartTouchTarget(FSmartTouchableInterface* target) {
 
 void FTouchManager::AddMultiTouchTarget(FMultiTouchableInterface* target) {
     AddOnce(_multiTouchables, target);
+}
+
+void FTouchManager::AddWheelTarget(FWheelableInterface* target) {
+    AddOnce(_wheelables, target);
+}
+
+void FTouchManager::RemoveWheelTarget(FWheelableInterface* target) {
+    std::erase(_wheelables, target);
 }
 
 void FTouchManager::RemoveSingleTouchTarget(FSingleTouchableInterface* target) {

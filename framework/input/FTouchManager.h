@@ -25,9 +25,11 @@ public:
     void AddSingleTouchTarget(FSingleTouchableInterface* target);
     void AddSmartTouchTarget(FSmartTouchableInterface* target);
     void AddMultiTouchTarget(FMultiTouchableInterface* target);
+    void AddWheelTarget(FWheelableInterface* target);
     void RemoveSingleTouchTarget(FSingleTouchableInterface* target);
     void RemoveSmartTouchTarget(FSmartTouchableInterface* target);
     void RemoveMultiTouchTarget(FMultiTouchableInterface* target);
+    void RemoveWheelTarget(FWheelableInterface* target);
 
     void HandleDepthChange() { _needsPrioritySort = true; }
     void UpdatePrioritySorting();
@@ -41,9 +43,13 @@ private:
     void ReadTouches();
     void ReadPointer();
     void AssignSlots();
+    /// Offers the frame's turn of the wheel, unless a finger is down: then the turn is lost, as a drag has the view.
+    void DispatchWheel();
+    FCapturedTouchableInterface* TouchableAt(Vector2 position) const;
 
     std::vector<FMultiTouchableInterface*> _multiTouchables;
     std::vector<FCapturedTouchableInterface*> _capturedTouchables;
+    std::vector<FWheelableInterface*> _wheelables;
     std::array<FTouchSlot, SLOT_COUNT> _touchSlots;
     std::vector<FTouch> _touches;
     Vector2 _previousMousePosition;

@@ -7,6 +7,11 @@ int FCapturedTouchableInterface::touchPriority() const {
     return node ? node->depth() : 0;
 }
 
+int FWheelableInterface::wheelPriority() const {
+    const auto* node = dynamic_cast<const FNode*>(this);
+    return node ? node->depth() : 0;
+}
+
 FCapturedTouchableInterface* FTouchSlot::touchable() const {
     return dynamic_cast<FCapturedTouchableInterface*>(_owner.get());
 }

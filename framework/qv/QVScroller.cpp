@@ -13,6 +13,9 @@ constexpr float EDGE_BOUNCE = 0.19f;
 constexpr float SLOW_SPEED = 3;
 constexpr float RESTING_SPEED = 0.01f;
 constexpr float SNAP_DISTANCE = 1;
+/// The share of the way left that a glide goes each frame: it is there in about a fifth of a second.
+constexpr float GLIDE_SHARE = 0.3f;
+constexpr float GLIDE_SNAP_DISTANCE = 0.5f;
 
 float Squish(float overshoot) {
     return EDGE_SQUISH * (1 - 1 / (overshoot * EDGE_SQUISH_RATIO / EDGE_SQUISH + 1));
@@ -27,6 +30,7 @@ void QVScroller::BeginDrag(float touchPos) {
     _baseTouchPos = touchPos;
     _basePos = _pos;
     _dragSpeed = 0;
+    _glideEnd.reset();
 }
 
 void QVScroller::UpdateDrag(float touchPos) {
@@ -47,6 +51,13 @@ void QVScroller::CancelDrag() {
         _speed = _dragSpeed = 0;
 }
 
+void QVScroller::GlideBy(float distance) {
+    if (_isDragging)
+        return;
+    _speed = 0;
+    _glideEnd = Clamped(_glideEnd.value_or(_pos) + distance);
+}
+
 bool QVScroller::Update() {
     _dragSpeed += ((_pos - _previousPos) - _dragSpeed) * 0.5f;
     if (std::exchange(_shouldDetermineSpeed, false))
@@ -54,6 +65,12 @@ bool QVScroller::Update() {
     _previousPos = _pos;
     if (_isDragging)
         return true;
+    if (_glideEnd) {
+        const float wayLeft = *_glideEnd - _pos;
+        _pos = std::abs(wayLeft) <= GLIDE_SNAP_DISTANCE ? *std::exchange(_glideEnd, std::nullopt)
+                                                        : _pos + wayLeft * GLIDE_SHARE;
+        return true;
+    }
 
     const float wayBack = Clamped(_pos) - _pos;
     if (std::abs(_speed) <= RESTING_SPEED && std::abs(wayBack) <= SNAP_DISTANCE) {
@@ -66,7 +83,7 @@ bool QVScroller::Update() {
 }
 
 void QVScroller::SetPos(float pos, float speed) {
-    _pos = pos;
+    SetPos(pos);
     _speed = speed;
 }
 

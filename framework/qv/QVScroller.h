@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 /// Drag scrolling along one axis, with coasting and rubber-band ends. The owner feeds it the touch coordinate, calls
 /// `Update` every frame and moves its content by `GetPos`, which runs against the finger. Speeds are points a frame.
@@ -15,12 +16,18 @@ public:
     void EndDrag(float touchPos);
     /// Lets go without coasting. Ignored outside a drag.
     void CancelDrag();
+    /// Glides the position by that much, no further than the bounds, easing out over a few frames, as a turn of the
+    /// mouse wheel does; glides in a row add up. Ignored during a drag, and ended by one or by a new position.
+    void GlideBy(float distance);
 
     /// False once at rest within the bounds.
     bool Update();
 
     float GetPos() const { return _pos; }
-    void SetPos(float pos) { _pos = pos; }
+    void SetPos(float pos) {
+        _pos = pos;
+        _glideEnd.reset();
+    }
     void SetPos(float pos, float speed);
     /// Moves the position and all that a drag measures from alike, so that a drag goes on as it was.
     void Shift(float offset) {
@@ -56,4 +63,5 @@ private:
     float _weakFriction = 0.92f;
     float _strongFriction = 0.75f;
     bool _shouldDetermineSpeed = false;
+    std::optional<float> _glideEnd;
 };

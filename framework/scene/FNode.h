@@ -127,6 +127,9 @@ public:
     void DisableSingleTouch();
     void DisableMultiTouch();
     void DisableSmartTouch();
+    /// The node must implement `FWheelableInterface`.
+    void EnableWheel();
+    void DisableWheel();
 
     void AddEnabler(FNodeEnabler* enabler);
     void RemoveEnabler(FNodeEnabler* enabler);

@@ -128,3 +128,11 @@ void FNode::EnableSmartTouch() {
 void FNode::DisableSmartTouch() {
     RemoveEnablerOfType(typeid(FNodeEnablerForSmartTouch));
 }
+
+void FNode::EnableWheel() {
+    ReplaceEnabler<FNodeEnablerForWheel>(this);
+}
+
+void FNode::DisableWheel() {
+    RemoveEnablerOfType(typeid(FNodeEnablerForWheel));
+}

@@ -67,6 +67,8 @@ using FNodeEnablerForMultiTouch = FNodeEnablerForTouch<FMultiTouchableInterface,
                                                        &FTouchManager::RemoveMultiTouchTarget>;
 using FNodeEnablerForSmartTouch = FNodeEnablerForTouch<FSmartTouchableInterface, &FTouchManager::AddSmartTouchTarget,
                                                        &FTouchManager::RemoveSmartTouchTarget>;
+using FNodeEnablerForWheel =
+    FNodeEnablerForTouch<FWheelableInterface, &FTouchManager::AddWheelTarget, &FTouchManager::RemoveWheelTarget>;
 
 /// Tells a callback whenever the node comes on a stage or leaves it.
 class FNodeEnablerForAddedOrRemoved final : public FNodeEnabler {

@@ -39,6 +39,7 @@ VivarSection::VivarSection(const SectionData& sectionData)
     const auto* command = std::get_if<VivarSectionCommand>(&sectionData);
     GoToLot(command ? command->startIndexFunc(*this) : entranceIndex, true);
     ListenForUpdate({this, &VivarSection::HandleUpdate});
+    EnableWheel();
 
     // The park opens at a pad only when the player is back from a trip.
     if (auto* pad = GetLot<TravelLot>(activeLotIndex()))
@@ -84,6 +85,10 @@ void VivarSection::Destroy() {
 
     Core::toastManager->Deactivate();
     RemoveChild(Core::toastManager);
+}
+
+bool VivarSection::HandleWheel(const FWheel& wheel) {
+    return _scroller->Turn(wheel);
 }
 
 void VivarSection::GoToLot(int lotIndex, bool shouldGoInstantly) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/input/FTouch.h"
 #include "game/park/crowd/Crowd.h"
 #include "game/park/entities/EntityArea.h"
 #include "game/park/entities/ParkView.h"
@@ -12,7 +13,7 @@ class SoundSource;
 class StripScroller;
 
 /// The park: a strip of lots over a strip of their control bars, with one crowd that walks through them all.
-class VivarSection final : public Section, public ParkView {
+class VivarSection final : public Section, public ParkView, public FWheelableInterface {
 public:
     /// Null while another section is shown.
     static inline Weak<VivarSection> instance;
@@ -22,6 +23,8 @@ public:
     void PrepareToClose() override;
     void CollectAllTips() override { crowd.CollectAllTips(); }
     void Destroy() override;
+    /// Behind all else of the park, as it is dragged wherever nothing in front takes the finger.
+    bool HandleWheel(const FWheel& wheel) override;
 
     /// Makes a lot of the strip the active one, and moves the view there.
     void GoToLot(int lotIndex, bool shouldGoInstantly);

@@ -86,6 +86,7 @@ void DesktopLoop::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: return HandleMouse(event);
+    case SDL_MOUSEWHEEL: return HandleWheel(event.wheel);
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: return HandleFinger(event);
@@ -128,6 +129,12 @@ void DesktopLoop::HandleMouse(const SDL_Event& event) {
         else
             input.Release(InputQueue::MOUSE, x, y);
     }
+}
+
+void DesktopLoop::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    // A direction that the player's settings flip is left flipped, as every other program leaves it.
+    const auto [x, y] = _window.MouseToPicture(wheel.mouseX, wheel.mouseY);
+    _lifecycle.inputQueue().Turn(x, y, wheel.preciseX, wheel.preciseY);
 }
 
 void DesktopLoop::HandleFinger(const SDL_Event& event) {

@@ -3,6 +3,7 @@
 #include "platform/desktop/Doorbell.h"
 
 union SDL_Event;
+struct SDL_MouseWheelEvent;
 
 namespace platform {
 
@@ -26,6 +27,7 @@ private:
     void HandleWindow(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);
+    void HandleWheel(const SDL_MouseWheelEvent& wheel);
     void HandleFinger(const SDL_Event& event);
     void OpenHandedLinks();
 

@@ -25,6 +25,10 @@ void InputQueue::Release(Source source, float x, float y) {
     _changes.push_back({Kind::Release, source, x, y});
 }
 
+void InputQueue::Turn(float x, float y, float notchesX, float notchesY) {
+    _changes.push_back({.kind = Kind::Turn, .source = MOUSE, .x = x, .y = y, .turn = {notchesX, notchesY}});
+}
+
 void InputQueue::CancelAll() {
     _changes.push_back({Kind::CancelAll});
 }
@@ -36,6 +40,7 @@ void InputQueue::PressBack() {
 void InputQueue::FillNextFrame(Input& input) {
     BeginFrame();
     input.wasBackPressed = false;
+    input.wheel = {};
     while (!_changes.empty() && Apply(_changes.front(), input))
         _changes.pop_front();
 
@@ -71,6 +76,11 @@ bool InputQueue::Apply(const Change& change, Input& input) {
 
     if (change.source == MOUSE)
         input.pointer = {change.x, change.y};
+    if (change.kind == Kind::Turn) {
+        input.wheel.x += change.turn.x;
+        input.wheel.y += change.turn.y;
+        return true;
+    }
     return ApplyToFinger(change);
 }
 

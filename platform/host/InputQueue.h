@@ -19,6 +19,8 @@ public:
     void Press(Source source, float x, float y, int tapCount = 1);
     void Move(Source source, float x, float y);
     void Release(Source source, float x, float y);
+    /// Turns of the mouse wheel with the pointer there, in notches (see `Input::Wheel`). Those of a frame add up.
+    void Turn(float x, float y, float notchesX, float notchesY);
     /// Cancels every finger that is down; their later moves and releases are ignored.
     void CancelAll();
     void PressBack();
@@ -26,13 +28,14 @@ public:
     void FillNextFrame(Input& input);
 
 private:
-    enum class Kind { Press, Move, Release, CancelAll, Back };
+    enum class Kind { Press, Move, Release, Turn, CancelAll, Back };
 
     struct Change {
         Kind kind;
         Source source = 0;
         float x = 0, y = 0;
         int tapCount = 1;
+        Input::Wheel turn;
     };
 
     struct Finger {

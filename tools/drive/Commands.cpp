@@ -67,6 +67,17 @@ void Tap(const Call& call) {
     call.driver.Tap(x, y);
 }
 
+void Wheel(const Call& call) {
+    constexpr double MAX_NOTCHES = 1000;
+    const auto [x, y] = call.Point();
+    const auto notches = [&] {
+        return call.arguments.remaining() > 0 ? static_cast<float>(call.arguments.Number(-MAX_NOTCHES, MAX_NOTCHES))
+                                              : 0.0f;
+    };
+    const float up = notches();
+    call.driver.Wheel(x, y, up, notches());
+}
+
 void Drag(const Call& call) {
     const Vector2 from = call.Point();
     const Vector2 to = call.Point();
@@ -103,6 +114,7 @@ constexpr Command COMMANDS[] = {
     {"move", "X Y", 2, 2, AtPoint<&Driver::Move>},
     {"up", "", 0, 0, [](auto& c) { c.driver.Up(); }},
     {"drag", "X1 Y1 X2 Y2 SECONDS", 5, 5, Drag},
+    {"wheel", "X Y NOTCHES_UP [NOTCHES_RIGHT]", 3, 4, Wheel},
     {"back", "", 0, 0, [](auto& c) { c.driver.Back(); }},
     {"type", R"("TEXT")", 1, 1, [](auto& c) { c.driver.Type(c.arguments.Text()); }},
     {"link", R"("URL")", 1, 1, [](auto& c) { c.driver.Link(c.arguments.Text()); }},

@@ -188,6 +188,13 @@ void Driver::Drag(float fromX, float fromY, float toX, float toY, double seconds
     Frames(1);
 }
 
+void Driver::Wheel(float x, float y, float notchesUp, float notchesRight) {
+    RequireAwake();
+    const Vector2 pointer = Vexlo::screen->PointsToPixels({x, y});
+    lifecycle().inputQueue().Turn(pointer.x, pointer.y, notchesRight, notchesUp);
+    Frames(1);
+}
+
 void Driver::Back() {
     RequireAwake();
     lifecycle().inputQueue().PressBack();

@@ -66,6 +66,8 @@ public:
     void Move(float x, float y);
     void Up();
     void Drag(float fromX, float fromY, float toX, float toY, double seconds);
+    /// Turns the mouse wheel over a point, in notches up (away from the player) and to the right, and runs a frame.
+    void Wheel(float x, float y, float notchesUp, float notchesRight = 0);
     void Back();
     void Type(std::string_view text);
     void Link(const std::string& url);

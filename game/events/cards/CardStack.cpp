@@ -94,9 +94,13 @@ void CardStack::Blink() {
     Pop(1.1f);
 }
 
-bool CardStack::HandleSingleTouchBegan(const FTouch& touch) {
+bool CardStack::IsTouchableAt(Vector2 position) const {
     constexpr Rect REACH{-4 - Card::WIDTH, -2 - FULL_HEIGHT, Card::WIDTH + 8, FULL_HEIGHT + 4};
-    if (_cards.empty() || !REACH.Contains(GetLocalTouchPosition(touch)))
+    return !_cards.empty() && REACH.Contains(GlobalToLocal(position));
+}
+
+bool CardStack::HandleSingleTouchBegan(const FTouch& touch) {
+    if (!IsTouchableAt(touch.position))
         return false;
     HandleTap();
     return true;

@@ -17,6 +17,7 @@ public:
     /// Pops for arrivals, drops cards that no longer apply, and blinks now and then.
     void HandleUpdate(bool forceValidCheck);
 
+    bool IsTouchableAt(Vector2 position) const override;
     bool HandleSingleTouchBegan(const FTouch& touch) override;
 
     /// In order of arrival.

@@ -47,38 +47,46 @@ MooBubble::MooBubble(HoppingEntity* speaker, bool isOnRight, std::string_view me
       _inner(AddNew<FContainer>()),
       _isSleepTalk(speaker->penMode() == PenMode::Sleeping),
       _timeUntilRemove(QVRandom::Range(StyleOf(type).minSeconds, StyleOf(type).maxSeconds)) {
-    BuildPicture(isOnRight, message, type);
+    BuildPicture(message, type);
+    ShowOnSide(isOnRight);
+    FollowSpeaker();
     PlayVoice(type);
     ListenForAfterUpdate({this, &MooBubble::HandleAfterUpdate});
     SetScale(0);
     Tweens::To(this, POP_SECONDS).scaleXY(1).backOut();
 }
 
-// The tip of the tail lies on the origin.
-void MooBubble::BuildPicture(bool isOnRight, std::string_view message, MooBubbleType type) {
+// The tip of the tail lies on the origin of the picture.
+void MooBubble::BuildPicture(std::string_view message, MooBubbleType type) {
     auto* label = Make<FLabel>(KJFonts::TINY, message);
-    const float width = label->textRect().width + 2 * TEXT_MARGIN - 1;
-    ChooseSide(isOnRight, width);
+    _width = label->textRect().width + 2 * TEXT_MARGIN - 1;
 
-    auto* background = _inner->AddNew<FSliceSprite>(StyleOf(type).background, width, 14, 0, 6, 0, 6);
+    auto* background = _inner->AddNew<FSliceSprite>(StyleOf(type).background, _width, 14, 0, 6, 0, 6);
     background->SetAnchor(1, 0);
-    background->SetScaleX(_isOnRight ? -1 : 1);
+    _background = background;
 
     _inner->AddChild(label);
     label->SetAnchorX(0);
     label->SetColor(StyleOf(type).textColor);
-    label->SetPosition(_isOnRight ? TEXT_MARGIN : TEXT_MARGIN - width, 8.5f);
+    label->SetY(8.5f);
+    _label = label;
 }
 
-// A speaker in view gets a bubble in view: it goes to the roomier side if it must, and slides in if that is not enough.
-void MooBubble::ChooseSide(bool isOnRight, float width) {
-    const float screenX = _speaker->mainSprite->LocalToGlobal({}).x;
+void MooBubble::ShowOnSide(bool isOnRight) {
+    _isOnRight = isOnRight;
+    _background->SetScaleX(isOnRight ? -1 : 1);
+    _label->SetX(isOnRight ? TEXT_MARGIN : TEXT_MARGIN - _width);
+}
+
+void MooBubble::KeepInView() {
+    const float screenX = LocalToGlobal({}).x;
     const auto overhang = [&](bool onRight) {
-        return std::max(0.0f, (onRight ? screenX : -screenX) + TAIL_OFFSET.x + width - Config::HALF_WIDTH);
+        return std::max(0.0f, (onRight ? screenX : -screenX) + TAIL_OFFSET.x + _width - Config::HALF_WIDTH);
     };
     const bool isInView = std::abs(screenX) < Config::HALF_WIDTH;
-    _isOnRight = isInView && overhang(isOnRight) > overhang(!isOnRight) ? !isOnRight : isOnRight;
-    _tailX = (TAIL_OFFSET.x - (isInView ? overhang(_isOnRight) : 0)) * (_isOnRight ? 1 : -1);
+    if (isInView && overhang(_isOnRight) > overhang(!_isOnRight))
+        ShowOnSide(!_isOnRight);
+    _inner->SetX((TAIL_OFFSET.x - (isInView ? overhang(_isOnRight) : 0)) * (_isOnRight ? 1 : -1));
 }
 
 void MooBubble::PlayVoice(MooBubbleType type) const {
@@ -110,7 +118,8 @@ void MooBubble::FollowSpeaker() {
     _inner->SetY(TAIL_OFFSET.y + _speaker->GetHopper().jumpY());
 
     const EntityArea* area = _speaker->entityArea;
-    if (ParkView::current && area->isOnStage())
-        SetPosition(area->GetPositionRelativeToAncestor(ParkView::current->worldContainer) + _speaker->GetPosition() +
-                    Vector2{_tailX, 0});
+    if (!ParkView::current || !area->isOnStage())
+        return;
+    SetPosition(area->GetPositionRelativeToAncestor(ParkView::current->worldContainer) + _speaker->GetPosition());
+    KeepInView();
 }

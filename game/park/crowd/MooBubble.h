@@ -18,17 +18,21 @@ public:
     MooBubble(HoppingEntity* speaker, bool isOnRight, std::string_view message, MooBubbleType type);
 
 private:
-    void BuildPicture(bool isOnRight, std::string_view message, MooBubbleType type);
-    void ChooseSide(bool isOnRight, float width);
+    void BuildPicture(std::string_view message, MooBubbleType type);
+    /// A speaker in view has the whole bubble in view, wherever they walk: it goes to the roomier side when it must,
+    /// and slides in when neither side has room enough.
+    void KeepInView();
+    void ShowOnSide(bool isOnRight);
     void PlayVoice(MooBubbleType type) const;
     void HandleAfterUpdate();
     void FollowSpeaker();
 
     Ref<HoppingEntity> _speaker;
     Ref<FContainer> _inner;
+    Ref<FNode> _background;
+    Ref<FNode> _label;
+    float _width = 0;
     bool _isOnRight = false;
-    /// From the speaker to the tip of the tail.
-    float _tailX = 0;
     /// It is a sleeper's mumbling, which ends when they wake.
     bool _isSleepTalk;
     float _timeUntilRemove;

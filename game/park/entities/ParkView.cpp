@@ -17,8 +17,9 @@ void ParkView::Retire() {
 }
 
 bool ParkView::IsTouchedBy(const FTouchSlot& slot) const {
-    if (!slot.doesHaveTouch)
-        return false;
-    const FCapturedTouchableInterface* owner = slot.touchable();
-    return !owner || owner->touchPriority() < touchTop->depth();
+    return slot.doesHaveTouch && IsParkTouchable(slot.touchable());
+}
+
+bool ParkView::IsParkTouchable(const FCapturedTouchableInterface* touchable) const {
+    return !touchable || touchable->touchPriority() < touchTop->depth();
 }

@@ -4,6 +4,7 @@
 
 class FContainer;
 class FNode;
+class FCapturedTouchableInterface;
 class FTouchSlot;
 class PenData;
 
@@ -20,6 +21,8 @@ public:
 
     /// Whether the slot holds a finger that nothing in front of the park has taken.
     bool IsTouchedBy(const FTouchSlot& slot) const;
+    /// Whether a finger that this touchable, or none, took would be the park's.
+    bool IsParkTouchable(const FCapturedTouchableInterface* touchable) const;
 
     const Ref<FContainer> worldContainer;
     // These two move with the world.

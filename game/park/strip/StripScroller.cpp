@@ -72,6 +72,19 @@ void StripScroller::Stop() {
     _scroller.SetSpeed(0);
 }
 
+bool StripScroller::Turn(const FWheel& wheel) {
+    if (!_park.IsParkTouchable(wheel.touchable) || !PressAt(wheel.position))
+        return false;
+    _wheelNotches += wheel.notches.x - wheel.notches.y;
+    const float lots = std::trunc(_wheelNotches);
+    _wheelNotches -= lots;
+    if (lots != 0) {
+        Stop();
+        SnapTo(_activeLotIndex + static_cast<int>(lots));
+    }
+    return true;
+}
+
 int StripScroller::nearestLotIndex() const {
     return std::clamp(static_cast<int>(std::nearbyint(scrollX() / LOT_WIDTH)), 0, _lastLotIndex);
 }
@@ -127,7 +140,11 @@ void StripScroller::SnapToLot() {
     Step();
     Stop();
     const int nearest = nearestLotIndex();
-    _activeLotIndex = std::clamp(nearest == _dragStart.lotIndex ? nearest + Flick() : nearest, 0, _lastLotIndex);
+    SnapTo(nearest == _dragStart.lotIndex ? nearest + Flick() : nearest);
+}
+
+void StripScroller::SnapTo(int lotIndex) {
+    _activeLotIndex = std::clamp(lotIndex, 0, _lastLotIndex);
     Tweens::To(this, SNAP_DURATION)
         .floatProp(&StripScroller::scrollX, &StripScroller::SetScrollX, LotLeft(_activeLotIndex))
         .expoOut();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Callback.h"
+#include "framework/input/FTouch.h"
 #include "framework/math/Vector2.h"
 #include "framework/qv/QVScroller.h"
 
@@ -25,6 +26,9 @@ public:
     void FollowLot(int lotIndex);
     /// Ends a slide where it is.
     void Stop();
+    /// Takes a turn of the mouse wheel where a finger would drag the strip: a lot a notch, down and right going on
+    /// along it, to come to rest there as after a drag. Fractions of a notch add up.
+    bool Turn(const FWheel& wheel);
 
     /// The view is on lot i at i * LOT_WIDTH.
     float scrollX() const { return _scroller.GetPos(); }
@@ -52,6 +56,7 @@ private:
     void BeginDrag(float fingerX);
     void Step();
     void SnapToLot();
+    void SnapTo(int lotIndex);
     /// The lots that the drag's speed adds: -1, 0 or 1.
     int Flick() const;
     void SetScrollX(float scrollX);
@@ -62,4 +67,6 @@ private:
     DragStart _dragStart;
     int _activeLotIndex = 0;
     int _lastLotIndex = 0;
+    /// What the wheel turned short of a whole notch.
+    float _wheelNotches = 0;
 };

@@ -14,30 +14,6 @@ namespace {
 constexpr float TEXT_WIDTH = 128;
 constexpr float PICTURE_HEIGHT = 128;
 
-/// Breaks a path wherever a line is full. Of a very long one, the end is kept.
-std::string BreakPath(std::string_view path) {
-    constexpr std::size_t MAX_LINES = 4;
-    DualLabel* ruler = Make<DualLabel>(KJFonts::SMALL, "");
-    std::vector<std::string> lines(1);
-    while (!path.empty()) {
-        const char* start = path.data();
-        TakeCodePoint(path);
-        const std::string letter(start, path.data());
-        ruler->SetText(lines.back() + letter);
-        if (ruler->textWidth() > TEXT_WIDTH)
-            lines.emplace_back();
-        lines.back() += letter;
-    }
-    if (lines.size() > MAX_LINES) {
-        lines.erase(lines.begin(), lines.end() - MAX_LINES);
-        lines.front() = "...";
-    }
-    std::string text = lines.front();
-    for (std::size_t i = 1; i < lines.size(); i++)
-        text += "\n" + lines[i];
-    return text;
-}
-
 class SharePopup final : public StandInPopup {
 public:
     explicit SharePopup(const platform::ShareSheet::Content& content)
@@ -46,7 +22,10 @@ public:
         const float below = top() - PICTURE_HEIGHT - 4;
         WrapWords(AddText(KJFonts::MEDIUM, content.text, {0, below - 18}), TEXT_WIDTH);
         AddText(KJFonts::SMALL_BOLD, "The picture is saved as", {0, below - 39});
-        AddText(KJFonts::SMALL, BreakPath(content.filePath), {0, below - 48})->SetAnchor(0.5f, 1);
+        constexpr std::size_t PATH_LINES = 4;
+        DualLabel* path = AddText(KJFonts::SMALL, content.filePath, {0, below - 48});
+        WrapPath(path, TEXT_WIDTH, PATH_LINES);
+        path->SetAnchor(0.5f, 1);
         AddAnswer("Close", SimpleButtonColor::Orange, 0);
     }
 

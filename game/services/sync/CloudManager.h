@@ -27,8 +27,11 @@ public:
     /// Whether a pulled park can take the place of this one.
     static bool HoldsAPark(const SaveReading& park);
 
-    /// Verifies each activation code in a link. The outcome's alert takes the place of whatever popup is open.
+    /// Verifies each activation code in a link. The outcome's alert takes the place of whatever popup is open. Without
+    /// a sync server the link says so, as the Cloud button does.
     static void HandleURL(std::string_view url);
+    /// Tells the player that the settings name no sync server. Its OK only closes it.
+    static void ShowNotSetUp();
     static void OnRegisterEmailComplete(bool success);
     static void OnRegisterCodeComplete(const std::optional<SyncIdentity>& identity);
 

@@ -45,10 +45,17 @@ void OfferPreviousActivation(const SyncIdentity& identity) {
 
 } // namespace
 
+void CloudManager::ShowNotSetUp() {
+    ShowAlert("Cloud Sync",
+              "Cloud sync is not set up\nin this game's settings,\nso nothing can be synced\nor backed up.", 120);
+}
+
 void CloudManager::HandleURL(std::string_view url) {
     const std::vector<std::string> codes = URLScheme::ReadCodes(url);
     if (!codes.empty() && Core::settingsData->toddlerModeOn)
         return KJUtils::ShowDisabledForToddler();
+    if (!codes.empty() && !QYSync::isSetUp())
+        return ShowNotSetUp();
     for (const std::string& code : codes) {
         QYSync::registerCode(code, [](const std::optional<SyncIdentity>& identity) {
             Core::popupManager->CloseCurrentPopup();

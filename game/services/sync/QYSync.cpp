@@ -39,6 +39,10 @@ void SetCredentials(const SyncIdentity& identity) {
 QYSync::QYSync(WebRequests& requests, SyncService service)
     : _requests(requests), _service(std::move(service)), _sessionStart(WallClock::Get().utcTicks()) {}
 
+bool QYSync::isSetUp() {
+    return instance && !instance->_service.host.empty();
+}
+
 const std::string& QYSync::playerID() {
     return Core::settingsData->playerID;
 }

@@ -18,6 +18,8 @@ public:
 
     QYSync(WebRequests& requests, SyncService service);
 
+    /// False while the settings name no usable sync server: then no request can go out.
+    static bool isSetUp();
     static const std::string& playerID();
     static bool playerRegistered();
     static const std::string& playerEmail();

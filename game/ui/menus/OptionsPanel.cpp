@@ -5,6 +5,7 @@
 #include "game/core/economy/Accountant.h"
 #include "game/core/records/SettingsData.h"
 #include "game/services/ads/DataPrivacyPopup.h"
+#include "game/services/sync/CloudManager.h"
 #include "game/services/sync/CloudSyncPopup.h"
 #include "game/services/sync/QYSync.h"
 #include "game/ui/menus/AdvancedOptionsPopup.h"
@@ -17,6 +18,8 @@
 namespace {
 
 void ShowCloud() {
+    if (!QYSync::isSetUp())
+        return CloudManager::ShowNotSetUp();
     if (!QYSync::playerID().empty())
         return Core::popupManager->ShowPopup(Make<CloudSyncPopup>());
     auto* alert = Core::popupManager->Show<AlertPopup>(

@@ -51,6 +51,16 @@ void Panel::EnableScrolling(float scrollAmount) {
     _scroller.emplace(-(Config::SAFE_Y_TOP + scrollAmount), 0.0f);
     _topNode = AddNew<FNode>();
     ListenForUpdate({this, &Panel::HandleUpdate});
+    EnableWheel();
+}
+
+bool Panel::HandleWheel(const FWheel& wheel) {
+    // About a section's row of buttons a notch.
+    constexpr float NOTCH = 36;
+    if (!_scroller || !CanStartDrag(wheel.touchable, GlobalToLocal(wheel.position)))
+        return false;
+    _scroller->GlideBy(wheel.notches.y * NOTCH);
+    return true;
 }
 
 void Panel::HandleUpdate() {
@@ -66,7 +76,7 @@ void Panel::FollowFinger(FTouchSlot& slot) {
     constexpr float DRAG_THRESHOLD = 5;
     const Vector2 position = GetLocalTouchPosition(slot.touch);
     if (slot.didJustBegin) {
-        _isPotentialDrag = CanStartDrag(slot, position);
+        _isPotentialDrag = CanStartDrag(slot.touchable(), position);
         _startTouchY = position.y;
     } else if (!_isPotentialDrag) {
         return;
@@ -83,7 +93,7 @@ void Panel::FollowFinger(FTouchSlot& slot) {
     }
 }
 
-bool Panel::CanStartDrag(const FTouchSlot& slot, Vector2 position) const {
-    return slot.touchable() && slot.touchable()->touchPriority() < _topNode->depth() &&
+bool Panel::CanStartDrag(const FCapturedTouchableInterface* touchable, Vector2 position) const {
+    return touchable && touchable->touchPriority() < _topNode->depth() &&
            Rect{-width / 2, -height, width, height}.Contains(position);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/input/FTouch.h"
 #include "framework/qv/QVScroller.h"
 #include "framework/scene/FContainer.h"
 #include "game/ui/panels/PanelType.h"
@@ -12,7 +13,7 @@ class FTouchSlot;
 
 /// A sheet that slides up from behind the navigation bar. Its origin is the middle of its top edge.
 /// A kind's constructor calls `Setup`, or sets its size and draws its own background.
-class Panel : public FContainer {
+class Panel : public FContainer, public FWheelableInterface {
 public:
     explicit Panel(PanelType panelType);
 
@@ -24,8 +25,11 @@ public:
     virtual void DoShare() {}
     virtual void HandleCloseTapped();
 
-    /// Lets a finger lift the content by that much. Call it after the content is built.
+    /// Lets a finger, or the mouse wheel, lift the content by that much. Call it after the content is built.
     void EnableScrolling(float scrollAmount);
+
+    /// Takes a turn wherever a finger would drag the content.
+    bool HandleWheel(const FWheel& wheel) override;
 
     const PanelType panelType;
     /// Everything that scrolls: the sheet and the content.
@@ -53,7 +57,8 @@ protected:
 
 private:
     void FollowFinger(FTouchSlot& slot);
-    bool CanStartDrag(const FTouchSlot& slot, Vector2 position) const;
+    /// Whether a finger that this touchable took there may drag the content.
+    bool CanStartDrag(const FCapturedTouchableInterface* touchable, Vector2 position) const;
 
     /// Present while the panel can scroll.
     std::optional<QVScroller> _scroller;

@@ -25,6 +25,7 @@ PlotScroller::PlotScroller(float width, std::vector<Ref<Plot>> plots, PlotStyle 
     _scroller.SetBounds(0, std::max(0.0f, overflow));
     _scroller.SetFriction(0.93f, 0.79f);
     EnableSingleTouch();
+    EnableWheel();
     ListenForUpdate({this, &PlotScroller::HandleUpdate});
 }
 
@@ -55,9 +56,20 @@ void PlotScroller::HandleUpdate() {
     }
 }
 
+bool PlotScroller::IsTouchableAt(Vector2 position) const {
+    return PlotAt(position) != nullptr;
+}
+
+bool PlotScroller::HandleWheel(const FWheel& wheel) {
+    if (wheel.touchable != this || _scroller.boundsMax() <= 0)
+        return false;
+    _scroller.GlideBy((wheel.notches.x - wheel.notches.y) * _style.pitch);
+    return true;
+}
+
 bool PlotScroller::HandleSingleTouchBegan(const FTouch& touch) {
     _touchStartX = GetLocalTouchPosition(touch).x;
-    _tapPlot = PlotUnder(touch);
+    _tapPlot = PlotAt(touch.position);
     if (_tapPlot && _style.shouldHighlight)
         _tapPlot->ShowHighlight();
     return _tapPlot != nullptr;
@@ -65,7 +77,7 @@ bool PlotScroller::HandleSingleTouchBegan(const FTouch& touch) {
 
 void PlotScroller::HandleSingleTouchMoved(const FTouch& touch) {
     const float x = GetLocalTouchPosition(touch).x;
-    if (_tapPlot && (std::abs(x - _touchStartX) > DRAG_THRESHOLD || PlotUnder(touch) != _tapPlot)) {
+    if (_tapPlot && (std::abs(x - _touchStartX) > DRAG_THRESHOLD || PlotAt(touch.position) != _tapPlot)) {
         ReleasePlot();
         _scroller.BeginDrag(_touchStartX);
     }
@@ -75,7 +87,7 @@ void PlotScroller::HandleSingleTouchMoved(const FTouch& touch) {
 
 void PlotScroller::HandleSingleTouchEnded(const FTouch& touch) {
     _scroller.EndDrag(GetLocalTouchPosition(touch).x);
-    if (Plot* plot = ReleasePlot(); plot && plot == PlotUnder(touch))
+    if (Plot* plot = ReleasePlot(); plot && plot == PlotAt(touch.position))
         SignalPlotTap.Raise(plot);
 }
 
@@ -84,8 +96,8 @@ void PlotScroller::HandleSingleTouchCanceled(const FTouch&) {
     ReleasePlot();
 }
 
-Plot* PlotScroller::PlotUnder(const FTouch& touch) const {
-    const Vector2 point = _content->GetLocalTouchPosition(touch);
+Plot* PlotScroller::PlotAt(Vector2 position) const {
+    const Vector2 point = _content->GlobalToLocal(position);
     const float place = std::floor(point.x / _style.pitch);
     const bool isOnRow =
         std::abs(point.y) <= _style.rowHeight / 2 && place >= 0 && place < static_cast<float>(_plots.size());

@@ -15,7 +15,7 @@ struct PlotStyle {
 };
 
 /// A row of tiles that a finger can drag along or tap. A row that fits is centred. Its origin is its centre.
-class PlotScroller : public FContainer, public FSingleTouchableInterface {
+class PlotScroller : public FContainer, public FSingleTouchableInterface, public FWheelableInterface {
 public:
     static constexpr float HEIGHT = PlotStyle().rowHeight;
 
@@ -32,10 +32,14 @@ public:
     std::span<const Ref<Plot>> plots() const { return _plots; }
     bool isDragging() const { return _scroller.isDragging(); }
 
+    bool IsTouchableAt(Vector2 position) const override;
     bool HandleSingleTouchBegan(const FTouch& touch) override;
     void HandleSingleTouchMoved(const FTouch& touch) override;
     void HandleSingleTouchEnded(const FTouch& touch) override;
     void HandleSingleTouchCanceled(const FTouch& touch) override;
+    /// Over the row, both ways of the wheel move it a tile a notch: down and right go on along it. A row that fits
+    /// leaves the turn to what holds it.
+    bool HandleWheel(const FWheel& wheel) override;
 
     Signal<Plot*> SignalPlotTap;
 
@@ -45,7 +49,8 @@ protected:
 
 private:
     void HandleUpdate();
-    Plot* PlotUnder(const FTouch& touch) const;
+    /// The tile at a point of the screen.
+    Plot* PlotAt(Vector2 position) const;
     /// Gives the tile that was pressed, if any.
     Plot* ReleasePlot();
 

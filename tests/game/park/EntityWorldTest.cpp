@@ -179,6 +179,36 @@ TEST_F(EntityWorldTest, ALongLineStaysOnTheScreenWhereverItsSpeakerStands) {
     }
 }
 
+// A speaker who walks to an edge of the screen while speaking keeps the whole bubble on it, with its tail beside them:
+// the bubble goes over to the side that has room.
+TEST_F(EntityWorldTest, ABubbleStaysOnTheScreenAsItsSpeakerWalksToAnEdge) {
+    AnimalEntity* sheep = AddSheep(80, 80);
+    area->GoToMode(VivarMode::Normal, PenMode::Sleeping, 0);
+    const std::string line = "DON'T LOOK DOWN";
+    MooBubble::Show(sheep, true, line, MooBubbleType::Animal);
+    Wait(0.5);
+    struct Case {
+        const char* name;
+        float x;
+        /// The bubble lies on the speaker's right.
+        bool isOnRight;
+    };
+    // The pen's corner is at -80 of the screen, so the speaker stands 2 points inside an edge.
+    constexpr Case cases[] = {{"the right edge", 158, false}, {"the left edge", 2, true}, {"the middle", 80, true}};
+    for (const Case& place : cases) {
+        SCOPED_TRACE(place.name);
+        sheep->SetPosition(place.x, 80);
+        Frames(2);
+        const drive::Seen label = Label(line);
+        EXPECT_LE(std::abs(label.x) + label.w / 2, Config::HALF_WIDTH);
+        const float speakerX = place.x - 80;
+        if (place.isOnRight)
+            EXPECT_GT(label.x - label.w / 2, speakerX);
+        else
+            EXPECT_LT(label.x + label.w / 2, speakerX);
+    }
+}
+
 TEST_F(EntityWorldTest, ALampAddedDuringAPartyGlowsAndTakesItsGlowAlong) {
     const FContainer* glows = ParkView::current->groovaWorldContainer;
     area->GoToMode(VivarMode::Groova, 0);
