@@ -27,13 +27,10 @@ std::string StoreText(const Values& values) {
 } // namespace
 
 KeyValueStore::KeyValueStore(Files& files) : _files(files) {
-    const FileResult read = _files.ReadOrSetAside(FILE_NAME, MAX_FILE_BYTES);
-    if (read.isMissing || read.isUnfit || (read && Load(read.bytes)))
-        return;
-    // One that kept failing in its read may still hold the values: set aside, it stays, and the next write replaces
-    // nothing of it.
-    (void)_files.SetAside(FILE_NAME, read ? fmt::format("{} holds no values", FILE_NAME)
-                                          : fmt::format("{} could not be read", FILE_NAME));
+    // One that is there and cannot be read may hold every value: the start stops, and it stays as it is.
+    const FileResult read = _files.ReadOrSetAside(FILE_NAME, MAX_FILE_BYTES, IfUnreadable::StopTheStart);
+    if (read && !Load(read.bytes))
+        (void)_files.SetAside(FILE_NAME, fmt::format("{} holds no values", FILE_NAME));
 }
 
 template <typename T>

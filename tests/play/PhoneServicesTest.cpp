@@ -107,7 +107,8 @@ TEST_F(PhoneServicesTest, WhatIsNoFileOfTheStandInsHoldsUpNothingAndMakesWayForT
             BecomeAPlayer(files.folder());
             return play();
         });
-        EXPECT_THAT(said, testing::StartsWith("true true\n")) << NameOf(odd);
+        // A file of mode 0 is no odd kind of file, but one that cannot be read now: it stays, unwritten.
+        EXPECT_THAT(said, testing::StartsWith(odd == Odd::Forbidden ? "false false\n" : "true true\n")) << NameOf(odd);
     }
 
     // Of a longer log the end is kept, from a whole line, as the game would have trimmed it.
@@ -124,9 +125,9 @@ TEST_F(PhoneServicesTest, WhatIsNoFileOfTheStandInsHoldsUpNothingAndMakesWayForT
     EXPECT_NE(kept.find(log.substr(log.rfind('\n', log.size() - 2))), std::string::npos) << "The latest line";
 }
 
-// A file of the stand-ins that keeps failing in its read may still hold all of what it held: it is kept aside whole,
-// and the next record is written beside it rather than over it.
-TEST_F(PhoneServicesTest, AStandInsFileThatKeepsFailingInItsReadIsKeptAsideWhole) {
+// A file of the stand-ins that keeps failing in its read may still hold all of what it held: it stays as it is, and
+// no record of the run is written over it.
+TEST_F(PhoneServicesTest, AStandInsFileThatKeepsFailingInItsReadStaysUnwritten) {
     const std::pair<std::string_view, std::size_t> kept[] = {
         {"scores.txt", StandInGames::MAX_FILE_BYTES},
         {platform::LocalAnalytics::FILE_NAME, platform::LocalAnalytics::MAX_BYTES}};
@@ -144,8 +145,8 @@ TEST_F(PhoneServicesTest, AStandInsFileThatKeepsFailingInItsReadIsKeptAsideWhole
     Quit();
     for (const auto& [name, bound] : kept) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(files.Read(fmt::format("{}.damaged", name), bound).bytes, "name=Old number=1\n");
-        EXPECT_TRUE(files.Read(name, bound)) << "The next record has a file of its own";
+        EXPECT_FALSE(files.Exists(fmt::format("{}.damaged", name)));
+        EXPECT_EQ(files.Read(name, bound).bytes, "name=Old number=1\n");
     }
 }
 

@@ -270,7 +270,9 @@ TEST_F(ServicesTest, AGiftWhoseSaveIsLostComesAgainAndIsGrantedOnce) {
     SaveBuilder().TutorialsDone().Coins(1).Write();
     StartOnline();
     ASSERT_TRUE(services.QueueGift(QYSync::playerID(), "coins:500"));
-    files.shouldFail = [](platform::FileStep, std::string_view name) { return name == "global.data"; };
+    files.shouldFail = [](platform::FileStep step, std::string_view name) {
+        return step == platform::FileStep::Write && name == "global.data";
+    };
     Restart();
     Net();
     EXPECT_EQ(Core::playerData->coins, 501);
