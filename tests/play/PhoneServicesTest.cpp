@@ -220,6 +220,33 @@ TEST_F(PhoneServicesTest, TheShareSheetOpensOnlyForAPictureThatWasSaved) {
     EXPECT_TRUE(Core::toastManager->isVisible());
 }
 
+// The picture is never read, but what lies under its name and is of no kind that the game writes is set aside before
+// the write, as any other file's is, and the share works; what can be neither replaced nor set aside fails the share.
+TEST_F(PhoneServicesTest, WhatIsNoPictureUnderItsNameIsSetAsideAndTheShareWorks) {
+    StartWith80Animals();
+    for (const Odd odd : {Odd::Folder, Odd::Pipe, Odd::Socket, Odd::LinkToZeros}) {
+        SCOPED_TRACE(NameOf(odd));
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder())) {
+            if (entry.path().filename().string().starts_with("groovavivar.png"))
+                std::filesystem::remove_all(entry.path());
+        }
+        MakeOdd(files.PathOf("groovavivar.png"), odd);
+        SharingManager::Share("groovavivar", "", {});
+        Expect("Stand-in Share Sheet");
+        Press("Close");
+        EXPECT_EQ(SharedPicture().width, 360);
+        EXPECT_TRUE(files.Exists("groovavivar.png.damaged"));
+    }
+    MakeOdd(files.PathOf("groovavivar.png"), Odd::Folder);
+    files.shouldFail = [](platform::FileStep step, std::string_view name) {
+        return step == platform::FileStep::Rename && name == "groovavivar.png";
+    };
+    SharingManager::Share("groovavivar", "", {});
+    Expect("The picture could\nnot be saved.");
+    files.shouldFail = nullptr;
+    EXPECT_TRUE(std::filesystem::is_directory(files.PathOf("groovavivar.png") / "inside"));
+}
+
 TEST_F(PhoneServicesTest, ThePictureIsWrittenOffTheFrameAndSharedOnceItIsOnTheDisk) {
     /// Opens nothing, and notes what the file held on the disk when it was asked to open.
     struct Sheet final : platform::ShareSheet {

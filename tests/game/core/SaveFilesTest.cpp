@@ -458,6 +458,79 @@ TEST_F(SaveFilesTest, AResetCutShortAnywhereLeavesTheOldParkWholeOrTheNewOne) {
     }
 }
 
+// The reset takes only what the game made: its files, the temporary files of its writes and its copies set aside. A
+// player's copy beside a save stays, and so does another user's file, also under a name that the game gives, which
+// makes the reset fail no more.
+TEST_F(SaveFilesTest, AResetDeletesOnlyTheGamesOwnFiles) {
+    const char* OWN[] = {"global.data.k1ll3dWr.tmp", "global.data.damaged", "global.data.damaged.7",
+                         "local_alt.data.damaged.2", "preferences.json.a1B2c3D4.tmp"};
+    const char* NOT_OWN[] = {"global.data.bak",       "global.data.tmp",        "global.data.bob",
+                             "global.data.damaged.x", "global.data.damaged.07", "local.data.a1B2c3.tmp",
+                             "preferences.json.old",  "global.database"};
+    SaveBuilder().Coins(7).Write();
+    LoadWithCloudCopy();
+    SaveEverything();
+    for (const char* name : OWN)
+        Write(name, "the game's");
+    for (const char* name : NOT_OWN)
+        Write(name, "the player's");
+    // As root, another user's file under a name that the game gives is theirs, in a folder shared as /tmp is.
+    const bool isStrangerThere = ::geteuid() == 0;
+    if (isStrangerThere) {
+        std::filesystem::permissions(files.folder(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+        Write("global.data.damaged.3", "a stranger's");
+        ASSERT_EQ(::chown(files.PathOf("global.data.damaged.3").c_str(), 65534, 65534), 0);
+    }
+    const std::string said = InChild([&] {
+        // Without root's powers, so that the sticky folder keeps the stranger's file from the reset's renames.
+        BecomeAPlayer(files.folder());
+        const platform::FileResult reset = DataReset::DeleteAll();
+        return reset ? std::string("reset") : reset.error;
+    });
+    EXPECT_EQ(said, "reset");
+    for (const char* name : {"global.data", "global_alt.data", "local.data", "local_alt.data"})
+        EXPECT_FALSE(files.Exists(name)) << name;
+    for (const char* name : OWN)
+        EXPECT_FALSE(files.Exists(name)) << name;
+    for (const char* name : NOT_OWN)
+        EXPECT_EQ(Read(name), "the player's") << name;
+    if (isStrangerThere)
+        EXPECT_EQ(Read("global.data.damaged.3"), "a stranger's");
+    std::filesystem::permissions(files.folder(), std::filesystem::perms::owner_all);
+}
+
+// A file that does not parse and stays where it is, as one that a link leads to does until a save can replace it, is
+// copied aside once: a later start that finds it unchanged lays no second copy, and one that finds it changed does.
+TEST_F(SaveFilesTest, WhatAnEarlierStartSetAsideUnchangedIsNotCopiedAgain) {
+    const ::TemporaryFolder elsewhere;
+    PutBack(SaveAParkAheadOfItsBackup(), &elsewhere.path());
+    const std::filesystem::path park = elsewhere.path() / "global.data";
+    const struct {
+        const char* text;
+        std::vector<std::string> aside;
+    } starts[] = {
+        {"{broken", {"global.data.damaged"}},
+        {"{broken", {"global.data.damaged"}},
+        {"{broken again", {"global.data.damaged", "global.data.damaged.2"}},
+        {"{broken again", {"global.data.damaged", "global.data.damaged.2"}},
+        // Only the newest copy counts.
+        {"{broken", {"global.data.damaged", "global.data.damaged.2", "global.data.damaged.3"}},
+    };
+    for (const auto& [text, aside] : starts) {
+        SCOPED_TRACE(text);
+        std::ofstream(park, std::ios::binary) << text;
+        EXPECT_THAT(StartWith(nullptr), testing::StartsWith("0 glim, 7 coins")) << "The backup's park";
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder())) {
+            if (const std::string name = entry.path().filename(); name.find(".damaged") != std::string::npos)
+                found.push_back(name);
+        }
+        std::ranges::sort(found);
+        EXPECT_EQ(found, aside);
+        EXPECT_TRUE(std::filesystem::is_symlink(files.PathOf("global.data")));
+    }
+}
+
 TEST_F(SaveFilesTest, EachFileOperationOfAResetMayFailAndThenChangesNothing) {
     for (const Trouble& trouble : TROUBLES) {
         SCOPED_TRACE(trouble.what);
