@@ -9,6 +9,8 @@
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/Placing.h"
 
+#include <fmt/format.h>
+
 CloudSyncPopup::CloudSyncPopup() {
     Setup(Config::POPUP_WIDTH + 10, 180);
     AddText(KJFonts::MEDIUM_BOLD, "Cloud Sync", {0, height / 2 - 11});
