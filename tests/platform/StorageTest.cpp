@@ -157,14 +157,15 @@ TEST_F(Storage, WhatIsOfNoKindThatTheGameWritesIsSetAsideWithOneLineAndASecretTh
                                fmt::join(log.lines, " "));
         });
         // A file of mode 0 may hold the salt, and stays; the rest is of no kind that the game writes.
-        if (odd == Odd::Forbidden)
+        if (odd == Odd::Forbidden) {
             EXPECT_EQ(said, R"(unanswered "" missing | player.secret scores | Could not open player.secret: )"
                             R"(Permission denied. It stays as it is, and this run writes none of it.)");
-        else
+        } else {
             EXPECT_THAT(said, testing::MatchesRegex(R"(answered "" missing \| player.secret.damaged scores \| )"
                                                     R"(Could not (open|read) player.secret: [^.]+\. It was set )"
                                                     R"(aside as player.secret.damaged\.)"))
                 << NameOf(odd);
+        }
     }
 }
 

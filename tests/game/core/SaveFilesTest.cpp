@@ -494,8 +494,9 @@ TEST_F(SaveFilesTest, AResetDeletesOnlyTheGamesOwnFiles) {
         EXPECT_FALSE(files.Exists(name)) << name;
     for (const char* name : NOT_OWN)
         EXPECT_EQ(Read(name), "the player's") << name;
-    if (isStrangerThere)
+    if (isStrangerThere) {
         EXPECT_EQ(Read("global.data.damaged.3"), "a stranger's");
+    }
     std::filesystem::permissions(files.folder(), std::filesystem::perms::owner_all);
 }
 
