@@ -78,6 +78,9 @@ void GameState::LoadSaves() {
         GameState::localDataManager->LoadDefaults();
         return;
     }
+    // Both are read before either load writes a backup, so that a start that stops at one writes nothing.
+    GameState::globalDataManager->ReadMainFile();
+    GameState::localDataManager->ReadMainFile();
     const CloudSave copy = CloudSave::ReadStored().value_or(CloudSave());
     GameState::globalDataManager->LoadWithFallbacks(copy.globalDataString.value_or(""));
     GameState::localDataManager->LoadWithFallbacks(copy.localDataString.value_or(""));

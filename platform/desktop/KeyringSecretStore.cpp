@@ -84,6 +84,10 @@ KeyringSecretStore::KeyringSecretStore(Files& files) : _files(files), _folder(En
     Poll();
 }
 
+std::string KeyringSecretStore::whyUnanswered() const {
+    return _hasAnswered || !_isFileUnread ? "" : WhySecretFileIsUnread(_files);
+}
+
 void KeyringSecretStore::LookUp() {
     _found = Ask([folder = _folder] { return Lookup(folder); });
 }

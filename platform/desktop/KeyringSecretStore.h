@@ -18,6 +18,7 @@ public:
 
     std::string secret() const override { return _secret; }
     bool hasAnswered() const override { return _hasAnswered; }
+    std::string whyUnanswered() const override;
     void SetSecret(const std::string& secret) override;
 
 private:

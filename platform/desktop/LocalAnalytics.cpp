@@ -16,11 +16,10 @@ constexpr int FRAMES_BEFORE_WRITE = 10 * FrameClock::FRAMES_PER_SECOND;
 } // namespace
 
 LocalAnalytics::LocalAnalytics(Files& files) : _files(files) {
-    // What is no regular file makes way for the log, and so does one that kept failing in its read, kept aside whole.
+    // What is no regular file makes way for the log; one that could not be read stays as it is, and this run writes
+    // none of it.
     std::string& log = _log->text;
     FileResult read = files.ReadEndOrSetAside(FILE_NAME, MAX_BYTES + 1);
-    if (read.isUnanswered)
-        (void)files.SetAside(FILE_NAME, fmt::format("{} could not be read", FILE_NAME));
     log = std::move(read.bytes);
     // A longer log is cut to the end that the game would have kept, less the line that the cut went through.
     if (log.size() > MAX_BYTES) {

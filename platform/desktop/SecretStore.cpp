@@ -10,6 +10,10 @@ FileSecretStore::FileSecretStore(Files& files) : FileSecretStore(files, ReadSecr
 FileSecretStore::FileSecretStore(Files& files, const std::optional<std::string>& kept)
     : _files(files), _secret(kept.value_or("")), _hasAnswered(kept.has_value()) {}
 
+std::string FileSecretStore::whyUnanswered() const {
+    return _hasAnswered ? "" : WhySecretFileIsUnread(_files);
+}
+
 void FileSecretStore::SetSecret(const std::string& secret) {
     _secret = secret;
     _hasAnswered = true;
@@ -33,7 +37,7 @@ void WriteSecretFile(Files& files, const std::string& secret) {
 std::optional<std::string> ReadSecretFile(Files& files) {
     FileResult result = files.ReadOrSetAside(FileSecretStore::FILE_NAME, SecretStore::MAX_BYTES);
     // What lies there and cannot be taken for the file holds no secret, as a damaged text holds none, and the next
-    // secret replaces it. Only a file that opened and then could not be read may still hold one.
+    // secret replaces it. One that is there and could not be read may still hold one, and stays.
     if (result || result.isMissing || result.isUnfit) {
         // Where another user may read it, or owns it, the secret is the player's alone from now on.
         if (!result.bytes.empty() && !files.KeepToOwner(FileSecretStore::FILE_NAME))
@@ -41,6 +45,10 @@ std::optional<std::string> ReadSecretFile(Files& files) {
         return std::move(result.bytes);
     }
     return std::nullopt;
+}
+
+std::string WhySecretFileIsUnread(const Files& files) {
+    return files.WhyHeld(FileSecretStore::FILE_NAME).value_or("");
 }
 
 } // namespace platform

@@ -26,9 +26,11 @@ constexpr int MOST_LOOKS = 3;
 constexpr int MOST_TEMPORARY_NAMES = 100;
 /// How many names a file set aside tries: its own, then ".2" up to this.
 constexpr int MOST_NAMES_ASIDE = 10'000;
-/// How often an attempt meets a passing error before it gives up, and the pause after the first; each pause doubles.
-constexpr int MOST_PASSING_TRIES = 4;
-constexpr std::chrono::milliseconds FIRST_PASSING_PAUSE{2};
+/// How often an attempt meets a passing error before it gives up. Each pause doubles, so that from the first of 2 ms
+/// they last about a second in all: a burst of errors passes, and one that keeps coming ends the tries.
+constexpr int MOST_PASSING_TRIES = 10;
+/// How often a call that a signal cuts short runs again at once; after that its EINTR is a passing error as any other.
+constexpr int MOST_INTERRUPTIONS = 100;
 
 /// The random part of a temporary file's name, and the end that only a write of the game gives a name.
 constexpr std::size_t RANDOM_LETTERS = 8;
@@ -42,14 +44,6 @@ std::string TemporaryName(std::string_view file) {
     for (std::size_t i = 0; i < RANDOM_LETTERS; i++)
         name += LETTERS[letter(random)];
     return name += TEMPORARY_END;
-}
-
-/// Whether the name is one that `TemporaryName` gives the file.
-bool IsTemporaryOf(std::string_view name, std::string_view file) {
-    if (name.size() != file.size() + 1 + RANDOM_LETTERS + TEMPORARY_END.size() || !name.starts_with(file) ||
-        name[file.size()] != '.' || !name.ends_with(TEMPORARY_END))
-        return false;
-    return name.substr(file.size() + 1, RANDOM_LETTERS).find_first_not_of(LETTERS) == std::string_view::npos;
 }
 
 /// Deletes what killed writes of the file left beside it: only a regular file of this user's, under a name that a
@@ -124,6 +118,13 @@ long MoveToFreeName(Moving way, int folderNumber, const std::string& from, const
 
 } // namespace
 
+bool IsTemporaryOf(std::string_view name, std::string_view file) {
+    if (name.size() != file.size() + 1 + RANDOM_LETTERS + TEMPORARY_END.size() || !name.starts_with(file) ||
+        name[file.size()] != '.' || !name.ends_with(TEMPORARY_END))
+        return false;
+    return name.substr(file.size() + 1, RANDOM_LETTERS).find_first_not_of(LETTERS) == std::string_view::npos;
+}
+
 bool IsPassingError(int errorNumber) {
     switch (errorNumber) {
     case EINTR:
@@ -138,8 +139,8 @@ bool IsPassingError(int errorNumber) {
     }
 }
 
-void TryWhilePassing(const std::function<bool()>& isPassing) {
-    auto pause = FIRST_PASSING_PAUSE;
+void TryWhilePassing(const std::function<bool()>& isPassing, std::chrono::milliseconds firstPause) {
+    auto pause = firstPause;
     for (int tries = 1; isPassing() && tries < MOST_PASSING_TRIES; tries++) {
         std::this_thread::sleep_for(pause);
         pause *= 2;
@@ -161,7 +162,7 @@ long FileCalls::Attempt(FileStep step, std::string_view name, const std::functio
         return -1;
     }
     long result = call();
-    while (result < 0 && errno == EINTR)
+    for (int tries = 1; result < 0 && errno == EINTR && tries < MOST_INTERRUPTIONS; tries++)
         result = call();
     return result;
 }

@@ -12,7 +12,8 @@ struct FileCalls {
     std::function<bool(FileStep, std::string_view name)> shouldFail;
     int failWith = EIO;
 
-    /// Runs a system call that returns a negative number and sets errno when it fails.
+    /// Runs a system call that returns a negative number and sets errno when it fails, again at once while a signal
+    /// cuts it short, a bounded number of times.
     long Attempt(FileStep step, std::string_view name, const std::function<long()>& call) const;
     /// Temporary file, sync, rename, sync of the folder: whatever fails, the file holds either all of the old bytes or
     /// all of the new. A link to a regular file, also through other links and into another folder, stays: the file it
@@ -63,9 +64,12 @@ private:
 /// system, or a signal. The file is then neither missing nor damaged, and a call tried again may work. Reads and
 /// writes take errors so alike.
 bool IsPassingError(int errorNumber);
-/// Makes the attempt, which tells whether it met such a trouble, again while it does, a few times, a few milliseconds
-/// apart, so that one such error changes nothing.
-void TryWhilePassing(const std::function<bool()>& isPassing);
+/// Makes the attempt, which tells whether it met such a trouble, again while it does, for about a second at most, at
+/// pauses that double from a few milliseconds, so that a burst of such errors changes nothing.
+void TryWhilePassing(const std::function<bool()>& isPassing,
+                     std::chrono::milliseconds firstPause = FIRST_PASSING_PAUSE);
+/// Whether the name is one that a write of the file gives its temporary file, "FILE.XXXXXXXX.tmp".
+bool IsTemporaryOf(std::string_view name, std::string_view file);
 /// "Could not VERB NAME: " and the reason that errno gives.
 FileResult FileFailure(std::string_view verb, std::string_view name);
 /// Why a write of `size` bytes, more than the file's reader takes, was refused.

@@ -193,34 +193,55 @@ FileResult Files::ReadRegular(std::string_view name, std::size_t maxBytes, bool 
     WaitFor(name);
     const auto path = PathOf(name);
     const FileCalls calls = Calls();
-    RegularFileRead read = ReadRegularFile(path, {.maxBytes = maxBytes,
-                                                  .isEndWanted = isEndWanted,
-                                                  .name = name,
-                                                  .attempt = [&](FileStep step, const std::function<long()>& call) {
-                                                      return calls.Attempt(step, name, call);
-                                                  }});
+    RegularFileRead read = ReadRegularFile(
+        path,
+        {.maxBytes = maxBytes,
+         .isEndWanted = isEndWanted,
+         .name = name,
+         .attempt = [&](FileStep step, const std::function<long()>& call) { return calls.Attempt(step, name, call); },
+         .firstPassingPause = firstPassingPause});
     const bool isMissing = read.IsMissing();
+    // A link that leads round in a loop, or to a name too long, is of no kind that the game writes. Whatever else kept
+    // the file from being opened or read is no sign of what it holds.
+    const bool isUnfit =
+        read.isUnfit ||
+        (read.isUnopened && (read.errorNumber == ELOOP || read.errorNumber == ENAMETOOLONG) && LiesThere(path));
+    const bool isUnanswered = !read && !isMissing && !isUnfit;
     return {.error = std::move(read.error),
             .bytes = std::move(read.bytes),
             .isMissing = isMissing,
-            .isUnfit = read.isUnfit || (read.isUnopened && !isMissing && !read.isPassing && LiesThere(path)),
-            .isUnanswered = read.isPassing};
+            .isUnfit = isUnfit,
+            .isUnanswered = isUnanswered};
 }
 
-FileResult Files::ReadOrSetAside(std::string_view name, std::size_t maxBytes) {
-    return SetAsideIfUnfit(name, Read(name, maxBytes));
+FileResult Files::ReadOrSetAside(std::string_view name, std::size_t maxBytes, IfUnreadable ifUnreadable) {
+    return SetAsideIfUnfit(name, Read(name, maxBytes), ifUnreadable);
 }
 
-FileResult Files::ReadEndOrSetAside(std::string_view name, std::size_t maxBytes) {
-    return SetAsideIfUnfit(name, ReadEnd(name, maxBytes));
+FileResult Files::ReadEndOrSetAside(std::string_view name, std::size_t maxBytes, IfUnreadable ifUnreadable) {
+    return SetAsideIfUnfit(name, ReadEnd(name, maxBytes), ifUnreadable);
 }
 
-FileResult Files::SetAsideIfUnfit(std::string_view name, FileResult read) {
-    if (read.isUnfit)
+FileResult Files::SetAsideIfUnfit(std::string_view name, FileResult read, IfUnreadable ifUnreadable) {
+    if (read.isUnfit) {
         (void)SetAside(name, read.error);
-    else if (!read && !read.isMissing)
-        LogLine(read.error);
+    } else if (read.isUnanswered && ifUnreadable == IfUnreadable::StopTheStart) {
+        throw std::runtime_error(fmt::format("{}. It stays as it is, and the game starts once it can read {}",
+                                             read.error, PathOf(name).string()));
+    } else if (read.isUnanswered) {
+        Hold(name, read.error);
+        Log("{}. It stays as it is, and this run writes none of it.", read.error);
+    }
     return read;
+}
+
+void Files::SetAsideIfNoRegularFile(std::string_view name) {
+    WaitFor(name);
+    const auto path = PathOf(name);
+    struct stat status = {};
+    if (Calls().Attempt(FileStep::Look, name, [&] { return ::stat(path.c_str(), &status); }) == 0 &&
+        !S_ISREG(status.st_mode))
+        (void)SetAside(name, fmt::format("{} is no regular file", name));
 }
 
 FileResult Files::SetAside(std::string_view name, std::string_view why, std::optional<std::size_t> maxBytesToCopy) {
@@ -230,16 +251,78 @@ FileResult Files::SetAside(std::string_view name, std::string_view why, std::opt
     FileResult kept;
     if (maxBytesToCopy) {
         const FileResult original = Read(name, *maxBytesToCopy);
+        // What stays under the name, as a link does, is found again by every start until a save replaces it.
+        if (const auto newest = original ? NewestAside(name) : std::nullopt) {
+            if (const FileResult earlier = Read(*newest, *maxBytesToCopy); earlier && earlier.bytes == original.bytes) {
+                Log("{}. It was set aside as {} before.", why, *newest);
+                return {};
+            }
+        }
         kept = original ? Calls().WriteAside(name, original.bytes, aside, taken) : original;
     }
     // A copy that landed and was not synced is kept all the same.
     if (!maxBytesToCopy || (!kept && !kept.isUnsynced))
         kept = Calls().MoveAside(name, aside, taken);
-    if (kept || kept.isUnsynced)
+    if (kept || kept.isUnsynced) {
         Log("{}. It was set aside as {}.", why, taken);
-    else
-        Log("{}. {}", why, kept.error);
+    } else {
+        Hold(name, std::string(why));
+        Log("{}. {}. It stays as it is, and this run writes none of it.", why, kept.error);
+    }
     return kept;
+}
+
+namespace {
+
+/// The number of a copy set aside from the file: 1 for "FILE.damaged", N for "FILE.damaged.N".
+std::optional<int> AsideNumber(std::string_view name, std::string_view file) {
+    constexpr std::string_view DAMAGED = ".damaged";
+    if (!name.starts_with(file) || !name.substr(file.size()).starts_with(DAMAGED))
+        return std::nullopt;
+    const std::string_view rest = name.substr(file.size() + DAMAGED.size());
+    if (rest.empty())
+        return 1;
+    const std::string_view digits = rest.substr(1);
+    if (rest[0] != '.' || digits.empty() || digits.size() > 9 || digits[0] == '0' ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const int number = std::stoi(std::string(digits));
+    return number >= 2 ? std::optional(number) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> Files::NewestAside(std::string_view name) const {
+    std::vector<std::string> names;
+    if (!List(names))
+        return std::nullopt;
+    std::optional<std::string> newest;
+    int newestNumber = 0;
+    for (std::string& found : names) {
+        if (const auto number = AsideNumber(found, name); number && *number > newestNumber) {
+            newestNumber = *number;
+            newest = std::move(found);
+        }
+    }
+    return newest;
+}
+
+bool Files::IsLeftoverOf(std::string_view name, std::string_view file) {
+    return IsTemporaryOf(name, file) || AsideNumber(name, file);
+}
+
+bool Files::IsOwn(std::string_view name) const {
+    struct stat status = {};
+    return ::lstat(PathOf(name).c_str(), &status) == 0 && status.st_uid == ::geteuid();
+}
+
+void Files::Hold(std::string_view name, std::string why) {
+    _held.insert_or_assign(std::string(name), std::move(why));
+}
+
+std::optional<std::string> Files::WhyHeld(std::string_view name) const {
+    const auto held = _held.find(name);
+    return held == _held.end() ? std::nullopt : std::optional(held->second);
 }
 
 FileResult Files::Write(std::string_view name, std::string_view bytes, std::size_t maxBytes, FileAccess access) {
@@ -248,13 +331,18 @@ FileResult Files::Write(std::string_view name, std::string_view bytes, std::size
         LogLine(refused.error);
         return refused;
     }
+    if (_held.contains(name))
+        return {.error = fmt::format("Did not write {}: it stays as it is in this run", name)};
     WaitFor(name);
     return Calls().Replace(name, bytes, access);
 }
 
 FileResult Files::Delete(std::string_view name) {
     WaitFor(name);
-    return Calls().Remove(name);
+    FileResult deleted = Calls().Remove(name);
+    if (deleted || deleted.isUnsynced)
+        _held.erase(std::string(name));
+    return deleted;
 }
 
 FileResult Files::DeleteLeftovers(std::string_view name) {
@@ -263,9 +351,8 @@ FileResult Files::DeleteLeftovers(std::string_view name) {
     std::vector<std::string> names;
     if (FileResult listed = List(names); !listed)
         return FileFailure("look for the copies of", name);
-    const std::string prefix = fmt::format("{}.", name);
     for (const std::string& leftover : names) {
-        if (!leftover.starts_with(prefix))
+        if (!IsLeftoverOf(leftover, name) || !IsOwn(leftover))
             continue;
         if (FileResult deleted = Delete(leftover); !deleted)
             return deleted;
@@ -296,24 +383,33 @@ FileResult Files::Rename(std::string_view from, std::string_view to) {
     const FileCalls calls = Calls();
     if (calls.Attempt(FileStep::Rename, from, [&] { return ::rename(source.c_str(), target.c_str()); }) < 0)
         return FileFailure("rename", from);
+    _held.erase(std::string(to));
+    if (const auto held = _held.find(from); held != _held.end()) {
+        std::string why = std::move(held->second);
+        _held.erase(held);
+        Hold(to, std::move(why));
+    }
     return calls.SyncFolder(to);
 }
 
-void Files::WriteLater(std::string_view name, std::string bytes, std::size_t maxBytes, FileAccess access,
+bool Files::WriteLater(std::string_view name, std::string bytes, std::size_t maxBytes, FileAccess access,
                        WriteOrder order) {
-    WriteLater(
+    return WriteLater(
         name, [bytes = std::move(bytes)]() mutable { return std::move(bytes); }, maxBytes, access, order);
 }
 
-void Files::WriteLater(std::string_view name, std::function<std::string()> makeBytes, std::size_t maxBytes,
+bool Files::WriteLater(std::string_view name, std::function<std::string()> makeBytes, std::size_t maxBytes,
                        FileAccess access, WriteOrder order) {
+    if (_held.contains(name))
+        return false;
     if (!_writer)
         _writer = std::make_unique<FileWriter>();
     _writer->Add(name, std::move(makeBytes), maxBytes, access, Calls(), order);
+    return true;
 }
 
 void Files::DeleteLater(std::string_view name, WriteOrder order) {
-    WriteLater(name, FileWriter::MakeBytes(), 0, FileAccess::Default, order);
+    (void)WriteLater(name, FileWriter::MakeBytes(), 0, FileAccess::Default, order);
 }
 
 std::uint64_t Files::LastWriteOf(std::string_view name) const {

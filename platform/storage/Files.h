@@ -4,9 +4,11 @@
 #include "platform/storage/Descriptor.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,17 +28,30 @@ struct [[nodiscard]] FileResult {
     bool isUnsynced = false;
     /// On a read: nothing lies under the name, or a link that leads nowhere.
     bool isMissing = false;
-    /// On a read: what lies under the name cannot be opened, is no regular file, or is longer than the reader takes.
-    /// The game writes nothing so, so it is to be taken as damaged; a rename still moves it out of the way.
+    /// On a read: what lies under the name is no regular file (a folder, a pipe, a socket, a device, a loop of links),
+    /// or is longer than the reader takes. The game writes nothing so, so it is to be taken as damaged; a rename still
+    /// moves it out of the way.
     bool isUnfit = false;
-    /// On a read: a trouble that may pass (the disk, the memory, the open files of the system) kept the file from being
-    /// read, also when tried again. What lies there may be whole, and is not to be taken as damaged.
+    /// On a read: what lies under the name could not be read for a reason that is not what it holds: no right to it,
+    /// or a trouble that may pass (the disk, the memory, the open files of the system) that kept coming for about a
+    /// second. It may be whole, and is not to be taken as damaged.
     bool isUnanswered = false;
 
     explicit operator bool() const { return error.empty(); }
 };
 
 enum class FileAccess { Default, OwnerOnly };
+
+/// The pause before a call that met an error that may pass is tried again. Each pause doubles, ten tries in all.
+constexpr std::chrono::milliseconds FIRST_PASSING_PAUSE{2};
+
+/// What a read does with a file that is there and could not be read (`FileResult::isUnanswered`).
+enum class IfUnreadable {
+    /// It stays as it is, and this run writes none of it.
+    Hold,
+    /// It stays as it is, and the start stops: the read throws one line that names it and the reason.
+    StopTheStart,
+};
 
 /// How a write handed over to `Files::WriteLater` has gone.
 enum class WriteOutcome { Pending, Landed, Failed };
@@ -89,17 +104,35 @@ public:
     /// The same, but of a longer file the last `maxBytes`.
     FileResult ReadEnd(std::string_view name, std::size_t maxBytes) const;
     /// Reads as `Read` does. What is unfit is set aside at once, so that the next write of the file replaces nothing
-    /// of it; every failure but a missing file is logged, in one line.
-    FileResult ReadOrSetAside(std::string_view name, std::size_t maxBytes);
+    /// of it; what is there and could not be read is held, or stops the start. Every failure but a missing file is
+    /// logged, in one line, but one that stops the start, whose line is thrown.
+    FileResult ReadOrSetAside(std::string_view name, std::size_t maxBytes,
+                              IfUnreadable ifUnreadable = IfUnreadable::Hold);
     /// The same, as `ReadEnd` reads.
-    FileResult ReadEndOrSetAside(std::string_view name, std::size_t maxBytes);
+    FileResult ReadEndOrSetAside(std::string_view name, std::size_t maxBytes,
+                                 IfUnreadable ifUnreadable = IfUnreadable::Hold);
+    /// For a file that is never read: sets aside what lies under the name, or where its link leads, when it is no
+    /// regular file, so that the next write replaces nothing of it and can land.
+    void SetAsideIfNoRegularFile(std::string_view name);
     /// Keeps what lies under the name as "name.damaged", or the first of "name.damaged.2", ".3" and so on under which
     /// nothing lies, never in place of anything, and logs in one line why, and where it went or why it could not. It is
     /// moved, which works on a file that cannot be read, too. With `maxBytesToCopy`, a regular file of at most that
     /// many bytes, also one that a link leads to, is copied instead, so that the link stays in place; what cannot be
-    /// copied is moved.
+    /// copied is moved, and a copy is not made again while the newest copy set aside holds the same bytes. What could
+    /// not be set aside is held.
     FileResult SetAside(std::string_view name, std::string_view why,
                         std::optional<std::size_t> maxBytesToCopy = std::nullopt);
+    /// Keeps what lies under the name for the rest of the run: no write replaces it (`Write` fails, and `WriteLater`
+    /// hands nothing over), as it may hold what the game could not read. The hold follows the file when `Rename`
+    /// moves it, and ends when `Delete` deletes it.
+    void Hold(std::string_view name, std::string why);
+    /// Why the file is held, or nothing when it is not.
+    std::optional<std::string> WhyHeld(std::string_view name) const;
+    /// Whether the name is one that the game gives to what it makes of the file: a temporary file of its write
+    /// ("FILE.XXXXXXXX.tmp") or a copy set aside ("FILE.damaged", "FILE.damaged.N").
+    static bool IsLeftoverOf(std::string_view name, std::string_view file);
+    /// Whether what lies under the name, itself and not where a link leads, is the user's own.
+    bool IsOwn(std::string_view name) const;
     /// Replaces the file in one step: whatever fails, it holds either all of the old bytes or all of the new. More
     /// than `maxBytes`, the bound of its reader, are refused with a line in the log, and the file stays as it was, so
     /// that its next read does not take it as damaged.
@@ -107,8 +140,8 @@ public:
                      FileAccess access = FileAccess::Default);
     /// Deleting a file that is not there succeeds.
     FileResult Delete(std::string_view name);
-    /// Deletes the copies set aside from the file and what a killed write of it left: every file whose name is the
-    /// file's, a dot and more. The file itself stays.
+    /// Deletes the copies set aside from the file and what a killed write of it left (`IsLeftoverOf`), where they are
+    /// the user's own. The file itself stays, and so does whatever else begins with its name.
     FileResult DeleteLeftovers(std::string_view name);
     /// Replaces a file of the new name, if there is one.
     FileResult Rename(std::string_view from, std::string_view to);
@@ -120,12 +153,14 @@ public:
     /// which takes its place in line unless a write between them was handed over with `WriteOrder::BeforeLaterWrites`.
     /// Every other call about the file waits for its write, and so sees what was last handed over. A failure is
     /// logged in a later frame, or at the pause; more than `maxBytes` fail so, and leave the file as it was.
-    void WriteLater(std::string_view name, std::string bytes, std::size_t maxBytes,
+    /// A held file is not handed over, and gives false.
+    bool WriteLater(std::string_view name, std::string bytes, std::size_t maxBytes,
                     FileAccess access = FileAccess::Default, WriteOrder order = WriteOrder::Loose);
     /// The same, with bytes that `makeBytes` makes on the writer's thread, and which it must own all it uses for.
-    void WriteLater(std::string_view name, std::function<std::string()> makeBytes, std::size_t maxBytes,
+    bool WriteLater(std::string_view name, std::function<std::string()> makeBytes, std::size_t maxBytes,
                     FileAccess access, WriteOrder order = WriteOrder::Loose);
-    /// Deletes the file as `Delete` does, on the writer's thread, in its place among the writes handed over.
+    /// Deletes the file as `Delete` does, on the writer's thread, in its place among the writes handed over. A held
+    /// file stays.
     void DeleteLater(std::string_view name, WriteOrder order = WriteOrder::Loose);
     /// The number of the last write of the file handed over to `WriteLater`, or 0. Later writes have higher numbers.
     std::uint64_t LastWriteOf(std::string_view name) const;
@@ -147,6 +182,9 @@ public:
     std::function<bool(FileStep, std::string_view name)> shouldFail;
     /// The errno of a call that `shouldFail` fails.
     int failWith = EIO;
+    /// The first pause of a read tried again after an error that may pass; a test that makes errors keep coming may
+    /// shorten it.
+    std::chrono::milliseconds firstPassingPause = FIRST_PASSING_PAUSE;
 
 private:
     FileCalls Calls() const;
@@ -154,8 +192,11 @@ private:
     /// made.
     void RequireOwnPlaces() const;
     FileResult ReadRegular(std::string_view name, std::size_t maxBytes, bool isEndWanted) const;
-    /// Sets aside what a read found unfit, and logs a failure but a missing file.
-    FileResult SetAsideIfUnfit(std::string_view name, FileResult read);
+    /// Sets aside what a read found unfit, holds what it could not read or stops the start, and logs a failure but a
+    /// missing file.
+    FileResult SetAsideIfUnfit(std::string_view name, FileResult read, IfUnreadable ifUnreadable);
+    /// The name of the newest copy set aside from the file, or nothing.
+    std::optional<std::string> NewestAside(std::string_view name) const;
     /// Before a call about the file, so that it follows the writes of it handed over.
     void WaitFor(std::string_view name) const;
 
@@ -164,6 +205,8 @@ private:
     std::vector<std::filesystem::path> _madeFolders;
     /// Made at the first `WriteLater`.
     std::unique_ptr<FileWriter> _writer;
+    /// Held files, and why.
+    std::map<std::string, std::string, std::less<>> _held;
 };
 
 } // namespace platform

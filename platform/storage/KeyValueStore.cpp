@@ -27,19 +27,15 @@ std::string StoreText(const Values& values) {
 } // namespace
 
 KeyValueStore::KeyValueStore(Files& files) : _files(files) {
-    const FileResult read = _files.ReadOrSetAside(FILE_NAME, MAX_FILE_BYTES);
-    if (read && Load(read.bytes)) {
-        // Where another user owns it, its next write makes it the player's.
-        if (!_files.KeepToOwner(FILE_NAME))
-            MarkChanged();
+    // One that is there and cannot be read may hold every value: the start stops, and it stays as it is.
+    const FileResult read = _files.ReadOrSetAside(FILE_NAME, MAX_FILE_BYTES, IfUnreadable::StopTheStart);
+    if (read && !Load(read.bytes)) {
+        (void)_files.SetAside(FILE_NAME, fmt::format("{} holds no values", FILE_NAME));
         return;
     }
-    if (read.isMissing || read.isUnfit)
-        return;
-    // One that kept failing in its read may still hold the values: set aside, it stays, and the next write replaces
-    // nothing of it.
-    (void)_files.SetAside(FILE_NAME, read ? fmt::format("{} holds no values", FILE_NAME)
-                                          : fmt::format("{} could not be read", FILE_NAME));
+    // Where another user owns it, its next write makes it the player's.
+    if (read && !_files.KeepToOwner(FILE_NAME))
+        MarkChanged();
 }
 
 template <typename T>

@@ -24,7 +24,9 @@ public:
     /// quoting of a save's text at most doubles it.
     static constexpr std::size_t MAX_FILE_BYTES = 2 * 2 * 2 * MAX_SAVE_BYTES;
 
-    /// A file that cannot be opened or understood is set aside, and the store starts empty.
+    /// A file that is no regular file of at most its bound, or holds no values, is set aside, and the store starts
+    /// empty; one that could not be set aside is held, and this run writes none of it. One that is there and cannot be
+    /// read stops the start: this throws one line that names it and why.
     explicit KeyValueStore(Files& files);
 
     bool HasKey(std::string_view key) const { return _values.contains(key); }

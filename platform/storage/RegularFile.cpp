@@ -26,12 +26,7 @@ RegularFileRead UnfitRead(std::string_view name, std::string_view why) {
 }
 
 long RunCall(const RegularFileReading& how, FileStep step, const std::function<long()>& call) {
-    if (how.attempt)
-        return how.attempt(step, call);
-    long result = call();
-    while (result < 0 && errno == EINTR)
-        result = call();
-    return result;
+    return how.attempt ? how.attempt(step, call) : FileCalls().Attempt(step, {}, call);
 }
 
 RegularFileRead ReadOnce(const std::filesystem::path& path, const RegularFileReading& how, std::string_view name) {
@@ -101,10 +96,12 @@ RegularFileRead ReadRegularFile(const std::filesystem::path& path, const Regular
     const std::string pathName = how.name.empty() ? path.string() : std::string();
     const std::string_view name = how.name.empty() ? std::string_view(pathName) : how.name;
     RegularFileRead read;
-    TryWhilePassing([&] {
-        read = ReadOnce(path, how, name);
-        return read.isPassing;
-    });
+    TryWhilePassing(
+        [&] {
+            read = ReadOnce(path, how, name);
+            return read.isPassing;
+        },
+        how.firstPassingPause);
     return read;
 }
 

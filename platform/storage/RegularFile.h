@@ -20,6 +20,8 @@ struct RegularFileReading {
     /// Runs each system call: one that returns a negative number and sets errno when it fails. Without one the call
     /// itself runs, again while a signal cuts it short.
     std::function<long(FileStep, const std::function<long()>&)> attempt;
+    /// Before the read starts again after an error that may pass.
+    std::chrono::milliseconds firstPassingPause = FIRST_PASSING_PAUSE;
 };
 
 /// What `ReadRegularFile` gave.

@@ -254,6 +254,7 @@ TEST(FolderLock, ALookWaitsForNoDeletionOnItsWay) {
     EXPECT_THAT(TakeLandedLinks(first, files), ElementsAre("groovavivar://register/1"));
 }
 
+// A link of mode 0 is no odd kind of file, and stays for the next look, as one that cannot be read now.
 TEST(FolderLock, AnOddLinkIsSetAsideAndNeverOpenedAgain) {
     const TemporaryFolder folder;
     for (const Odd odd : ALL_ODD) {
@@ -280,7 +281,9 @@ TEST(FolderLock, AnOddLinkIsSetAsideAndNeverOpenedAgain) {
             (void)lock.TakeLinks();
             return fmt::format("{} | {} | {}", fmt::join(links, " "), fmt::join(left, " "), fmt::join(opened, " "));
         });
-        EXPECT_EQ(said, "groovavivar://register/8 | 7.link.damaged | ") << NameOf(odd);
+        EXPECT_EQ(said, odd == Odd::Forbidden ? "groovavivar://register/8 | 7.link | 7.link"
+                                              : "groovavivar://register/8 | 7.link.damaged | ")
+            << NameOf(odd);
     }
 }
 

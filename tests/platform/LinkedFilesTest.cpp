@@ -234,7 +234,7 @@ TEST_F(LinkedFiles, MovingDeletingAndCopyingALinkLeaveTheFileItLeadsTo) {
     const fs::path park = other.path() / "park";
     Put(park, "park");
     Link(park, "save");
-    Link(other.path() / "left", "save.tmp");
+    Link(other.path() / "left", "save.a1B2c3D4.tmp");
     Put(other.path() / "left", "left");
 
     ASSERT_TRUE(files.SetAside("save", "copied", BOUND));

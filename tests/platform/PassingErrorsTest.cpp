@@ -1,4 +1,5 @@
 #include "platform/Log.h"
+#include "platform/storage/FileCalls.h"
 #include "platform/storage/Files.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/TemporaryFolder.h"
@@ -21,7 +22,11 @@ struct PassingErrors : testing::Test {
     static constexpr std::size_t BOUND = 1 << 20;
     static constexpr const char* BYTES = R"({"park":"whole"})";
 
-    PassingErrors() { files.shouldWaitForDisk = false; }
+    /// Errors that keep coming are tried again at once, rather than for a second.
+    PassingErrors() {
+        files.shouldWaitForDisk = false;
+        files.firstPassingPause = std::chrono::milliseconds(0);
+    }
 
     static void Put(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -92,8 +97,8 @@ TEST_F(PassingErrors, OnePassingErrorInAReadIsTriedAgainAndTheFileIsWhole) {
     }
 }
 
-// Only what is there and refuses to be opened is set aside. A trouble that may pass leaves the file where it is, as
-// not answered, with one line in the log, so that the next read may find it whole.
+// Only what is of no kind that the game writes is set aside. What refuses to be opened, and a trouble that may pass,
+// leave the file where it is, as not answered, with one line in the log, so that the next read may find it whole.
 TEST_F(PassingErrors, APassingErrorThatKeepsComingIsNoDamage) {
     enum class Taken { Unanswered, SetAside, Missing };
     struct Case {
@@ -106,7 +111,9 @@ TEST_F(PassingErrors, APassingErrorThatKeepsComingIsNoDamage) {
         for (const int number : PASSING_ERRORS)
             cases.push_back({step, number, Taken::Unanswered});
     }
-    cases.push_back({FileStep::Open, EACCES, Taken::SetAside});
+    cases.push_back({FileStep::Open, EACCES, Taken::Unanswered});
+    cases.push_back({FileStep::Look, EACCES, Taken::Unanswered});
+    cases.push_back({FileStep::Read, EISDIR, Taken::Unanswered});
     cases.push_back({FileStep::Look, ELOOP, Taken::SetAside});
     cases.push_back({FileStep::Look, ENOENT, Taken::Missing});
     for (const bool isLinked : {false, true}) {
@@ -130,6 +137,32 @@ TEST_F(PassingErrors, APassingErrorThatKeepsComingIsNoDamage) {
             EXPECT_THAT(log.lines, testing::SizeIs(taken == Taken::Missing ? 0 : 1));
         }
     }
+}
+
+// A burst of errors within the second that the tries last passes, whatever the machine's speed; and a signal that
+// keeps cutting a call short is an error that keeps coming, as any other.
+TEST_F(PassingErrors, TheTriesLastAboutASecondAndEndEvenForASignalThatKeepsComing) {
+    MakeSave(false);
+    files.firstPassingPause = FIRST_PASSING_PAUSE;
+    const auto start = std::chrono::steady_clock::now();
+    files.failWith = EIO;
+    files.shouldFail = [&](FileStep step, std::string_view) {
+        return step == FileStep::Read && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(400);
+    };
+    const FileResult read = files.ReadOrSetAside("save", BOUND);
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.bytes, BYTES);
+
+    int calls = 0;
+    const long result = FileCalls().Attempt(FileStep::Read, "save", [&] {
+        calls++;
+        errno = EINTR;
+        return -1L;
+    });
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(errno, EINTR);
+    EXPECT_GT(calls, 1);
+    EXPECT_LE(calls, 1000);
 }
 
 TEST_F(PassingErrors, WhatIsNoRegularFileIsKnownByItsKindAndNeverOpened) {

@@ -60,20 +60,49 @@ TEST_F(Storage, CopiesSetAsideNeverOverwriteEachOther) {
     EXPECT_TRUE(files.Delete("save"));
 }
 
+// Only the names that the game gives what it makes of a file are its leftovers; a player's copy beside it, or what
+// another user left under such a name, stays.
 TEST_F(Storage, TheLeftoversOfAFileAreDeletedAndNothingElse) {
-    for (const char* name : {"save", "save.tmp", "save.damaged", "save.damaged.2", "saved", "other.save"})
+    const struct {
+        const char* name;
+        bool isLeftover;
+    } cases[] = {{"save.damaged", true},
+                 {"save.damaged.2", true},
+                 {"save.damaged.10000", true},
+                 {"save.a1B2c3D4.tmp", true},
+                 {"save", false},
+                 {"save.tmp", false},
+                 {"save.bak", false},
+                 {"save.bob", false},
+                 {"save.damaged.1", false},
+                 {"save.damaged.02", false},
+                 {"save.damaged.x", false},
+                 {"save.damaged.2.bak", false},
+                 {"save.a1B2c3D.tmp", false},
+                 {"save.a1B2c3D4.tmp.x", false},
+                 {"save.a1B2-3D4.tmp", false},
+                 {"saved", false},
+                 {"other.save", false},
+                 {"other.save.damaged", false}};
+    for (const auto& [name, isLeftover] : cases)
         ASSERT_TRUE(files.Write(name, name, BOUND));
+    // As root, another user's file under a leftover's name is theirs.
+    const bool isStrangerThere = ::geteuid() == 0;
+    if (isStrangerThere) {
+        ASSERT_TRUE(files.Write("save.damaged.3", "a stranger's", BOUND));
+        ASSERT_EQ(::chown(files.PathOf("save.damaged.3").c_str(), 65534, 65534), 0);
+    }
     files.shouldFail = [](FileStep step, std::string_view) { return step == FileStep::List; };
     EXPECT_THAT(files.DeleteLeftovers("save").error, HasSubstr("save"));
     files.shouldFail = nullptr;
-    EXPECT_TRUE(files.Exists("save.tmp"));
+    EXPECT_TRUE(files.Exists("save.damaged"));
 
     ASSERT_TRUE(files.DeleteLeftovers("save"));
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        left.push_back(entry.path().filename());
-    std::ranges::sort(left);
-    EXPECT_THAT(left, ElementsAre("other.save", "save", "saved"));
+    for (const auto& [name, isLeftover] : cases) {
+        EXPECT_EQ(files.Exists(name), !isLeftover) << name;
+        EXPECT_EQ(Files::IsLeftoverOf(name, "save"), isLeftover) << name;
+    }
+    EXPECT_EQ(files.Exists("save.damaged.3"), isStrangerThere);
 }
 
 TEST_F(Storage, AnOwnerOnlyFileStaysSoOverALeftoverTemporary) {
@@ -108,7 +137,7 @@ void FlushAndSettle() {
         work->Settle();
 }
 
-TEST_F(Storage, WhatCannotBeOpenedIsSetAsideWithOneLineAndASecretThereHoldsNoSalt) {
+TEST_F(Storage, WhatIsOfNoKindThatTheGameWritesIsSetAsideWithOneLineAndASecretThereHoldsNoSalt) {
     for (const Odd odd : ALL_UNOPENABLE) {
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             std::filesystem::remove_all(entry.path());
@@ -127,10 +156,16 @@ TEST_F(Storage, WhatCannotBeOpenedIsSetAsideWithOneLineAndASecretThereHoldsNoSal
                                missing.isMissing ? "missing" : "found", fmt::join(left, " "),
                                fmt::join(log.lines, " "));
         });
-        EXPECT_THAT(said, testing::MatchesRegex(R"(answered "" missing \| player.secret.damaged scores \| )"
-                                                R"(Could not (open|read) player.secret: [^.]+\. It was set aside as )"
-                                                R"(player.secret.damaged\.)"))
-            << NameOf(odd);
+        // A file of mode 0 may hold the salt, and stays; the rest is of no kind that the game writes.
+        if (odd == Odd::Forbidden) {
+            EXPECT_EQ(said, R"(unanswered "" missing | player.secret scores | Could not open player.secret: )"
+                            R"(Permission denied. It stays as it is, and this run writes none of it.)");
+        } else {
+            EXPECT_THAT(said, testing::MatchesRegex(R"(answered "" missing \| player.secret.damaged scores \| )"
+                                                    R"(Could not (open|read) player.secret: [^.]+\. It was set )"
+                                                    R"(aside as player.secret.damaged\.)"))
+                << NameOf(odd);
+        }
     }
 }
 

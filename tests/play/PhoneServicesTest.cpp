@@ -109,7 +109,8 @@ TEST_F(PhoneServicesTest, WhatIsNoFileOfTheStandInsHoldsUpNothingAndMakesWayForT
             BecomeAPlayer(files.folder());
             return play();
         });
-        EXPECT_THAT(said, testing::StartsWith("true true\n")) << NameOf(odd);
+        // A file of mode 0 is no odd kind of file, but one that cannot be read now: it stays, unwritten.
+        EXPECT_THAT(said, testing::StartsWith(odd == Odd::Forbidden ? "false false\n" : "true true\n")) << NameOf(odd);
     }
 
     // Of a longer log the end is kept, from a whole line, as the game would have trimmed it.
@@ -126,9 +127,9 @@ TEST_F(PhoneServicesTest, WhatIsNoFileOfTheStandInsHoldsUpNothingAndMakesWayForT
     EXPECT_NE(kept.find(log.substr(log.rfind('\n', log.size() - 2))), std::string::npos) << "The latest line";
 }
 
-// A file of the stand-ins that keeps failing in its read may still hold all of what it held: it is kept aside whole,
-// and the next record is written beside it rather than over it.
-TEST_F(PhoneServicesTest, AStandInsFileThatKeepsFailingInItsReadIsKeptAsideWhole) {
+// A file of the stand-ins that keeps failing in its read may still hold all of what it held: it stays as it is, and
+// no record of the run is written over it.
+TEST_F(PhoneServicesTest, AStandInsFileThatKeepsFailingInItsReadStaysUnwritten) {
     const std::pair<std::string_view, std::size_t> kept[] = {
         {"scores.txt", StandInGames::MAX_FILE_BYTES},
         {platform::LocalAnalytics::FILE_NAME, platform::LocalAnalytics::MAX_BYTES}};
@@ -146,8 +147,8 @@ TEST_F(PhoneServicesTest, AStandInsFileThatKeepsFailingInItsReadIsKeptAsideWhole
     Quit();
     for (const auto& [name, bound] : kept) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(files.Read(fmt::format("{}.damaged", name), bound).bytes, "name=Old number=1\n");
-        EXPECT_TRUE(files.Read(name, bound)) << "The next record has a file of its own";
+        EXPECT_FALSE(files.Exists(fmt::format("{}.damaged", name)));
+        EXPECT_EQ(files.Read(name, bound).bytes, "name=Old number=1\n");
     }
 }
 
@@ -219,6 +220,33 @@ TEST_F(PhoneServicesTest, TheShareSheetOpensOnlyForAPictureThatWasSaved) {
     EXPECT_THAT(Reported("share", "path"), IsEmpty());
     EXPECT_TRUE(hasCompleted);
     EXPECT_TRUE(Core::toastManager->isVisible());
+}
+
+// The picture is never read, but what lies under its name and is of no kind that the game writes is set aside before
+// the write, as any other file's is, and the share works; what can be neither replaced nor set aside fails the share.
+TEST_F(PhoneServicesTest, WhatIsNoPictureUnderItsNameIsSetAsideAndTheShareWorks) {
+    StartWith80Animals();
+    for (const Odd odd : {Odd::Folder, Odd::Pipe, Odd::Socket, Odd::LinkToZeros}) {
+        SCOPED_TRACE(NameOf(odd));
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder())) {
+            if (entry.path().filename().string().starts_with("groovavivar.png"))
+                std::filesystem::remove_all(entry.path());
+        }
+        MakeOdd(files.PathOf("groovavivar.png"), odd);
+        SharingManager::Share("groovavivar", "", {});
+        Expect("Stand-in Share Sheet");
+        Press("Close");
+        EXPECT_EQ(SharedPicture().width, 360);
+        EXPECT_TRUE(files.Exists("groovavivar.png.damaged"));
+    }
+    MakeOdd(files.PathOf("groovavivar.png"), Odd::Folder);
+    files.shouldFail = [](platform::FileStep step, std::string_view name) {
+        return step == platform::FileStep::Rename && name == "groovavivar.png";
+    };
+    SharingManager::Share("groovavivar", "", {});
+    Expect("The picture could\nnot be saved.");
+    files.shouldFail = nullptr;
+    EXPECT_TRUE(std::filesystem::is_directory(files.PathOf("groovavivar.png") / "inside"));
 }
 
 TEST_F(PhoneServicesTest, ThePictureIsWrittenOffTheFrameAndSharedOnceItIsOnTheDisk) {

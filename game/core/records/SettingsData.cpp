@@ -119,6 +119,10 @@ bool SettingsData::isPlayerSaltKnown() const {
     return platform::SecretStore::Get().hasAnswered();
 }
 
+std::string SettingsData::whyPlayerSaltIsUnknown() const {
+    return platform::SecretStore::Get().whyUnanswered();
+}
+
 void SettingsData::TieStoredSaltToPlayerID() {
     if (const StoredSalt stored = ReadStoredSalt(); !stored.playerID && !stored.salt.empty())
         SetPlayerSalt(stored.salt);

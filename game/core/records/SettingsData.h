@@ -23,6 +23,9 @@ public:
     void SetPlayerSalt(const std::string& salt);
     /// The secret store has answered, so an empty salt is none. A keyring may take its time.
     bool isPlayerSaltKnown() const;
+    /// While the salt is not known, why, when the store cannot answer in this run: a line that names its file and the
+    /// reason. Empty otherwise.
+    std::string whyPlayerSaltIsUnknown() const;
     /// A salt stored alone, before the id was kept beside it, belongs to the id saved with it: it is stored again
     /// with `playerID`. Only a token counts as one: a short line of printable characters, with no spaces and no marks
     /// of a JSON text. Nothing happens while the store has not answered.

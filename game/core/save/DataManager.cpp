@@ -17,7 +17,14 @@ using platform::Files;
 DataManager::DataManager(std::string slug, std::vector<ManageableData*> records)
     : slug(std::move(slug)), onceSaved(FileName(false)), _records(std::move(records)) {}
 
+void DataManager::ReadMainFile() {
+    // What is there and cannot be read may hold the newest park: the start stops before anything is written over it.
+    if (!_mainRead)
+        _mainRead = Files::Get().ReadOrSetAside(FileName(false), MAX_FILE_BYTES, platform::IfUnreadable::StopTheStart);
+}
+
 void DataManager::LoadWithFallbacks(std::string_view cloudCopy) {
+    ReadMainFile();
     // Each file that does not load is kept aside before the next is tried: what loads in its place is saved over it.
     LoadDataFromFile(false);
     if (wasDataCorrupt && mainFileExists) {
@@ -31,28 +38,25 @@ void DataManager::LoadWithFallbacks(std::string_view cloudCopy) {
 }
 
 void DataManager::LoadDataFromFile(bool shouldLoadAltFile) {
+    Files& files = Files::Get();
+    // What is unfit, a folder or a pipe, is set aside before a save of the file could replace it, even when the backup
+    // loads in its place; what is there and cannot be read is held, and no save of this run replaces it.
+    platform::FileResult read;
     if (!shouldLoadAltFile) {
-        mainFileExists = Files::Get().Exists(FileName(false));
-        _isMainFileHeld = false;
+        read = _mainRead ? std::move(*std::exchange(_mainRead, std::nullopt))
+                         : files.ReadOrSetAside(FileName(false), MAX_FILE_BYTES);
+        mainFileExists = !read.isMissing;
+        // The backup that the load writes must not replace one that could not be read, nor a folder or a pipe.
+        if (read)
+            (void)files.ReadOrSetAside(FileName(true), MAX_FILE_BYTES);
     }
     const bool isAltFile = shouldLoadAltFile || !mainFileExists;
-    if (isAltFile)
-        altFileExists = Files::Get().Exists(FileName(true));
-
-    const std::string name = FileName(isAltFile);
-    // What is unfit, a folder or a file that cannot be opened, is set aside before a save of the file could replace
-    // it, even when the backup loads in its place.
-    const platform::FileResult read =
-        isAltFile && !altFileExists ? platform::FileResult() : Files::Get().ReadOrSetAside(name, MAX_FILE_BYTES);
-    // So is a file that opened and then could not be read: it may hold a newer park than the backup that loads instead.
-    if (!read && !read.isMissing && !read.isUnfit)
-        (void)Files::Get().SetAside(name, fmt::format("{} could not be read", name));
-    // One that could be neither read nor set aside stays, and no save of this run replaces it with an older park.
-    if (!isAltFile && !read && !read.isMissing && Files::Get().Exists(name)) {
-        _isMainFileHeld = true;
-        platform::Log("{} stays as it is, and this run saves none of its park", name);
+    if (isAltFile) {
+        read = files.ReadOrSetAside(FileName(true), MAX_FILE_BYTES);
+        altFileExists = !read.isMissing;
     }
-    Take({std::string(read.bytes), recordSlugs()}, isAltFile, true);
+    _isReadWhole[isAltFile ? 1 : 0] = static_cast<bool>(read);
+    Take({std::move(read.bytes), recordSlugs()}, isAltFile, true);
 }
 
 void DataManager::LoadDataFromString(std::string_view dataString, bool loadedFromAltFile) {
@@ -141,7 +145,8 @@ void DataManager::Update() {
 
 void DataManager::SaveDataToFile() {
     _timeUntilSave = SAVE_TIME;
-    if (_isMainFileHeld)
+    // A main file that could be neither read nor set aside may hold a newer park than the one loaded instead.
+    if (Files::Get().WhyHeld(FileName(false)))
         return;
     // The copy keeps the same text, and the writer's thread makes the file's bytes from it.
     auto text = std::make_shared<const std::string>(GetSaveDataString());
@@ -199,8 +204,9 @@ void DataManager::NoteCorruption(std::string_view dataString, bool loadedFromAlt
 }
 
 void DataManager::SetAsideDamagedFile(bool isAltFile) const {
-    // Copied, a link stays for the next save; a file that cannot be read, or copied to a full disk, is moved instead.
+    // Only a file whose bytes were read is damaged: what is unfit was set aside at its read, and what could not be read
+    // stays. Copied, a link stays for the next save; a file copied to a full disk is moved instead.
     const std::string name = FileName(isAltFile);
-    if (Files::Get().Exists(name))
+    if (_isReadWhole[isAltFile ? 1 : 0])
         (void)Files::Get().SetAside(name, fmt::format("{} could not be loaded", name), MAX_FILE_BYTES);
 }

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "game/core/save/OnceSaved.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class ManageableData;
 struct SaveReading;
-namespace platform {
-struct FileResult;
-}
 
 /// Keeps a list of records in one save file. The backup holds the last text that loaded well, so it is written at a
 /// load and never at a save, through the files' writer as a save is.
@@ -28,10 +27,15 @@ public:
 
     DataManager(std::string slug, std::vector<ManageableData*> records);
 
-    /// Tries the main file, the backup, then `cloudCopy`. Each file that does not load is set aside before the next is
-    /// tried, so that no save replaces it; if none loads, the records take their defaults.
+    /// Reads the main file for the next `LoadWithFallbacks`, so that a start reads every main file before any load
+    /// writes. One that is there and cannot be read stops the start: this throws one line that names it and why.
+    void ReadMainFile();
+    /// Tries the main file, the backup, then `cloudCopy`. Each file that was read and does not load is set aside
+    /// before the next is tried, so that no save replaces it; if none loads, the records take their defaults. A main
+    /// file that is there and cannot be read stops the start, as `ReadMainFile` says, and a backup so stays as it is.
     void LoadWithFallbacks(std::string_view cloudCopy);
-    /// Without a main file, the backup is read in its place.
+    /// Without a main file, the backup is read in its place. A file that cannot be read stays as it is, and this run
+    /// writes none of it.
     void LoadDataFromFile(bool shouldLoadAltFile);
     /// Sets `wasDataCorrupt`, and gives the records their defaults if it is true.
     void LoadDataFromString(std::string_view dataString, bool loadedFromAltFile);
@@ -79,6 +83,9 @@ private:
     std::vector<ManageableData*> _records;
     float _timeUntilSave = SAVE_TIME;
     mutable std::size_t _lastSaveSize = 0;
-    /// The main file could be neither read nor set aside, and may hold a newer park than the one loaded instead.
-    bool _isMainFileHeld = false;
+    /// What `ReadMainFile` read, until the load takes it.
+    std::optional<platform::FileResult> _mainRead;
+    /// Of the main file, then the backup: whether its last read gave its bytes, which are damaged when they do not
+    /// load.
+    std::array<bool, 2> _isReadWhole = {};
 };

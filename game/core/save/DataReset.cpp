@@ -34,14 +34,16 @@ bool IsMarkOfFilesAside(const KeyValueStore& store) {
 
 /// The files of the park among the names, in the order of a reset: what killed writes of the store left, then each
 /// save after what was set aside from it and killed writes left, the backups first, as a start without a main file
-/// reads its backup in its place. The store itself is none of them: the reset empties it where it is.
-std::vector<std::string> OfThePark(const std::vector<std::string>& names) {
+/// reads its backup in its place. The store itself is none of them: the reset empties it where it is. Only names that
+/// the game gives are taken, and of what it left beside a file only what is the user's own, under the name and `end`:
+/// a player's "global.data.bak", or another user's file, stays.
+std::vector<std::string> OfThePark(const std::vector<std::string>& names, std::string_view end) {
     std::vector<std::string> park;
     const auto add = [&](const std::string& file, bool isFileToo) {
-        const std::string prefix = file + ".";
         std::vector<std::string> leftovers;
-        std::ranges::copy_if(names, std::back_inserter(leftovers),
-                             [&](const std::string& name) { return name.starts_with(prefix); });
+        std::ranges::copy_if(names, std::back_inserter(leftovers), [&](const std::string& name) {
+            return Files::IsLeftoverOf(name, file) && Files::Get().IsOwn(fmt::format("{}{}", name, end));
+        });
         std::ranges::sort(leftovers);
         park.insert(park.end(), leftovers.begin(), leftovers.end());
         if (isFileToo && std::ranges::find(names, file) != names.end())
@@ -72,7 +74,7 @@ FileResult ListParkFiles(ParkFiles& found) {
             aside.push_back(name.substr(0, name.size() - ASIDE.size()));
     }
     std::erase_if(names, [](const std::string& name) { return name.ends_with(ASIDE); });
-    found = {.inPlace = OfThePark(names), .aside = OfThePark(aside)};
+    found = {.inPlace = OfThePark(names, ""), .aside = OfThePark(aside, ASIDE)};
     return {};
 }
 

@@ -57,10 +57,16 @@ void Photographer::HandleLateUpdate() {
 void Photographer::DoTakeScreenshot(Request request) {
     platform::Files& files = platform::Files::Get();
     std::string name = request.fileName + ".png";
-    // Encoding takes longer than a frame has.
-    files.WriteLater(
-        name, [picture = Capture()] { return platform::EncodePng(picture, platform::PngChannels::Rgb); },
-        MAX_PICTURE_FILE_BYTES, platform::FileAccess::Default);
+    // The picture is never read, but a folder or a pipe under its name is kept as any other file's is.
+    files.SetAsideIfNoRegularFile(name);
+    // Encoding takes longer than a frame has. What could not be set aside takes no write, and the share fails at once.
+    if (!files.WriteLater(
+            name, [picture = Capture()] { return platform::EncodePng(picture, platform::PngChannels::Rgb); },
+            MAX_PICTURE_FILE_BYTES, platform::FileAccess::Default)) {
+        ShowNotSaved();
+        request.onComplete();
+        return;
+    }
     const std::uint64_t write = files.LastWriteOf(name);
     _developing.emplace_back(std::move(name), write, std::move(request));
 }

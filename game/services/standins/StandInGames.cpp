@@ -57,12 +57,9 @@ private:
 } // namespace
 
 StandInGames::StandInGames() {
-    // The game writes a short line for each board and achievement. What is not so makes way for the next record, and
-    // so does a file that kept failing in its read, which is kept aside whole.
-    platform::Files& files = platform::Files::Get();
-    const platform::FileResult read = files.ReadOrSetAside(FILE_NAME, MAX_FILE_BYTES);
-    if (read.isUnanswered)
-        (void)files.SetAside(FILE_NAME, fmt::format("{} could not be read", FILE_NAME));
+    // The game writes a short line for each board and achievement. What is not so makes way for the next record; a
+    // file that could not be read stays as it is, and this run writes none of it.
+    const platform::FileResult read = platform::Files::Get().ReadOrSetAside(FILE_NAME, MAX_FILE_BYTES);
     const std::string& text = read.bytes;
     for (const std::string_view line : Split(text, '\n')) {
         const auto words = Split(line, ' ');

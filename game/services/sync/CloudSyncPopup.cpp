@@ -9,11 +9,15 @@
 #include "game/ui/popups/PopupManager.h"
 #include "game/ui/widgets/Placing.h"
 
+#include <fmt/format.h>
+
 CloudSyncPopup::CloudSyncPopup() {
     Setup(Config::POPUP_WIDTH + 10, 180);
     AddText(KJFonts::MEDIUM_BOLD, "Cloud Sync", {0, height / 2 - 11});
     AddFriendCode();
-    if (QYSync::playerRegistered())
+    if (const std::string why = Core::settingsData->whyPlayerSaltIsUnknown(); !why.empty())
+        AddWait(why);
+    else if (QYSync::playerRegistered())
         AddEmail();
     else
         AddInvitation();
@@ -39,6 +43,17 @@ void CloudSyncPopup::AddEmail() {
             "You're all set! If you\nget a new device or want\nto play on multiple devices\njust activate them with\n"
             "the same email address!",
             {0, -20});
+}
+
+void CloudSyncPopup::AddWait(std::string_view why) {
+    // "Could not open FILE: REASON", which is too wide for one line.
+    const std::size_t colon = why.rfind(": ");
+    const std::string_view reason = colon == std::string_view::npos ? why : why.substr(colon + 2);
+    const std::string_view cause = colon == std::string_view::npos ? "" : why.substr(0, colon);
+    const std::size_t file = cause.rfind(' ');
+    AddText(KJFonts::MEDIUM,
+            fmt::format("Sync waits until the\ngame can read its file\n{}:\n{}", cause.substr(file + 1), reason),
+            {0, -12});
 }
 
 void CloudSyncPopup::AddInvitation() {

@@ -2,7 +2,9 @@
 
 #include "game/ui/popups/AlertPopup.h"
 
-/// Shows the friend code, and either the activated e-mail address or the way to activate one.
+#include <string_view>
+
+/// Shows the friend code, and either the activated e-mail address or the way to activate one, or why sync waits.
 class CloudSyncPopup final : public Popup {
 public:
     CloudSyncPopup();
@@ -13,6 +15,8 @@ private:
     void AddFriendCode();
     void AddEmail();
     void AddInvitation();
+    /// Says why sync waits: the secret's file cannot be read, in the words of `why`.
+    void AddWait(std::string_view why);
     void HandleActivate();
 };
 

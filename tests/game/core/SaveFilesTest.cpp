@@ -25,6 +25,8 @@ struct TroubledHost {
                  int failWith)
         : files(folder) {
         files.shouldWaitForDisk = false;
+        // Errors that keep coming are tried again at once, rather than for a second.
+        files.firstPassingPause = std::chrono::milliseconds(0);
         files.shouldFail = std::move(shouldFail);
         files.failWith = failWith;
         keyValueStore.emplace(files);
@@ -121,7 +123,7 @@ protected:
         SaveEverything();
         for (const char* name : {"global.data", "global_alt.data", "local.data", "preferences.json"}) {
             const std::string text = Read(name);
-            Write(fmt::format("{}.tmp", name), text);
+            Write(fmt::format("{}.k1ll3dWr.tmp", name), text);
             Write(fmt::format("{}.damaged.2", name), text);
         }
     }
@@ -209,7 +211,7 @@ protected:
     /// has, and what it set aside.
     std::string StartWith(std::function<bool(FileStep, std::string_view)> shouldFail, int failWith = EIO) {
         std::string said;
-        {
+        try {
             TroubledHost host(files.folder(), std::move(shouldFail), failWith);
             const GameState found;
             host.files.shouldFail = nullptr;
@@ -230,9 +232,25 @@ protected:
                                : settings.isPlayerSaltKnown() ? "a lost salt"
                                                               : "no answer",
                                aside.empty() ? "nothing" : fmt::format("{}", fmt::join(aside, " ")));
+        } catch (const std::runtime_error& stop) {
+            said = fmt::format("stopped: {}", stop.what());
         }
         Object::Collect();
         return said;
+    }
+
+    /// Every name in the folder, with what it holds or what it is.
+    std::map<std::string, std::string> Snapshot() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder())) {
+            const auto status = std::filesystem::symlink_status(entry.path());
+            std::ifstream stream(entry.path(), std::ios::binary);
+            found[entry.path().filename()] = fmt::format("{:o} {}", static_cast<int>(status.permissions()),
+                                                         status.type() == std::filesystem::file_type::regular
+                                                             ? std::string(std::istreambuf_iterator<char>(stream), {})
+                                                             : "odd");
+        }
+        return found;
     }
 
     /// What the disk refuses all through a reset.
@@ -360,14 +378,10 @@ TEST_F(SaveFilesTest, WhatCannotBeLoadedIsKeptAsideAndDescribed) {
     EXPECT_EQ(Core::globalDataManager->altCorruptDataString, "ALT FILE EXISTS BUT EMPTY");
     state->Save();
 
-    // A later accident keeps the earlier one, even if its file cannot be read.
+    // A later accident keeps the earlier one.
     keyValueStore.DeleteAll();
     Write("global.data", "{second");
-    files.shouldFail = [](platform::FileStep step, auto name) {
-        return step == platform::FileStep::Read && name == "global.data";
-    };
     Load();
-    files.shouldFail = nullptr;
     state->Save();
     EXPECT_EQ(Read("global.data.damaged"), "{first");
     EXPECT_EQ(Read("global.data.damaged.2"), "{second");
@@ -444,6 +458,80 @@ TEST_F(SaveFilesTest, AResetCutShortAnywhereLeavesTheOldParkWholeOrTheNewOne) {
     }
 }
 
+// The reset takes only what the game made: its files, the temporary files of its writes and its copies set aside. A
+// player's copy beside a save stays, and so does another user's file, also under a name that the game gives, which
+// makes the reset fail no more.
+TEST_F(SaveFilesTest, AResetDeletesOnlyTheGamesOwnFiles) {
+    const char* OWN[] = {"global.data.k1ll3dWr.tmp", "global.data.damaged", "global.data.damaged.7",
+                         "local_alt.data.damaged.2", "preferences.json.a1B2c3D4.tmp"};
+    const char* NOT_OWN[] = {"global.data.bak",       "global.data.tmp",        "global.data.bob",
+                             "global.data.damaged.x", "global.data.damaged.07", "local.data.a1B2c3.tmp",
+                             "preferences.json.old",  "global.database"};
+    SaveBuilder().Coins(7).Write();
+    LoadWithCloudCopy();
+    SaveEverything();
+    for (const char* name : OWN)
+        Write(name, "the game's");
+    for (const char* name : NOT_OWN)
+        Write(name, "the player's");
+    // As root, another user's file under a name that the game gives is theirs, in a folder shared as /tmp is.
+    const bool isStrangerThere = ::geteuid() == 0;
+    if (isStrangerThere) {
+        std::filesystem::permissions(files.folder(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+        Write("global.data.damaged.3", "a stranger's");
+        ASSERT_EQ(::chown(files.PathOf("global.data.damaged.3").c_str(), 65534, 65534), 0);
+    }
+    const std::string said = InChild([&] {
+        // Without root's powers, so that the sticky folder keeps the stranger's file from the reset's renames.
+        BecomeAPlayer(files.folder());
+        const platform::FileResult reset = DataReset::DeleteAll();
+        return reset ? std::string("reset") : reset.error;
+    });
+    EXPECT_EQ(said, "reset");
+    for (const char* name : {"global.data", "global_alt.data", "local.data", "local_alt.data"})
+        EXPECT_FALSE(files.Exists(name)) << name;
+    for (const char* name : OWN)
+        EXPECT_FALSE(files.Exists(name)) << name;
+    for (const char* name : NOT_OWN)
+        EXPECT_EQ(Read(name), "the player's") << name;
+    if (isStrangerThere) {
+        EXPECT_EQ(Read("global.data.damaged.3"), "a stranger's");
+    }
+    std::filesystem::permissions(files.folder(), std::filesystem::perms::owner_all);
+}
+
+// A file that does not parse and stays where it is, as one that a link leads to does until a save can replace it, is
+// copied aside once: a later start that finds it unchanged lays no second copy, and one that finds it changed does.
+TEST_F(SaveFilesTest, WhatAnEarlierStartSetAsideUnchangedIsNotCopiedAgain) {
+    const ::TemporaryFolder elsewhere;
+    PutBack(SaveAParkAheadOfItsBackup(), &elsewhere.path());
+    const std::filesystem::path park = elsewhere.path() / "global.data";
+    const struct {
+        const char* text;
+        std::vector<std::string> aside;
+    } starts[] = {
+        {"{broken", {"global.data.damaged"}},
+        {"{broken", {"global.data.damaged"}},
+        {"{broken again", {"global.data.damaged", "global.data.damaged.2"}},
+        {"{broken again", {"global.data.damaged", "global.data.damaged.2"}},
+        // Only the newest copy counts.
+        {"{broken", {"global.data.damaged", "global.data.damaged.2", "global.data.damaged.3"}},
+    };
+    for (const auto& [text, aside] : starts) {
+        SCOPED_TRACE(text);
+        std::ofstream(park, std::ios::binary) << text;
+        EXPECT_THAT(StartWith(nullptr), testing::StartsWith("0 glim, 7 coins")) << "The backup's park";
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(files.folder())) {
+            if (const std::string name = entry.path().filename(); name.find(".damaged") != std::string::npos)
+                found.push_back(name);
+        }
+        std::ranges::sort(found);
+        EXPECT_EQ(found, aside);
+        EXPECT_TRUE(std::filesystem::is_symlink(files.PathOf("global.data")));
+    }
+}
+
 TEST_F(SaveFilesTest, EachFileOperationOfAResetMayFailAndThenChangesNothing) {
     for (const Trouble& trouble : TROUBLES) {
         SCOPED_TRACE(trouble.what);
@@ -510,8 +598,8 @@ TEST_F(SaveFilesTest, AFailedResetPutsBackAFileWhoseMoveAsideWasNotSynced) {
         }
         Stop();
     }
-    EXPECT_THAT(failedAt, testing::IsSupersetOf({"global.data", "global.data.tmp", "global_alt.data", "local.data",
-                                                 "preferences.json.tmp"}));
+    EXPECT_THAT(failedAt, testing::IsSupersetOf({"global.data", "global.data.k1ll3dWr.tmp", "global_alt.data",
+                                                 "local.data", "preferences.json.k1ll3dWr.tmp"}));
 }
 
 TEST_F(SaveFilesTest, AResetAfterOneThatLeftFilesBehindKeepsTheParkOfNowUntilItGivesItUp) {
@@ -562,7 +650,7 @@ TEST_F(SaveFilesTest, AResetThatAnOlderBuildCutShortIsFinished) {
     Stop();
     // That build emptied the store and marked it in one write, then deleted the files where they lay.
     Write("preferences.json", R"({"isDeletingAllData": 1})");
-    for (const char* name : {"preferences.json.tmp", "global_alt.data", "global.data"})
+    for (const char* name : {"preferences.json.k1ll3dWr.tmp", "global_alt.data", "global.data"})
         ASSERT_TRUE(files.Delete(name));
     EXPECT_EQ(Found(files.folder(), false), Park::New);
     EXPECT_EQ(Found(files.folder()), Park::New);
@@ -664,92 +752,81 @@ TEST_F(SaveFilesTest, WhatIsNoFileOfTheGamesIsTakenAsDamagedWithoutHoldingUpTheS
         return said;
     };
 
-    const std::tuple<std::vector<std::string>, std::string> places[] = {
-        {{"global.data"}, "7 coins from the backup, salt old-salt, then fresh-salt"},
-        {{"global.data", "global_alt.data"}, "7 coins from the cloud copy, salt old-salt, then fresh-salt"},
-        // Unread beside a good main file, and then replaced by the backup of what loaded.
-        {{"global_alt.data"}, "7 coins from global.data, salt old-salt, then fresh-salt"},
+    // A file of mode 0 is no damage, but one that cannot be read now: a main save or the store stops the start, and
+    // the rest stays as it is, unwritten.
+    const auto stops = [&](const char* name) {
+        return fmt::format(
+            "it threw: Could not open {}: Permission denied. It stays as it is, and the game starts once "
+            "it can read {}",
+            name, (folder / name).string());
+    };
+    const std::tuple<std::vector<std::string>, std::string, std::string> places[] = {
+        {{"global.data"}, "7 coins from the backup, salt old-salt, then fresh-salt", stops("global.data")},
+        {{"global.data", "global_alt.data"},
+         "7 coins from the cloud copy, salt old-salt, then fresh-salt",
+         stops("global.data")},
+        // Unread beside a good main file, and then replaced by the backup of what loaded, unless it cannot be read.
+        {{"global_alt.data"},
+         "7 coins from global.data, salt old-salt, then fresh-salt",
+         "7 coins from global.data, salt old-salt, then fresh-salt"},
         // The store is set aside and starts empty, without the cloud copy.
-        {{"preferences.json"}, "7 coins from global.data, salt old-salt, then fresh-salt"},
-        {{"player.secret"}, "7 coins from global.data, salt lost, then fresh-salt"},
+        {{"preferences.json"}, "7 coins from global.data, salt old-salt, then fresh-salt", stops("preferences.json")},
+        // The salt of a secret that cannot be read is not lost: sync waits, and the file stays unwritten.
+        {{"player.secret"},
+         "7 coins from global.data, salt lost, then fresh-salt",
+         "7 coins from global.data, salt unanswered, then "},
     };
     for (const Odd odd : ALL_ODD) {
-        for (const auto& [names, expected] : places) {
+        for (const auto& [names, expected, expectedUnreadable] : places) {
             SCOPED_TRACE(fmt::format("{} as {}, first of {}", NameOf(odd), names[0], names.size()));
             PutBack(good, names, odd);
             EXPECT_EQ(InChild([&] {
                           BecomeAPlayer(folder);
                           return start(names);
                       }),
-                      expected);
+                      odd == Odd::Forbidden ? expectedUnreadable : expected);
         }
     }
 }
 
-TEST_F(SaveFilesTest, WhatCannotBeOpenedIsSetAsideBeforeASaveCouldReplaceIt) {
-    SaveBuilder().Glim(50).Write();
-    LoadWithCloudCopy();
-    SaveEverything();
-    // The backup holds what loaded, and the main file and the store a newer park.
-    Core::playerData->glim = 777;
-    keyValueStore.SetInt("TipIndex", 5);
-    SaveEverything();
-    const std::map<std::string, std::string> good = StopAndTakeFiles();
-    const std::filesystem::path folder = files.folder();
-
-    const auto glimOf = [&](const std::string& name) { return GetInt(SavedRecord(name, "PlayerData"), "glim"); };
-    const std::tuple<std::vector<std::string>, int> cases[] = {
-        {{"global.data"}, 50},
-        {{"preferences.json"}, 777},
-        {{"global.data", "preferences.json"}, 50},
-    };
-    for (const auto& [names, glimShown] : cases) {
-        SCOPED_TRACE(fmt::format("{} of mode 0", fmt::join(names, " and ")));
-        PutBack(good, names, Odd::Forbidden);
-        const std::string said = InChild([&] {
-            BecomeAPlayer(folder);
-            const StateHost host(folder);
-            GameState game;
-            const int glim = Core::playerData->glim;
-            game.Save();
-            FlushAndSettle();
-            return fmt::format("{} glim", glim);
-        });
-        EXPECT_EQ(said, fmt::format("{} glim", glimShown));
-        // The newer park and the store's values are still on the disk, set aside where they could not be read.
-        MakeReadable(folder);
-        std::vector<std::string> with777;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (const std::string name = entry.path().filename(); name.starts_with("global") && glimOf(name) == 777)
-                with777.push_back(name);
+// A main save or the store that is there and cannot be read may hold the newest park or values: the start stops with
+// one line that names it and why, and the folder stays exactly as it was, whichever way the file cannot be read.
+TEST_F(SaveFilesTest, WhatIsThereAndCannotBeReadStopsTheStartAndChangesNothing) {
+    const std::map<std::string, std::string> good = SaveAParkAheadOfItsBackup();
+    enum class Way { ModeZero, KeepsFailingAtItsLook, KeepsFailingAtItsOpening, KeepsFailingInItsRead };
+    for (const char* file : {"global.data", "local.data", "preferences.json"}) {
+        for (const Way way :
+             {Way::ModeZero, Way::KeepsFailingAtItsLook, Way::KeepsFailingAtItsOpening, Way::KeepsFailingInItsRead}) {
+            SCOPED_TRACE(fmt::format("{}, way {}", file, static_cast<int>(way)));
+            PutBack(good);
+            if (way == Way::ModeZero)
+                std::filesystem::permissions(files.PathOf(file), std::filesystem::perms::none);
+            const std::map<std::string, std::string> before = Snapshot();
+            std::string said;
+            log.lines.clear();
+            if (way == Way::ModeZero) {
+                said = InChild([&] {
+                    BecomeAPlayer(files.folder());
+                    return StartWith(nullptr);
+                });
+            } else {
+                const FileStep failing = way == Way::KeepsFailingAtItsLook      ? FileStep::Look
+                                         : way == Way::KeepsFailingAtItsOpening ? FileStep::Open
+                                                                                : FileStep::Read;
+                said = StartWith([&](FileStep step, std::string_view name) { return step == failing && name == file; });
+            }
+            const std::string why = way == Way::ModeZero ? "Permission denied" : "Input/output error";
+            EXPECT_EQ(said, fmt::format("stopped: Could not {} {}: {}. It stays as it is, and the game starts once it "
+                                        "can read {}",
+                                        way == Way::KeepsFailingInItsRead ? "read" : "open", file, why,
+                                        files.PathOf(file).string()));
+            EXPECT_THAT(log.lines, IsEmpty()) << "Its one line is the start's";
+            EXPECT_EQ(Snapshot(), before);
         }
-        EXPECT_THAT(with777, Not(IsEmpty()));
-        EXPECT_THAT(FilesWith("TipIndex"), Not(IsEmpty()));
     }
-}
-
-// A main file that opens and then fails in its read is set aside too, before the save after the backup's load.
-TEST_F(SaveFilesTest, AMainFileThatCannotBeReadIsSetAsideBeforeASaveCouldReplaceIt) {
-    SaveBuilder().Glim(50).Write();
-    LoadWithCloudCopy();
-    SaveEverything();
-    Core::playerData->glim = 777;
-    SaveEverything();
-    Stop();
-    files.WaitForWrites();
-
-    files.shouldFail = [](platform::FileStep step, std::string_view name) {
-        return step == platform::FileStep::Read && name == "global.data";
-    };
-    LoadWithCloudCopy();
-    files.shouldFail = nullptr;
-    EXPECT_EQ(Core::playerData->glim, 50) << "The backup loads";
-    SaveEverything();
-    Stop();
-    files.WaitForWrites();
-    EXPECT_EQ(GetInt(SavedRecord("global.data.damaged", "PlayerData"), "glim"), 777);
-    EXPECT_THAT(log.lines,
-                testing::Contains("global.data could not be read. It was set aside as global.data.damaged."));
+    PutBack(good);
+    EXPECT_EQ(StartWith(nullptr),
+              "777 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: nothing");
 }
 
 // A call of the start that fails once, with an error that may pass, is tried again, and the start goes on as if none
@@ -785,8 +862,9 @@ TEST_F(SaveFilesTest, OnePassingErrorAtTheStartGivesTheSameParkStoreAndPlayer) {
     }
 }
 
-// One that keeps failing counts as not answered, never as damage: a save or the store is set aside whole, as one that
-// cannot be opened is, and the secret stays where it is while sync waits, so that the next start finds all again.
+// One that keeps failing counts as not answered, never as damage: a main save or the store stops the start (as the
+// test above shows), and the secret stays where it is while sync waits, with one line, so that the next start finds
+// all again. So does a backup, which stays unwritten, and what loads in its place is no older park.
 TEST_F(SaveFilesTest, APassingErrorThatKeepsComingAtTheStartLosesNothing) {
     const std::map<std::string, std::string> good = SaveAParkAheadOfItsBackup();
     const ::TemporaryFolder elsewhere;
@@ -795,59 +873,68 @@ TEST_F(SaveFilesTest, APassingErrorThatKeepsComingAtTheStartLosesNothing) {
         bool isLinked;
         const char* expected;
     } cases[] = {
-        {"global.data", false,
-         "0 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: global.data.damaged"},
-        {"global.data", true,
-         "0 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: global.data.damaged"},
-        {"preferences.json", false,
-         "777 glim, 7 coins, protected, tip 0, no cloud copy, player P1 with old-salt, aside: preferences.json.damaged"},
+        {"global.data", true, "stopped: "},
         {"player.secret", false,
          "777 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with no answer, aside: nothing"},
+        {"global_alt.data", false,
+         "777 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: nothing"},
     };
     for (const auto& [file, isLinked, expected] : cases) {
         for (const FileStep failing : {FileStep::Look, FileStep::Open, FileStep::LookOpened, FileStep::Read}) {
             SCOPED_TRACE(fmt::format("{}{}, step {}", isLinked ? "linked " : "", file, static_cast<int>(failing)));
             PutBack(good, isLinked ? &elsewhere.path() : nullptr);
+            const std::string kept = Read(file);
             log.lines.clear();
-            EXPECT_EQ(StartWith([&](FileStep step, std::string_view name) { return step == failing && name == file; }),
-                      expected);
+            EXPECT_THAT(
+                StartWith([&](FileStep step, std::string_view name) { return step == failing && name == file; }),
+                testing::StartsWith(expected));
+            const bool isStopped = std::string_view(expected).starts_with("stopped");
             EXPECT_EQ(std::ranges::count_if(log.lines,
                                             [&](const std::string& line) {
-                                                return line.starts_with(fmt::format("Could not open {}", file)) ||
-                                                       line.starts_with(fmt::format("Could not read {}", file));
+                                                return line == fmt::format("{}. It stays as it is, and this run "
+                                                                           "writes none of it.",
+                                                                           line.substr(0, line.find(". It")));
                                             }),
-                      1);
-            // What could not be read is all on the disk still, and the next start that can read it finds it.
-            const std::string aside = fmt::format("{}.damaged", file);
-            if (files.Exists(aside)) {
-                ASSERT_TRUE(files.Rename(aside, file));
-            }
+                      isStopped ? 0 : 1);
+            EXPECT_EQ(Read(file), kept) << "Unwritten";
             EXPECT_EQ(StartWith(nullptr),
                       "777 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: nothing");
         }
     }
 }
 
-// A save that keeps failing in its read, and that cannot be set aside either, may hold a newer park than its backup,
-// which loads in its place: no save of that run replaces it, and a later start that can read it finds it whole.
-TEST_F(SaveFilesTest, AMainSaveThatCanBeNeitherReadNorSetAsideIsReplacedByNoSave) {
-    PutBack(SaveAParkAheadOfItsBackup());
-    {
-        TroubledHost host(
-            files.folder(),
-            [](FileStep step, std::string_view name) {
-                return name == "global.data" && (step == FileStep::Read || step == FileStep::Rename);
-            },
-            EIO);
-        GameState found;
-        EXPECT_EQ(Core::playerData->glim, 0) << "The backup's park";
-        host.files.shouldFail = nullptr;
-        found.Save();
-        FlushAndSettle();
+// What is found unfit and cannot be set aside may hold what the run could not read: whichever file it is, no write of
+// that run replaces it, and a later start that can read it finds it whole. (A loop of links is unfit; here only the
+// game's looks see one.)
+TEST_F(SaveFilesTest, WhatCanBeNeitherTakenNorSetAsideIsReplacedByNoWriteOfTheRun) {
+    const std::map<std::string, std::string> good = SaveAParkAheadOfItsBackup();
+    for (const char* file : {"global.data", "preferences.json", "player.secret"}) {
+        SCOPED_TRACE(file);
+        PutBack(good);
+        log.lines.clear();
+        {
+            TroubledHost host(
+                files.folder(),
+                [file](FileStep step, std::string_view name) {
+                    return name == file && (step == FileStep::Look || step == FileStep::Rename);
+                },
+                ELOOP);
+            GameState found;
+            host.files.shouldFail = nullptr;
+            Core::playerData->glim = 5;
+            host.keyValueStore->SetInt("TipIndex", 9);
+            Core::settingsData->SetPlayerSalt("new-salt");
+            found.Save();
+            FlushAndSettle();
+        }
+        Object::Collect();
+        EXPECT_THAT(log.lines,
+                    testing::Contains(fmt::format(
+                        "Could not open {0}: Too many levels of symbolic links. Could not set aside {0}: Too "
+                        "many levels of symbolic links. It stays as it is, and this run writes none of it.",
+                        file)));
+        EXPECT_EQ(Read(file), good.at(file));
     }
-    Object::Collect();
-    EXPECT_EQ(StartWith(nullptr),
-              "777 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: nothing");
 }
 
 // A reset gives up the park of a main save that no save of the run would replace: the new park's saves land again.

@@ -1,7 +1,9 @@
 // The game against the real vivar-services.
 
 #include "game/app/Core.h"
+#include "game/core/records/SettingsData.h"
 #include "game/services/sync/QYSync.h"
+#include "platform/desktop/SecretStore.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/SaveBuilder.h"
 #include "tests/support/SavedRecord.h"
@@ -270,11 +272,58 @@ TEST_F(ServicesTest, AGiftIsSavedAtOnceAndComesOnce) {
 
 // A game killed while the save that holds a gift has not reached the disk gets the gift again at its next start, and
 // grants it once.
+// A secret that cannot be read may hold the player's salt: the player keeps its id, sync waits and says why where Cloud
+// is shown, the file stays as it is, and sync comes back with the same player once the file can be read.
+TEST_F(ServicesTest, ASecretThatCannotBeReadKeepsThePlayerAndSyncWaitsSayingWhy) {
+    SaveBuilder().TutorialsDone().Coins(50).Write();
+    StartOnline();
+    const std::string player = QYSync::playerID();
+    const std::string salt = Core::settingsData->playerSalt();
+    ASSERT_FALSE(salt.empty());
+    Quit();
+    files.WaitForWrites();
+    const std::string secret = files.Read(platform::FileSecretStore::FILE_NAME, platform::SecretStore::MAX_BYTES).bytes;
+    files.firstPassingPause = std::chrono::milliseconds(0);
+
+    // As a file of mode 0 refuses, and as a disk that keeps failing does.
+    const struct {
+        platform::FileStep step;
+        int number;
+        const char* why;
+    } ways[] = {{platform::FileStep::Open, EACCES, "Permission denied"},
+                {platform::FileStep::Read, EIO, "Input/output error"}};
+    for (const auto& [failing, number, why] : ways) {
+        SCOPED_TRACE(why);
+        files.failWith = number;
+        files.shouldFail = [failing](platform::FileStep step, std::string_view name) {
+            return step == failing && name == platform::FileSecretStore::FILE_NAME;
+        };
+        StartOnline();
+        EXPECT_EQ(QYSync::playerID(), player);
+        EXPECT_FALSE(Core::settingsData->isPlayerSaltKnown());
+        for (const char* button : {"MENU", "Options", "Cloud"})
+            Press(button);
+        Expect(fmt::format("Sync waits until the\ngame can read its file\nplayer.secret:\n{}", why));
+        Press("Close");
+        Quit();
+        files.shouldFail = nullptr;
+        files.WaitForWrites();
+        EXPECT_EQ(files.Read(platform::FileSecretStore::FILE_NAME, platform::SecretStore::MAX_BYTES).bytes, secret);
+
+        StartOnline();
+        EXPECT_EQ(QYSync::playerID(), player);
+        EXPECT_EQ(Core::settingsData->playerSalt(), salt);
+        Quit();
+    }
+}
+
 TEST_F(ServicesTest, AGiftWhoseSaveIsLostComesAgainAndIsGrantedOnce) {
     SaveBuilder().TutorialsDone().Coins(1).Write();
     StartOnline();
     ASSERT_TRUE(services.QueueGift(QYSync::playerID(), "coins:500"));
-    files.shouldFail = [](platform::FileStep, std::string_view name) { return name == "global.data"; };
+    files.shouldFail = [](platform::FileStep step, std::string_view name) {
+        return step == platform::FileStep::Write && name == "global.data";
+    };
     Restart();
     Net();
     EXPECT_EQ(Core::playerData->coins, 501);
