@@ -199,8 +199,13 @@ protected:
     void PutBack(const std::map<std::string, std::string>& taken, const std::filesystem::path* linked = nullptr) {
         for (const auto& entry : std::filesystem::directory_iterator(files.folder()))
             std::filesystem::remove_all(entry.path());
-        for (const auto& [name, text] : taken)
+        for (const auto& [name, text] : taken) {
             Write(name, text);
+            // As the game writes them.
+            if (name == "player.secret" || name == "preferences.json")
+                std::filesystem::permissions(files.PathOf(name),
+                                             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
         if (linked) {
             std::filesystem::rename(files.PathOf("global.data"), *linked / "global.data");
             std::filesystem::create_symlink(*linked / "global.data", files.PathOf("global.data"));
@@ -939,15 +944,19 @@ TEST_F(SaveFilesTest, WhatCanBeNeitherTakenNorSetAsideIsReplacedByNoWriteOfTheRu
 
 // A reset gives up the park of a main save that no save of the run would replace: the new park's saves land again.
 TEST_F(SaveFilesTest, AResetAfterAMainSaveWasHeldKeepsTheNewParksProgress) {
-    PutBack(SaveAParkAheadOfItsBackup());
+    std::map<std::string, std::string> taken = SaveAParkAheadOfItsBackup();
+    taken["global.data"] = "{broken";
+    PutBack(taken);
     {
+        // Damaged, and neither copied nor moved aside, the main save is held.
         TroubledHost host(
             files.folder(),
             [](FileStep step, std::string_view name) {
-                return name == "global.data" && (step == FileStep::Read || step == FileStep::Rename);
+                return name.starts_with("global.data") && (step == FileStep::Write || step == FileStep::Rename);
             },
             EIO);
         GameState found;
+        ASSERT_TRUE(host.files.WhyHeld("global.data"));
         host.files.shouldFail = nullptr;
         ASSERT_TRUE(DataReset::DeleteAll());
         found.Reload();
