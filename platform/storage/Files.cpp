@@ -64,7 +64,8 @@ int CreationError(const std::filesystem::path& folder) {
 
 } // namespace
 
-Files::Files(const std::filesystem::path& folder) : _folder(std::filesystem::absolute(folder)) {
+Files::Files(const std::filesystem::path& folder)
+    : _folder(std::filesystem::absolute(folder)), _killedWrites(std::make_shared<KilledWrites>()) {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
     if (error)
@@ -140,8 +141,10 @@ FileResult Files::SetAside(std::string_view name, std::string_view why, std::opt
         kept = original ? Calls().WriteAside(name, original.bytes, aside, taken) : original;
     }
     // A copy that landed and was not synced is kept all the same.
-    if (!maxBytesToCopy || (!kept && !kept.isUnsynced))
+    if (!maxBytesToCopy || (!kept && !kept.isUnsynced)) {
+        Forget(name);
         kept = Calls().MoveAside(name, aside, taken);
+    }
     if (kept || kept.isUnsynced)
         Log("{}. It was set aside as {}.", why, taken);
     else
@@ -156,11 +159,13 @@ FileResult Files::Write(std::string_view name, std::string_view bytes, std::size
         return refused;
     }
     WaitFor(name);
+    Forget(name);
     return Calls().Replace(name, bytes, access);
 }
 
 FileResult Files::Delete(std::string_view name) {
     WaitFor(name);
+    Forget(name);
     return Calls().Remove(name);
 }
 
@@ -198,6 +203,8 @@ FileResult Files::List(std::vector<std::string>& names) const {
 FileResult Files::Rename(std::string_view from, std::string_view to) {
     WaitFor(from);
     WaitFor(to);
+    Forget(from);
+    Forget(to);
     const auto source = PathOf(from);
     const auto target = PathOf(to);
     const FileCalls calls = Calls();
@@ -247,12 +254,17 @@ bool Files::TakeFailedWrite(std::string_view name) {
 }
 
 FileCalls Files::Calls() const {
-    return {_folder, shouldWaitForDisk, shouldFail, failWith};
+    return {_folder, shouldWaitForDisk, shouldFail, failWith, _killedWrites};
 }
 
 void Files::WaitFor(std::string_view name) const {
     if (_writer)
         _writer->WaitFor(name);
+}
+
+void Files::Forget(std::string_view name) {
+    if (_writer)
+        _writer->Forget(name);
 }
 
 } // namespace platform
