@@ -105,7 +105,8 @@ void FileWriter::Run() {
             last = std::move(found.mapped());
         lock.unlock();
         FileResult result = Write(*job, last);
-        // The bytes that are let go go here, so that a frame handing over the next write never waits for that.
+        // The job's bytes, or those of the write before that they replace, are let go outside the lock, so that a
+        // frame handing over the next write never waits for that.
         job.reset();
         lock.lock();
         if (last)
@@ -157,6 +158,7 @@ std::optional<FileWriter::Identity> FileWriter::IdentityOf(const Job& job) {
 }
 
 void FileWriter::Forget(std::string_view name) {
+    // Let go outside the lock.
     std::optional<Landed> forgotten;
     {
         const std::lock_guard lock(_mutex);
