@@ -46,28 +46,12 @@ std::string TemporaryName(std::string_view file) {
     return name += TEMPORARY_END;
 }
 
-/// Deletes what killed writes of the file left beside it: only a regular file of this user's, under a name that a
-/// write gave it, and not linked elsewhere. A failure leaves it to the next write.
-void DeleteKilledWrites(int folderNumber, std::string_view file) {
-    const int listing = ::openat(folderNumber, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* folder = listing < 0 ? nullptr : ::fdopendir(listing);
-    if (!folder) {
-        if (listing >= 0)
-            ::close(listing);
-        return;
-    }
-    std::vector<std::string> leftovers;
-    while (const dirent* entry = ::readdir(folder)) {
-        if (IsTemporaryOf(entry->d_name, file))
-            leftovers.emplace_back(entry->d_name);
-    }
-    ::closedir(folder);
-    for (const std::string& leftover : leftovers) {
-        struct stat status = {};
-        if (::fstatat(folderNumber, leftover.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-            status.st_uid == ::geteuid() && status.st_nlink == 1)
-            ::unlinkat(folderNumber, leftover.c_str(), 0);
-    }
+/// Whether the name is one that `TemporaryName` gives some file.
+bool IsTemporary(std::string_view name) {
+    constexpr std::size_t END = 1 + RANDOM_LETTERS + TEMPORARY_END.size();
+    if (name.size() <= END || name[name.size() - END] != '.' || !name.ends_with(TEMPORARY_END))
+        return false;
+    return name.substr(name.size() - END + 1, RANDOM_LETTERS).find_first_not_of(LETTERS) == std::string_view::npos;
 }
 
 /// Ways of moving a file to a name under which nothing lies, each refusing where something does.
@@ -243,9 +227,60 @@ FileResult FileCalls::ReplaceAt(std::string_view name, const Place& place, std::
     return SyncFolder(name, where.number());
 }
 
+void FileCalls::DeleteKilledWrites(std::string_view name, int folderNumber, const std::string& file) const {
+    struct stat folderStatus = {};
+    if (::fstat(folderNumber, &folderStatus) < 0)
+        return;
+    const std::lock_guard lock(killedWrites->mutex);
+    const auto [found, isFirstWrite] = killedWrites->found.try_emplace({folderStatus.st_dev, folderStatus.st_ino});
+    if (isFirstWrite && !ListKilledWrites(name, folderNumber, found->second)) {
+        killedWrites->found.erase(found);
+        return;
+    }
+    std::erase_if(found->second, [&](const std::string& leftover) {
+        if (!IsTemporaryOf(leftover, file))
+            return false;
+        struct stat status = {};
+        if (::fstatat(folderNumber, leftover.c_str(), &status, AT_SYMLINK_NOFOLLOW) < 0)
+            return errno == ENOENT;
+        // Whatever else lies there is not what a write left, and stays.
+        if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || status.st_nlink != 1)
+            return true;
+        return ::unlinkat(folderNumber, leftover.c_str(), 0) == 0 || errno == ENOENT;
+    });
+}
+
+bool FileCalls::ListKilledWrites(std::string_view name, int folderNumber, std::vector<std::string>& found) const {
+    return Attempt(FileStep::List, name, [&] {
+               found.clear();
+               DIR* folder = nullptr;
+               if (const int listing = ::openat(folderNumber, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); listing >= 0) {
+                   folder = ::fdopendir(listing);
+                   if (!folder)
+                       ::close(listing);
+               }
+               if (!folder)
+                   return -1L;
+               int error = 0;
+               while (true) {
+                   errno = 0;
+                   const dirent* entry = ::readdir(folder);
+                   if (!entry) {
+                       error = errno;
+                       break;
+                   }
+                   if (IsTemporary(entry->d_name))
+                       found.emplace_back(entry->d_name);
+               }
+               ::closedir(folder);
+               errno = error;
+               return error == 0 ? 0L : -1L;
+           }) >= 0;
+}
+
 FileResult FileCalls::WriteTemporary(std::string_view name, int folderNumber, const std::string& file,
                                      std::string_view bytes, FileAccess access, std::string& temporary) const {
-    DeleteKilledWrites(folderNumber, file);
+    DeleteKilledWrites(name, folderNumber, file);
     // The file that is replaced gives its owner and its mode. Its owner may always read and write it, as the next start
     // must. An owner-only file is the player's own, of mode 0600, whoever had it before.
     struct stat old = {};

@@ -2,7 +2,21 @@
 
 #include "platform/storage/Files.h"
 
+#include <sys/types.h>
+
+#include <map>
+#include <mutex>
+
 namespace platform {
+
+/// What killed writes of earlier runs left, of the form that a write gives its temporary file, in each folder that a
+/// run has written in. Each folder is listed once a run, at its first write there: no write of this run has made a
+/// temporary file there before, and no other run writes there meanwhile, so what the listing finds stays all there is.
+struct KilledWrites {
+    std::mutex mutex;
+    /// By the folder's device and number, the names not yet deleted.
+    std::map<std::pair<dev_t, ino_t>, std::vector<std::string>> found;
+};
 
 /// The system calls of `Files` in one folder, with the wishes of a test as they stood when this was made. A copy can
 /// run on another thread.
@@ -11,6 +25,8 @@ struct FileCalls {
     bool shouldWaitForDisk = true;
     std::function<bool(FileStep, std::string_view name)> shouldFail;
     int failWith = EIO;
+    /// Shared by the copies that one `Files` makes, for the whole run.
+    std::shared_ptr<KilledWrites> killedWrites = std::make_shared<KilledWrites>();
 
     /// Runs a system call that returns a negative number and sets errno when it fails, again at once while a signal
     /// cuts it short, a bounded number of times.
@@ -22,7 +38,8 @@ struct FileCalls {
     ///
     /// The temporary file is this write's own: created beside that file under a name that nothing held, of the form
     /// "FILE.XXXXXXXX.tmp" with random letters, which only a write makes. What killed writes of the file left so, and
-    /// only that, is deleted first; whatever else lies beside it, such as a "FILE.tmp", is never touched.
+    /// only that, is deleted at its first write of the run; whatever else lies beside it, such as a "FILE.tmp", is
+    /// never touched.
     FileResult Replace(std::string_view name, std::string_view bytes, FileAccess access) const;
     /// Renames the file to `aside`, or to the first of "aside.2", "aside.3" and so on under which nothing lies, not
     /// even a link that leads nowhere, and never in place of anything. `taken` is the name that it took.
@@ -57,6 +74,12 @@ private:
                            std::string& taken) const;
     /// A close that fails only because a signal broke it off has closed the file all the same.
     bool Close(std::string_view name, int number) const;
+    /// Deletes what killed writes of `file` left in the folder: only a regular file of this user's, under a name that a
+    /// write gave it, and not linked elsewhere. One that cannot be deleted now, or a folder that cannot be listed, is
+    /// left to the next write.
+    void DeleteKilledWrites(std::string_view name, int folderNumber, const std::string& file) const;
+    /// The names in the folder of the form that a write gives its temporary file.
+    bool ListKilledWrites(std::string_view name, int folderNumber, std::vector<std::string>& found) const;
     FileResult SyncFolder(std::string_view name, int folderNumber) const;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
@@ -99,11 +100,17 @@ void FileWriter::Run() {
         _waiting.erase(_waiting.begin());
         _writing = job->name;
         const std::uint64_t number = job->number;
+        std::optional<Landed> last;
+        if (auto found = _landed.extract(job->name))
+            last = std::move(found.mapped());
         lock.unlock();
-        FileResult result = Write(*job);
-        // The job's bytes are let go here, so that a frame handing over the next one never waits for that.
+        FileResult result = Write(*job, last);
+        // The job's bytes, or those of the write before that they replace, are let go outside the lock, so that a
+        // frame handing over the next write never waits for that.
         job.reset();
         lock.lock();
+        if (last)
+            _landed.insert_or_assign(_writing, std::move(*last));
         Progress& progress = _progress[_writing];
         progress.ended = number;
         if (result)
@@ -115,16 +122,50 @@ void FileWriter::Run() {
     }
 }
 
-FileResult FileWriter::Write(const Job& job) {
+FileResult FileWriter::Write(const Job& job, std::optional<Landed>& last) {
     try {
-        if (!job.makeBytes)
+        if (!job.makeBytes) {
+            last.reset();
             return job.calls.Remove(job.name);
-        const std::string bytes = job.makeBytes();
+        }
+        std::string bytes = job.makeBytes();
         if (bytes.size() > job.maxBytes)
             return TooLongToWrite(job.name, bytes.size(), job.maxBytes);
-        return job.calls.Replace(job.name, bytes, job.access);
+        if (last && last->access == job.access && last->bytes == bytes && IdentityOf(job) == last->file)
+            return {};
+        last.reset();
+        FileResult result = job.calls.Replace(job.name, bytes, job.access);
+        if (result) {
+            if (const std::optional<Identity> file = IdentityOf(job))
+                last = Landed{std::move(bytes), job.access, *file};
+        }
+        return result;
     } catch (const std::exception& error) {
+        last.reset();
         return {.error = fmt::format("Could not write {}: {}", job.name, error.what())};
+    }
+}
+
+std::optional<FileWriter::Identity> FileWriter::IdentityOf(const Job& job) {
+    struct stat status = {};
+    if (::stat((job.calls.folder / job.name).c_str(), &status) < 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+    };
+    return Identity{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
+                    nanoseconds(status.st_ctim)};
+}
+
+void FileWriter::Forget(std::string_view name) {
+    // Let go outside the lock.
+    std::optional<Landed> forgotten;
+    {
+        const std::lock_guard lock(_mutex);
+        if (auto found = _landed.find(name); found != _landed.end()) {
+            forgotten = std::move(found->second);
+            _landed.erase(found);
+        }
     }
 }
 

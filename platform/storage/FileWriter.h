@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -17,6 +18,11 @@ namespace platform {
 /// handing over, one file at a time, and a write that has not begun gives way to a newer one of the same file, which
 /// takes its place in line unless a write between them must land before all that follow it. A failure is logged on
 /// the game thread, before the next frame or when the host waits at a pause.
+///
+/// A write of the very bytes, and the access, of the file's last write, which landed, to the file that it left there,
+/// found unchanged, lands without touching the disk: the disk holds them already, as that write synced them, so what
+/// waits for the write to land may go on as it would. Anything else that changed the file since, through `Files` or
+/// not, makes it a write again.
 class FileWriter final : private BackgroundWork {
 public:
     /// Runs on the writer thread, so it must own all that it uses. An empty one deletes the file.
@@ -42,6 +48,8 @@ public:
     void WaitForAll();
     /// Whether a write of the file has failed since this was last asked.
     bool TakeFailure(std::string_view name);
+    /// After a change of the file that is no write of this thread's, so that the next write of it is made whole.
+    void Forget(std::string_view name);
 
 private:
     struct Job {
@@ -63,9 +71,27 @@ private:
         std::string name;
         std::string error;
     };
+    /// What tells a file from another under the same name, and from itself before a change.
+    struct Identity {
+        dev_t device = 0;
+        ino_t number = 0;
+        off_t size = 0;
+        std::int64_t modified = 0;
+        std::int64_t changed = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    /// The last write of a file, which landed: its bytes and the file that holds them.
+    struct Landed {
+        std::string bytes;
+        FileAccess access;
+        Identity file;
+    };
 
     void Run();
-    static FileResult Write(const Job& job);
+    /// Writes, unless `last` shows that the file holds the bytes already, and leaves in `last` what this write left.
+    static FileResult Write(const Job& job, std::optional<Landed>& last);
+    /// Of the file that the name, or its links, lead to, if it is a regular file.
+    static std::optional<Identity> IdentityOf(const Job& job);
     /// Under the lock.
     bool IsPending(std::string_view name) const;
     WriteOutcome OutcomeUnderLock(std::string_view name, std::uint64_t write) const;
@@ -83,6 +109,8 @@ private:
     std::vector<Failure> _failures;
     std::uint64_t _writesHandedOver = 0;
     std::map<std::string, Progress, std::less<>> _progress;
+    /// Taken out while the file is written.
+    std::map<std::string, Landed, std::less<>> _landed;
     bool _shouldStop = false;
     /// Failed and not yet asked about; only the game thread uses it.
     std::set<std::string, std::less<>> _failedFiles;

@@ -102,7 +102,8 @@ std::vector<std::filesystem::path> MakeFolders(const std::filesystem::path& fold
 
 } // namespace
 
-Files::Files(const std::filesystem::path& folder) : _folder(std::filesystem::absolute(folder)) {
+Files::Files(const std::filesystem::path& folder)
+    : _folder(std::filesystem::absolute(folder)), _killedWrites(std::make_shared<KilledWrites>()) {
     _madeFolders = MakeFolders(_folder);
     try {
         // Nothing is written in a folder that is not the player's own, not even to see whether it can be.
@@ -261,8 +262,10 @@ FileResult Files::SetAside(std::string_view name, std::string_view why, std::opt
         kept = original ? Calls().WriteAside(name, original.bytes, aside, taken) : original;
     }
     // A copy that landed and was not synced is kept all the same.
-    if (!maxBytesToCopy || (!kept && !kept.isUnsynced))
+    if (!maxBytesToCopy || (!kept && !kept.isUnsynced)) {
+        Forget(name);
         kept = Calls().MoveAside(name, aside, taken);
+    }
     if (kept || kept.isUnsynced) {
         Log("{}. It was set aside as {}.", why, taken);
     } else {
@@ -334,11 +337,13 @@ FileResult Files::Write(std::string_view name, std::string_view bytes, std::size
     if (_held.contains(name))
         return {.error = fmt::format("Did not write {}: it stays as it is in this run", name)};
     WaitFor(name);
+    Forget(name);
     return Calls().Replace(name, bytes, access);
 }
 
 FileResult Files::Delete(std::string_view name) {
     WaitFor(name);
+    Forget(name);
     FileResult deleted = Calls().Remove(name);
     if (deleted || deleted.isUnsynced)
         _held.erase(std::string(name));
@@ -378,6 +383,8 @@ FileResult Files::List(std::vector<std::string>& names) const {
 FileResult Files::Rename(std::string_view from, std::string_view to) {
     WaitFor(from);
     WaitFor(to);
+    Forget(from);
+    Forget(to);
     const auto source = PathOf(from);
     const auto target = PathOf(to);
     const FileCalls calls = Calls();
@@ -436,12 +443,17 @@ bool Files::TakeFailedWrite(std::string_view name) {
 }
 
 FileCalls Files::Calls() const {
-    return {_folder, shouldWaitForDisk, shouldFail, failWith};
+    return {_folder, shouldWaitForDisk, shouldFail, failWith, _killedWrites};
 }
 
 void Files::WaitFor(std::string_view name) const {
     if (_writer)
         _writer->WaitFor(name);
+}
+
+void Files::Forget(std::string_view name) {
+    if (_writer)
+        _writer->Forget(name);
 }
 
 } // namespace platform

@@ -70,6 +70,7 @@ enum class FileStep { Open, Read, Write, Sync, Close, Rename, SyncFolder, Remove
 
 class FileWriter;
 struct FileCalls;
+struct KilledWrites;
 
 /// The files in the game's data folder, by name. Only one thread uses it; `WriteLater` has a thread of its own.
 class Files final : public Service<Files> {
@@ -152,8 +153,9 @@ public:
     /// writes go in the order of handing over, and one that has not begun gives way to a newer one of the same file,
     /// which takes its place in line unless a write between them was handed over with `WriteOrder::BeforeLaterWrites`.
     /// Every other call about the file waits for its write, and so sees what was last handed over. A failure is
-    /// logged in a later frame, or at the pause; more than `maxBytes` fail so, and leave the file as it was.
-    /// A held file is not handed over, and gives false.
+    /// logged in a later frame, or at the pause; more than `maxBytes` fail so, and leave the file as it was. The bytes
+    /// of the file's last write, which landed, to the same file unchanged since, land without touching the disk. A
+    /// held file is not handed over, and gives false.
     bool WriteLater(std::string_view name, std::string bytes, std::size_t maxBytes,
                     FileAccess access = FileAccess::Default, WriteOrder order = WriteOrder::Loose);
     /// The same, with bytes that `makeBytes` makes on the writer's thread, and which it must own all it uses for.
@@ -199,10 +201,14 @@ private:
     std::optional<std::string> NewestAside(std::string_view name) const;
     /// Before a call about the file, so that it follows the writes of it handed over.
     void WaitFor(std::string_view name) const;
+    /// After a change of the file on this thread, so that the writer writes it whole again.
+    void Forget(std::string_view name);
 
     std::filesystem::path _folder;
     /// By the constructor, the outermost first.
     std::vector<std::filesystem::path> _madeFolders;
+    /// What killed writes of earlier runs left, found at the first write in each folder.
+    std::shared_ptr<KilledWrites> _killedWrites;
     /// Made at the first `WriteLater`.
     std::unique_ptr<FileWriter> _writer;
     /// Held files, and why.

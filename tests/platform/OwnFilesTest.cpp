@@ -22,6 +22,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 
 /// A user who is neither this one nor nobody, for a file of someone else's.
 constexpr uid_t STRANGER = 65533;
@@ -173,7 +174,10 @@ TEST_F(OwnFiles, AWriteTakesATemporaryFileOfItsOwnAndDeletesOnlyWhatKilledWrites
             Put(save.string() + ".Ab3dEf9h.tmp", "killed");
             Put(save.string() + ".00000000.tmp", "killed");
             Put(save.parent_path() / "else.Ab3dEf9h.tmp", "killed");
-            ASSERT_TRUE(files.Write("save", "new", BOUND));
+            // They go at the first write of a run.
+            Files run(folder.path());
+            run.shouldWaitForDisk = false;
+            ASSERT_TRUE(run.Write("save", "new", BOUND));
             std::map<std::string, std::string> after = Everything();
             EXPECT_EQ(OnDisk(save), "new");
             EXPECT_EQ(after.erase(fs::path(save.parent_path() / "else.Ab3dEf9h.tmp").lexically_relative(folder.path())),
@@ -182,6 +186,51 @@ TEST_F(OwnFiles, AWriteTakesATemporaryFileOfItsOwnAndDeletesOnlyWhatKilledWrites
                 before.at(fs::path(save).lexically_relative(folder.path()));
             EXPECT_EQ(after, before);
         }
+    }
+}
+
+// What killed writes left goes at the first write of a run of each file, beside the data folder's file or the file
+// that a link leads to, and a run lists each folder once; one that could not be listed is listed again at the next
+// write. What is left under such a name during the run stays until the next run.
+TEST_F(OwnFiles, WhatKilledWritesLeftGoesAtTheFirstWriteOfARunAndEachFolderIsListedOnce) {
+    const fs::path mine = folder.path() / "mine";
+    const fs::path linked = PlaceSave(true);
+    Put(linked, "park");
+    const auto leftovers = [&] {
+        std::vector<bool> there;
+        for (const fs::path& file : {mine, linked})
+            there.push_back(fs::exists(file.string() + ".Ab3dEf9h.tmp"));
+        return there;
+    };
+    const auto leave = [&] {
+        for (const fs::path& file : {mine, linked})
+            Put(file.string() + ".Ab3dEf9h.tmp", "killed");
+    };
+    leave();
+    for (const bool isListingFailing : {false, true}) {
+        SCOPED_TRACE(isListingFailing ? "the first listing fails" : "every listing works");
+        std::map<std::string, int> listings;
+        Files run(folder.path());
+        run.shouldWaitForDisk = false;
+        run.shouldFail = [&](FileStep step, std::string_view name) {
+            return step == FileStep::List && listings[std::string(name)]++ == 0 && isListingFailing && name == "mine";
+        };
+        // Each write of other bytes, so that none is left out as one that the disk holds already.
+        auto write = [&, written = 0]() mutable {
+            const std::string bytes = fmt::format("write {}", ++written);
+            ASSERT_TRUE(run.Write("mine", bytes, BOUND));
+            run.WriteLater("save", bytes, BOUND);
+            run.WaitForWrites();
+        };
+        write();
+        EXPECT_THAT(leftovers(), ElementsAre(isListingFailing, false));
+        write();
+        EXPECT_THAT(leftovers(), ElementsAre(false, false));
+        leave();
+        write();
+        write();
+        EXPECT_THAT(leftovers(), ElementsAre(true, true));
+        EXPECT_EQ(listings, (std::map<std::string, int>{{"mine", isListingFailing ? 2 : 1}, {"save", 1}}));
     }
 }
 

@@ -226,6 +226,9 @@ TEST_F(Storage, TheSecretLandsBeforeEveryWriteHandedOverAfterItWhateverWaitsBefo
     // The secret, or its deletion, and whether its write fails.
     for (const auto& [secret, isFailing] : {std::pair("salt", false), {"", false}, {"salt", true}}) {
         SCOPED_TRACE(testing::Message() << '"' << secret << '"' << (isFailing ? ", failing" : ""));
+        // Else a write of what the disk holds already would be left out.
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove(entry.path());
         std::binary_semaphore hasBegun(0);
         std::binary_semaphore mayGoOn(0);
         std::vector<std::string> changed;
@@ -320,6 +323,76 @@ TEST_F(Storage, EveryOtherCallAboutAFileWaitsForItsWrite) {
     EXPECT_FALSE(std::filesystem::exists(files.PathOf("deleted")));
     EXPECT_EQ(OnDisk(files.PathOf("old")), large);
     EXPECT_FALSE(std::filesystem::exists(files.PathOf("moved")));
+}
+
+// A write of the bytes that the file's last write left there, which landed, lands without touching the disk, as the
+// disk holds them already. Whatever changed the file since, or a write of it that failed, makes it a write again.
+TEST_F(Storage, AWriteOfTheBytesThatLandedLastLandsWithoutTouchingTheDisk) {
+    namespace fs = std::filesystem;
+    const auto put = [](const fs::path& path, std::string_view bytes) { std::ofstream(path) << bytes; };
+    const struct {
+        std::string_view meanwhile;
+        std::function<void(Files& files)> change;
+        bool isWritten;
+        FileAccess access = FileAccess::Default;
+    } cases[] = {
+        {"nothing", [](Files&) {}, false},
+        {"a read and a copy set aside", [](Files& files) { (void)files.SetAside("save", "copied", BOUND); }, false},
+        {"a write of the game's that failed",
+         [](Files& files) {
+             files.shouldFail = [](FileStep step, std::string_view) { return step == FileStep::Rename; };
+             files.WriteLater("save", "failed", BOUND);
+             files.WaitForWrites();
+             files.shouldFail = nullptr;
+         },
+         true},
+        {"a write of the game's at once", [](Files& files) { ASSERT_TRUE(files.Write("save", "same", BOUND)); }, true},
+        {"a deletion", [](Files& files) { ASSERT_TRUE(files.Delete("save")); }, true},
+        {"a move aside", [](Files& files) { (void)files.SetAside("save", "moved"); }, true},
+        {"the same bytes put back by another program",
+         [&](Files& files) {
+             fs::remove(files.PathOf("save"));
+             put(files.PathOf("save"), "same");
+         },
+         true},
+        {"other bytes of the same size, and the old time",
+         [&](Files& files) {
+             const auto time = fs::last_write_time(files.PathOf("save"));
+             put(files.PathOf("save"), "else");
+             fs::last_write_time(files.PathOf("save"), time);
+         },
+         true},
+        {"a link that leads elsewhere now",
+         [&](Files& files) {
+             put(files.PathOf("elsewhere"), "same");
+             fs::remove(files.PathOf("save"));
+             fs::create_symlink("elsewhere", files.PathOf("save"));
+         },
+         true},
+        {"nothing, but the write is owner-only", [](Files&) {}, true, FileAccess::OwnerOnly},
+    };
+    for (const auto& [meanwhile, change, isWritten, access] : cases) {
+        SCOPED_TRACE(meanwhile);
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            fs::remove(entry.path());
+        files.WriteLater("save", "same", BOUND);
+        files.WaitForWrites();
+        change(files);
+        int renames = 0;
+        files.shouldFail = [&](FileStep step, std::string_view) {
+            renames += step == FileStep::Rename ? 1 : 0;
+            return false;
+        };
+        files.WriteLater("save", "same", BOUND, access);
+        files.WaitForWrites();
+        files.shouldFail = nullptr;
+        EXPECT_EQ(renames, isWritten ? 1 : 0);
+        EXPECT_EQ(files.Outcome("save", files.LastWriteOf("save")), WriteOutcome::Landed);
+        EXPECT_EQ(files.Read("save", BOUND).bytes, "same");
+        if (access == FileAccess::OwnerOnly) {
+            EXPECT_EQ(fs::status(files.PathOf("save")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        }
+    }
 }
 
 TEST_F(Storage, APauseAQuitAndTheEndOfTheFilesLeaveEverythingWritten) {

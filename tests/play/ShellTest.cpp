@@ -19,6 +19,8 @@
 #include "tests/support/SavedRecord.h"
 
 #include <fstream>
+#include <map>
+#include <mutex>
 
 using testing::ElementsAre;
 
@@ -114,6 +116,47 @@ TEST_F(Shell, ASaveAndTheStoreKeptElsewhereThroughLinksStayThere) {
     Start();
     Wait(0.5);
     EXPECT_EQ(Core::playerData->coins, 77);
+}
+
+// A quit pauses, which saves, and saves again: each file goes to the disk once, unless something changed between the
+// two saves, or the pause's write failed, and the quit's save then lands with all the park.
+TEST_F(Shell, AQuitWritesEachFileOnceAndThenWhatChangedSinceThePause) {
+    const struct {
+        std::string_view before;
+        bool isChangedWhilePaused;
+        bool isPauseFailing;
+        int parkWrites;
+    } cases[] = {
+        {"nothing", false, false, 1},
+        {"a change while paused", true, false, 2},
+        {"a failed write of the park at the pause", false, true, 2},
+    };
+    for (const auto& [before, isChangedWhilePaused, isPauseFailing, parkWrites] : cases) {
+        SCOPED_TRACE(before);
+        StartPark([](SaveBuilder& save) { save.Coins(7); });
+        Core::playerData->coins = 70;
+        Wait(0.5);
+        files.WaitForWrites();
+        std::mutex mutex;
+        std::map<std::string, int> renames;
+        files.shouldFail = [&](platform::FileStep step, std::string_view name) {
+            if (step != platform::FileStep::Rename)
+                return false;
+            const std::lock_guard lock(mutex);
+            return renames[std::string(name)]++ == 0 && isPauseFailing && name == "global.data";
+        };
+        Pause();
+        if (isChangedWhilePaused)
+            Core::playerData->coins = 77;
+        Quit();
+        files.shouldFail = nullptr;
+        EXPECT_EQ(renames, (std::map<std::string, int>{
+                               {"global.data", parkWrites},
+                               {"local.data", 1},
+                               {std::string(platform::KeyValueStore::FILE_NAME), isChangedWhilePaused ? 2 : 1}}));
+        EXPECT_EQ(SavedRecord("global.data", "PlayerData")["coins"], isChangedWhilePaused ? "77" : "70");
+        LoseDataFolder();
+    }
 }
 
 TEST_F(Shell, PopupsQueueInOrderAndADoubleTapAnswersOnlyOne) {

@@ -1,5 +1,6 @@
 // What waits for the park to be on the disk, against the real files and a disk that the test holds up or fails.
 
+#include "game/core/records/PlayerData.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/save/SaveReading.h"
 #include "platform/host/BackgroundWork.h"
@@ -68,17 +69,20 @@ protected:
 
     static DataManager& park() { return *GameState::globalDataManager; }
 
+    /// Each save holds a park that differs from the last, since one that the disk holds already is not written again.
     void Take(Step step) {
         switch (step) {
         case Step::Lands:
         case Step::Fails:
             disk.Fail(step == Step::Fails);
+            GameState::playerData->coins++;
             park().SaveDataToFile();
             files.WaitForWrites();
             disk.Fail(false);
             break;
         case Step::IsOnItsWay:
             disk.Shut();
+            GameState::playerData->coins++;
             park().SaveDataToFile();
             break;
         case Step::ReadFromFile: park().LoadDataFromFile(false); break;

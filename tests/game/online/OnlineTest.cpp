@@ -690,6 +690,8 @@ TEST_F(OnlineTest, APulledSaveThatIsBehindHasItsVersionStoredOnceTheParkKeptIsOn
         EXPECT_EQ(QYSync::saveVersion(), hasAdoptionFailed ? 0 : 4) << meanwhile;
         ASSERT_EQ(Core::playerData->coins, 9000) << meanwhile;
         if (hasLaterSaveFailed) {
+            // A save that the disk holds already would not be written, nor fail.
+            Core::playerData->glim++;
             files.shouldFail = failingPark;
             Core::SaveAllData();
             files.WaitForWrites();
