@@ -166,17 +166,21 @@ FileResult FileCalls::Replace(std::string_view name, std::string_view bytes, Fil
     }
 }
 
-FileResult FileCalls::FolderOf(std::string_view name, std::filesystem::path& where) const {
+FileResult FileCalls::FolderOf(std::string_view name, std::filesystem::path& where,
+                               std::vector<std::filesystem::path>& passed) const {
     Place place;
-    FileResult looked = Look(name, place);
+    passed.clear();
+    FileResult looked = Look(name, place, &passed);
     where = std::move(place.folder);
     return looked;
 }
 
-FileResult FileCalls::Look(std::string_view name, Place& place) const {
+FileResult FileCalls::Look(std::string_view name, Place& place, std::vector<std::filesystem::path>* passed) const {
     place = {folder, std::string(name)};
     std::filesystem::path path = folder / name;
     for (int link = 0;; link++) {
+        if (passed && link > 0)
+            passed->push_back(path.parent_path());
         struct stat status = {};
         if (Attempt(FileStep::Look, name, [&] { return ::lstat(path.c_str(), &status); }) < 0) {
             // What may be there but cannot be reached now stays: a link that leads to such a file, and that file, or

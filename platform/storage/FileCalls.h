@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace platform {
 
@@ -52,7 +53,10 @@ struct FileCalls {
     FileResult SyncFolder(std::string_view name) const;
     /// The folder in which a write of the file replaces one: that of the regular file that its link leads to, also
     /// through other links, or else this one. It fails where the write would, for want of a look at the link.
-    FileResult FolderOf(std::string_view name, std::filesystem::path& where) const;
+    /// `passed` gets each folder that a link on the way leads into, whatever lies there, in their order: whoever may
+    /// write in one may make the next write go elsewhere.
+    FileResult FolderOf(std::string_view name, std::filesystem::path& where,
+                        std::vector<std::filesystem::path>& passed) const;
 
 private:
     /// Where the bytes of a file go: the folder and the name of the file that is replaced.
@@ -62,7 +66,7 @@ private:
         bool operator==(const Place&) const = default;
     };
 
-    FileResult Look(std::string_view name, Place& place) const;
+    FileResult Look(std::string_view name, Place& place, std::vector<std::filesystem::path>* passed = nullptr) const;
     /// Replaces the file of the place, unless `Look` finds another place by the time of the rename.
     FileResult ReplaceAt(std::string_view name, const Place& place, std::string_view bytes, FileAccess access,
                          Place& found) const;

@@ -128,10 +128,19 @@ void Files::RequireOwnPlaces() const {
         // A link that cannot be followed now is taken as damaged at its read, and one that leads to no regular file
         // gives way to the file at its write: either way the file is written in this folder.
         std::filesystem::path place;
-        if (!Calls().FolderOf(name, place) || place == _folder)
+        std::vector<std::filesystem::path> passed;
+        const FileResult looked = Calls().FolderOf(name, place, passed);
+        // Whoever may write in a folder on the way may lead the next write anywhere. One that is not there, or cannot
+        // be searched, leads nowhere now, as its link does.
+        for (const std::filesystem::path& folder : passed) {
+            struct stat found = {};
+            if (folder == _folder || ::stat(folder.c_str(), &found) != 0)
+                continue;
+            if (std::string why = WhyNotOwnFolder(folder, name); !why.empty())
+                throw std::runtime_error(why);
+        }
+        if (!looked || place == _folder)
             continue;
-        if (std::string why = WhyNotOwnFolder(place, name); !why.empty())
-            throw std::runtime_error(why);
         if (const int refusal = CreationError(place))
             throw std::runtime_error(fmt::format("Could not create a file in {}, where {} leads: {}", place.string(),
                                                  name, std::strerror(refusal)));

@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <cstring>
 
@@ -67,7 +68,9 @@ std::string WhyNotOwnFolder(const std::filesystem::path& folder, std::string_vie
         return fmt::format("Will not keep {} in {}, which belongs to {}: chown {} {}", what, folder.string(),
                            NameOf(status.st_uid), NameOf(::geteuid()), path);
     const bool isOthers = (status.st_mode & S_IWOTH) != 0;
-    const bool isGroups = (status.st_mode & S_IWGRP) != 0 && HasOtherUsers(status.st_gid);
+    // With entries for named users or groups, the group's bits are the most that any of them may do.
+    const bool hasNamedEntries = ::getxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
+    const bool isGroups = (status.st_mode & S_IWGRP) != 0 && (hasNamedEntries || HasOtherUsers(status.st_gid));
     if (!isOthers && !isGroups)
         return "";
     return fmt::format("Will not keep {} in {}, where other users may write: chmod {}-w {}", what, folder.string(),

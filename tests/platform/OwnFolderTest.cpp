@@ -10,7 +10,10 @@
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/xattr.h>
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace platform {
@@ -77,6 +80,31 @@ std::string Refusal(const fs::path& folder) {
     }
 }
 
+/// Gives the folder an access list that lets a user of another name do all that its group's bits let the group do,
+/// as `setfacl -m u:OTHER:rwx` does; false where its file system keeps no such lists.
+bool LetAnotherUserIn(const fs::path& folder) {
+    struct stat status = {};
+    if (::stat(folder.c_str(), &status) != 0)
+        return false;
+    const auto bits = [&](int shift) { return static_cast<std::uint16_t>((status.st_mode >> shift) & 7); };
+    constexpr std::uint32_t VERSION = 2;
+    constexpr std::uint32_t NO_ID = 0xffffffff;
+    // The tag, what it may do and whom it names, in the order of their tags: the owner, a named user, the group, the
+    // mask and others.
+    const struct Entry {
+        std::uint16_t tag;
+        std::uint16_t permissions;
+        std::uint32_t id;
+    } entries[] = {{0x01, bits(6), NO_ID},
+                   {0x02, 7, STRANGER},
+                   {0x04, bits(3), NO_ID},
+                   {0x10, bits(3), NO_ID},
+                   {0x20, bits(0), NO_ID}};
+    std::string list(reinterpret_cast<const char*>(&VERSION), sizeof VERSION);
+    list.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    return ::setxattr(folder.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
+}
+
 void Change(const fs::path& path, mode_t mode, uid_t owner, gid_t group) {
     ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
     ASSERT_EQ(::chmod(path.c_str(), mode), 0);
@@ -100,6 +128,8 @@ TEST(OwnFolder, OnlyAFolderThatNoOtherUserMayWriteKeepsThePark) {
         /// After the folder's name; empty where the folder keeps the park.
         std::string refusal;
         bool isRunnable = true;
+        /// An entry of its access list that names another user.
+        bool isListed = false;
     } cases[] = {
         {"0700", 0700, self, own, ""},
         {"0755, made by an older build", 0755, self, own, ""},
@@ -112,6 +142,9 @@ TEST(OwnFolder, OnlyAFolderThatNoOtherUserMayWriteKeepsThePark) {
         {"0750 of the group that is another user's own", 0750, self, NOGROUP, "", isRoot},
         {"0770 of a group that names another user", 0770, self, named.value_or(own),
          ", where other users may write: chmod g-w ", isRoot && named.has_value()},
+        {"0770 with another user named in its access list", 0770, self, own,
+         ", where other users may write: chmod g-w ", true, true},
+        {"0750 with another user named in its access list", 0750, self, own, "", true, true},
         {"0700 of another user", 0700, STRANGER, own,
          fmt::format(", which belongs to {}: chown {} ", STRANGER, UserName()), isRoot},
     };
@@ -127,6 +160,11 @@ TEST(OwnFolder, OnlyAFolderThatNoOtherUserMayWriteKeepsThePark) {
             if (isLinked)
                 fs::create_directory_symlink(real, data);
             Change(real, folder.mode, folder.owner, folder.group);
+            if (folder.isListed && !LetAnotherUserIn(real)) {
+                // A file system without access lists has nothing to check.
+                EXPECT_EQ(errno, EOPNOTSUPP) << std::strerror(errno);
+                continue;
+            }
             const std::string before = Contents(real);
             EXPECT_EQ(Refusal(data), folder.refusal.empty()
                                          ? ""
@@ -137,14 +175,15 @@ TEST(OwnFolder, OnlyAFolderThatNoOtherUserMayWriteKeepsThePark) {
     }
 }
 
-// Where a link of one of the game's files leads to a regular file, that file's folder is held to the same rule, and
-// must let a file be made in it. A link that leads nowhere, or into the folder itself, or that the game does not write,
-// stops nothing.
+// Where a link of one of the game's files leads, each folder on the way is held to the same rule, and the folder of the
+// regular file at its end must let a file be made in it. A link into the folder itself, or one that the game does not
+// write, stops nothing.
 TEST(OwnFolder, WhereALinkOfTheGamesFilesLeadsIsCheckedAsTheDataFolderIs) {
     const bool isRoot = ::geteuid() == 0;
     const TemporaryFolder base;
     const fs::path data = base.path() / "data";
     const fs::path other = base.path() / "other";
+    const fs::path beyond = base.path() / "beyond";
     const struct Case {
         const char* name;
         mode_t mode;
@@ -160,7 +199,12 @@ TEST(OwnFolder, WhereALinkOfTheGamesFilesLeadsIsCheckedAsTheDataFolderIs) {
         {"of another user", 0755, STRANGER, "Will not keep NAME in OTHER, which belongs to", isRoot},
         {"that may not be written", 0500, ::geteuid(),
          fmt::format("Could not create a file in OTHER, where NAME leads: {}", std::strerror(EACCES))},
-        {"that others may write, to nothing there", 01777, ::geteuid(), "", true, "nothing"},
+        // Whoever may write there may put a link to any file under the name before the first save.
+        {"that others may write, to nothing there", 01777, ::geteuid(),
+         "Will not keep NAME in OTHER, where other users may write", true, "nothing"},
+        // And may lead the link there elsewhere at any time.
+        {"that others may write, to a link there into a folder of the player's own", 01777, ::geteuid(),
+         "Will not keep NAME in OTHER, where other users may write", true, "hop"},
         {"that others may write, under a name the game does not write", 01777, ::geteuid(), "", true, "park", false},
     };
     const std::string said = InChild([&] {
@@ -177,6 +221,10 @@ TEST(OwnFolder, WhereALinkOfTheGamesFilesLeadsIsCheckedAsTheDataFolderIs) {
                 fs::create_directories(data);
                 fs::create_directories(other);
                 std::ofstream(other / "park") << "a park";
+                fs::remove_all(beyond);
+                fs::create_directories(beyond);
+                std::ofstream(beyond / "park") << "a park";
+                fs::create_symlink(beyond / "park", other / "hop");
                 fs::create_symlink(other / place.target, data / (place.isOnePlayed ? name : "notes.txt"));
                 if (::chmod(other.c_str(), place.mode) != 0 ||
                     ::chown(other.c_str(), place.owner, static_cast<gid_t>(-1)) != 0)
