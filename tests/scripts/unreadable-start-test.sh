@@ -14,8 +14,11 @@ if [ "$(id -u)" = 0 ]; then
 fi
 
 data=$folder/park
-# What each name of the folder is, holds and may do.
-look() { (cd "$data" && for name in * .*; do [ -e "$name" ] && stat -c '%n %F %a %s %Y' "$name"; done; cat ./*) 2>&1; }
+# What each name of the folder is, holds and may do. A player cannot read the file of mode 0, whose size and time of
+# change stand for its bytes.
+look() {
+    (cd "$data" && for name in * .*; do [ -e "$name" ] && stat -c '%n %F %a %s %Y' "$name"; done; cat ./* || true) 2>&1
+}
 
 for program in "$game" "$driver"; do
     name=$(basename "$program")
