@@ -40,3 +40,7 @@ void ReceivedGifts::Add(const std::string& id) {
 void ReceivedGifts::Remove(std::string_view id) {
     std::erase(_ids, id);
 }
+
+void ReceivedGifts::RemoveIf(const std::function<bool(const std::string& id)>& isGone) {
+    std::erase_if(_ids, isGone);
+}

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// The ids of the gifts that the park was granted and whose acknowledgement the service has not answered yet, oldest
-/// first: a gift that the service delivers again is acknowledged again, and not granted again.
+/// The ids of the gifts that the park was granted and that may still wait at the service, oldest first: a gift that the
+/// service delivers again is acknowledged again, and not granted again.
 ///
 /// Its text is the ids as they travel in a request's path, percent-encoded, joined by ",".
 class ReceivedGifts {
@@ -22,6 +23,7 @@ public:
     /// The oldest leaves when there are too many. An id held already stays where it is.
     void Add(const std::string& id);
     void Remove(std::string_view id);
+    void RemoveIf(const std::function<bool(const std::string& id)>& isGone);
     bool empty() const { return _ids.empty(); }
 
 private:

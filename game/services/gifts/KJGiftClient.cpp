@@ -44,10 +44,12 @@ KJGiftClient::KJGiftClient(WebRequests& requests) : _inbox(requests) {
     CheckForGiftIfNeeded();
 }
 
-void KJGiftClient::HandleSyncItems(const std::vector<QYSyncItem>& items) {
+void KJGiftClient::HandleSyncItems(const QYSyncInbox& inbox) {
     ReceivedGifts& received = Core::playerData->receivedGifts;
     OnceSaved& onceSaved = Core::globalDataManager->onceSaved;
-    for (const QYSyncItem& item : items) {
+    // The service delivers these no more: their acknowledgement reached it, and its answer was lost.
+    received.RemoveIf([&](const std::string& id) { return !inbox.listedIDs.contains(id) && !_sending.contains(id); });
+    for (const QYSyncItem& item : inbox.items) {
         if (_sending.contains(item.itemID))
             continue;
         const auto acknowledge = [client = Weak(this), item, player = QYSync::playerID(),
@@ -80,8 +82,8 @@ void KJGiftClient::Acknowledge(const QYSyncItem& item, const std::string& player
     // The park stays another player's, whose inbox keeps the item.
     if (player != QYSync::playerID())
         return;
-    _inbox.recieveSyncItem(item, [sending = std::move(sending)](bool isReceived) {
-        if (isReceived)
+    _inbox.recieveSyncItem(item, [sending = std::move(sending)](bool isGone) {
+        if (isGone)
             sending->HandleReceived();
     });
 }

@@ -16,19 +16,20 @@ QYSyncItemType TypeNamed(std::string_view name) {
 
 } // namespace
 
-std::vector<QYSyncItem> QYSyncItem::getGifts(std::string_view body, const SyncSigner& signer) {
+QYSyncInbox QYSyncItem::readInbox(std::string_view body, const SyncSigner& signer) {
     const ReplyReader reply(body);
     reply.Require(reply.Text("success") == "Found");
-    std::vector<QYSyncItem> items;
+    QYSyncInbox inbox;
     for (const ReplyReader& gift : reply.Objects("gifts")) {
         const std::string type = gift.Text("gift_type");
         QYSyncItem item{gift.Text("gift_to"), gift.Text("gift_from"), TypeNamed(type), gift.Text("gift_str"),
                         gift.Text("gift_id")};
+        inbox.listedIDs.insert(item.itemID);
         const std::string signedText = item.itemID + item.itemTo + item.itemFrom + type + item.itemStr;
         // An item that could not be acknowledged would be granted again at every poll.
         if (gift.Text("h") == signer.genHash(signedText + signer.clientSalt) &&
             SyncSigner::CanTravelInPath(item.itemID))
-            items.push_back(std::move(item));
+            inbox.items.push_back(std::move(item));
     }
-    return reply.isSound() ? items : std::vector<QYSyncItem>();
+    return reply.isSound() ? inbox : QYSyncInbox();
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct SyncSigner;
+struct QYSyncInbox;
 
 enum class QYSyncItemType { None, Play, Gift, Visit, Promo };
 
 /// Something that waits in the player's inbox at the sync service.
 struct QYSyncItem {
-    /// The items of an inbox reply whose signatures hold. A malformed reply has none.
-    static std::vector<QYSyncItem> getGifts(std::string_view body, const SyncSigner& signer);
+    /// A malformed reply has no items.
+    static QYSyncInbox readInbox(std::string_view body, const SyncSigner& signer);
 
     std::string itemTo;
     std::string itemFrom;
@@ -19,4 +21,12 @@ struct QYSyncItem {
     /// What it is, such as "coins:500".
     std::string itemStr;
     std::string itemID;
+};
+
+/// What an inbox reply brings.
+struct QYSyncInbox {
+    /// The items whose signatures hold.
+    std::vector<QYSyncItem> items;
+    /// The ids of all the items listed, those whose signatures fail too.
+    std::set<std::string, std::less<>> listedIDs;
 };

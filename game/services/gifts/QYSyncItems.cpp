@@ -21,23 +21,26 @@ void QYSyncItems::getSyncItems() {
         return;
     _nextCheck = now + CHECK_INTERVAL;
     _requests.Send(*request, [this](const platform::HttpReply& reply) {
-        const auto items = QYSyncItem::getGifts(reply.value_or(""), QYSync::SignerWith(_salt));
-        if (!items.empty())
-            SignalSyncItemsRecieved.Raise(items);
+        const QYSyncInbox inbox = QYSyncItem::readInbox(reply.value_or(""), QYSync::SignerWith(_salt));
+        if (!inbox.items.empty())
+            SignalSyncItemsRecieved.Raise(inbox);
         regenSalt();
     });
 }
 
-void QYSyncItems::recieveSyncItem(const QYSyncItem& item, std::function<void(bool isReceived)> onComplete) {
+void QYSyncItems::recieveSyncItem(const QYSyncItem& item, std::function<void(bool isGone)> onComplete) {
     auto request = QYSync::SignerWith(_salt).MakeRequest(SyncRoutes::ReceiveItem, {QYSync::playerID(), item.itemID});
     if (!request || QYSync::playerID().empty())
         return onComplete(false);
     request->shouldDelayQuit = true;
-    _requests.Send(*request, [this, onComplete = std::move(onComplete)](const platform::HttpReply& reply) {
-        regenSalt();
-        const ReplyReader answer(reply.value_or(""));
-        onComplete(answer.Has("success") && answer.Has("id") && answer.isSound());
-    });
+    _requests.Send(*request,
+                   [this, id = item.itemID, onComplete = std::move(onComplete)](const platform::HttpReply& reply) {
+                       regenSalt();
+                       const ReplyReader answer(reply.value_or(""));
+                       const bool isTaken = !answer.Text("success").empty() && answer.Text("id") == id;
+                       const bool isUnknown = answer.Text("error") == "UnknownItem";
+                       onComplete((isTaken || isUnknown) && answer.isSound());
+                   });
 }
 
 void QYSyncItems::regenSalt() {

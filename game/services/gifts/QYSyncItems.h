@@ -16,12 +16,14 @@ public:
     /// Polls, at most once in ten minutes and only with a player id.
     void getSyncItems();
     /// Acknowledges an item, so that the service stops delivering it. `onComplete` is told whether the service answered
-    /// that it took the acknowledgement: otherwise the item may still wait in the inbox, and a later poll bring it
+    /// that it holds the item no more: a success that names the item, or that it knows no such item, as after an
+    /// acknowledgement whose answer was lost. Otherwise the item may still wait in the inbox, and a later poll bring it
     /// again.
-    void recieveSyncItem(const QYSyncItem& item, std::function<void(bool isReceived)> onComplete);
+    void recieveSyncItem(const QYSyncItem& item, std::function<void(bool isGone)> onComplete);
 
-    /// The verified items of a poll, if it brought any.
-    Signal<const std::vector<QYSyncItem>&> SignalSyncItemsRecieved;
+    /// A poll's reply, if it brought verified items. Only they show it to be the service's answer to this poll, as the
+    /// reply has no signature of its own, and so its list to be all the items that wait there.
+    Signal<const QYSyncInbox&> SignalSyncItemsRecieved;
 
 private:
     void regenSalt();

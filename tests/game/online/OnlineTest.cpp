@@ -193,13 +193,22 @@ protected:
         return CloudSave{"{}", std::move(park), dataVersion, xp}.ToJson();
     }
 
-    /// Each gift's id is its index.
-    void AnswerGifts(const std::vector<std::string>& texts, const std::string& sender = "1") {
+    struct Inbox {
+        std::string sender = "1";
+        /// The id of the first gift; the next count up from it.
+        int firstID = 0;
+        /// The id of one more gift, whose signature fails.
+        std::string forgedID = "forged";
+    };
+
+    void AnswerGifts(const std::vector<std::string>& texts) { AnswerGifts(texts, Inbox()); }
+    void AnswerGifts(const std::vector<std::string>& texts, const Inbox& inbox) {
         const Call poll = server.Take("/get_items/kj/P1/");
         EXPECT_TRUE(IsSigned(poll)) << poll.path;
+        const std::string& sender = inbox.sender;
         Json gifts = Json::array();
         for (const std::string& text : texts) {
-            const std::string id = std::to_string(gifts.size());
+            const std::string id = std::to_string(inbox.firstID + static_cast<int>(gifts.size()));
             gifts.push_back({{"gift_id", id},
                              {"gift_to", "P1"},
                              {"gift_from", sender},
@@ -207,7 +216,7 @@ protected:
                              {"gift_str", text},
                              {"h", Sign(id + "P1" + sender + "Surprise" + text + poll.FromEnd(1))}});
         }
-        gifts.push_back({{"gift_id", "forged"}, {"gift_from", "1"}, {"gift_str", "coins:7"}, {"h", Sign("")}});
+        gifts.push_back({{"gift_id", inbox.forgedID}, {"gift_from", "1"}, {"gift_str", "coins:7"}, {"h", Sign("")}});
         Answer(poll, ToJsonText({{"success", "Found"}, {"gifts", gifts}}));
     }
 
@@ -744,7 +753,7 @@ TEST_F(OnlineTest, GrantsEachKindOfGift) {
     Reopen(590);
     EXPECT_FALSE(server.Got("/get_items/"));
     Reopen(10);
-    AnswerGifts({"glim:5"}, "2");
+    AnswerGifts({"glim:5"}, {.sender = "2"});
     EXPECT_FALSE(server.Got("/receive_item/"));
 }
 
@@ -769,6 +778,17 @@ TEST_F(OnlineTest, AGiftIsAcknowledgedOnceASaveThatHoldsItHasLanded) {
         Core::SaveAllData();
         files.WaitForWrites();
         return SavedRecord("global.data", "PlayerData")["coins"];
+    };
+    const auto holdsGift = [](std::string_view id) { return Core::playerData->receivedGifts.Holds(id); };
+    const auto forgottenAfter = [&](std::string_view answer) {
+        return [&, answer] {
+            Frames(1);
+            EXPECT_EQ(SavedRecord("global.data", "PlayerData")["receivedGifts"], "0");
+            Answer(server.Take("/receive_item/kj/P1/0/"), answer);
+            Core::SaveAllData();
+            files.WaitForWrites();
+            EXPECT_TRUE(SavedRecord("global.data", "PlayerData")["receivedGifts"].is_null()) << answer << ": forgotten";
+        };
     };
     const struct {
         std::string_view meanwhile;
@@ -846,14 +866,65 @@ TEST_F(OnlineTest, AGiftIsAcknowledgedOnceASaveThatHoldsItHasLanded) {
              acknowledged();
          },
          "1000"},
-        {"the acknowledgement is taken", Save::Lands,
+        {"the acknowledgement is taken", Save::Lands, forgottenAfter(R"({"success":"Received","id":"0"})"), "1000"},
+        {"the service knows the gift no more", Save::Lands, forgottenAfter(R"({"error":"UnknownItem"})"), "1000"},
+        {"answers that do not say that the service took the gift", Save::Lands,
+         [&] {
+             for (const std::string_view answer : {
+                      "",
+                      R"({"success":"Received","id":"0")",
+                      R"({"error":"BadSignature"})",
+                      R"({"success":false,"id":"0"})",
+                      R"({"success":"","id":"0"})",
+                      R"({"success":"Received"})",
+                      R"({"id":"0"})",
+                      R"({"success":"Received","id":"1"})",
+                      R"({"success":"Received","id":0})",
+                  }) {
+                 Frames(1);
+                 Answer(server.Take("/receive_item/kj/P1/0/"), answer);
+                 EXPECT_TRUE(holdsGift("0")) << answer;
+                 pollAgain();
+                 EXPECT_EQ(Core::playerData->coins, 1000) << answer << ": acknowledged again, and not granted again";
+             }
+             acknowledged();
+         },
+         "1000"},
+        {"a poll lists the gift no more while its acknowledgement is on its way", Save::Lands,
          [&] {
              Frames(1);
-             EXPECT_EQ(SavedRecord("global.data", "PlayerData")["receivedGifts"], "0");
-             Answer(server.Take("/receive_item/kj/P1/0/"), R"({"success":"Received","id":"0"})");
+             const Call acknowledgement = server.Take("/receive_item/kj/P1/0/");
+             Clock(601);
+             Core::giftClient->CheckForGiftIfNeeded();
+             AnswerGifts({"glim:1"}, {.firstID = 1});
+             EXPECT_TRUE(holdsGift("0"));
+             Answer(acknowledgement, R"({"success":"Received","id":"0"})");
+             EXPECT_FALSE(holdsGift("0"));
+         },
+         "1000"},
+        {"a kill before the answer, and the service delivers the gift no more", Save::Lands,
+         [&] {
+             Frames(1);
+             server.Take("/receive_item/kj/P1/0/");
+             files.WaitForWrites();
+             Kill();
+             Start();
+             Answer(server.Take("/sync/current_version/kj/P1/"), "{}");
+             AnswerGifts({});
+             EXPECT_TRUE(holdsGift("0")) << "A reply of no signed gift proves nothing";
+             const auto pollFor = [&](const Inbox& inbox) {
+                 Clock(601);
+                 Core::giftClient->CheckForGiftIfNeeded();
+                 AnswerGifts({"glim:1"}, inbox);
+             };
+             pollFor({.firstID = 1, .forgedID = "0"});
+             EXPECT_TRUE(holdsGift("0")) << "Listed, though its own signature fails";
+             pollFor({.firstID = 1});
+             EXPECT_FALSE(holdsGift("0")) << "Forgotten";
+             EXPECT_TRUE(holdsGift("1"));
              Core::SaveAllData();
              files.WaitForWrites();
-             EXPECT_TRUE(SavedRecord("global.data", "PlayerData")["receivedGifts"].is_null()) << "Forgotten";
+             EXPECT_EQ(SavedRecord("global.data", "PlayerData")["receivedGifts"], "1");
          },
          "1000"},
         {"the acknowledgement is lost", Save::Lands,
