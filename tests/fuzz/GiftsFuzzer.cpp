@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzState::Get();
     const auto [reply, giftText] = TwoTexts(AsText(data, size));
     const SyncSigner signer{{}, "salt", "client"};
-    for (const QYSyncItem& item : QYSyncItem::readInbox(reply, signer).items)
+    for (const QYSyncItem& item : QYSyncItem::getGifts(reply, signer).items)
         (void)Gift::Parse(item.itemStr);
     if (const auto gift = Gift::Parse(giftText); gift && gift->kind != Gift::Kind::Time)
         (void)gift->Grant();

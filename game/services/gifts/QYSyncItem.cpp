@@ -16,7 +16,7 @@ QYSyncItemType TypeNamed(std::string_view name) {
 
 } // namespace
 
-QYSyncInbox QYSyncItem::readInbox(std::string_view body, const SyncSigner& signer) {
+QYSyncInbox QYSyncItem::getGifts(std::string_view body, const SyncSigner& signer) {
     const ReplyReader reply(body);
     reply.Require(reply.Text("success") == "Found");
     QYSyncInbox inbox;

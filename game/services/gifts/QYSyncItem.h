@@ -12,8 +12,8 @@ enum class QYSyncItemType { None, Play, Gift, Visit, Promo };
 
 /// Something that waits in the player's inbox at the sync service.
 struct QYSyncItem {
-    /// A malformed reply has no items.
-    static QYSyncInbox readInbox(std::string_view body, const SyncSigner& signer);
+    /// The items of an inbox reply whose signatures hold, and the ids that it lists. A malformed reply has none.
+    static QYSyncInbox getGifts(std::string_view body, const SyncSigner& signer);
 
     std::string itemTo;
     std::string itemFrom;

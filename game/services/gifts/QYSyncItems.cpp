@@ -21,7 +21,7 @@ void QYSyncItems::getSyncItems() {
         return;
     _nextCheck = now + CHECK_INTERVAL;
     _requests.Send(*request, [this](const platform::HttpReply& reply) {
-        const QYSyncInbox inbox = QYSyncItem::readInbox(reply.value_or(""), QYSync::SignerWith(_salt));
+        const QYSyncInbox inbox = QYSyncItem::getGifts(reply.value_or(""), QYSync::SignerWith(_salt));
         if (!inbox.items.empty())
             SignalSyncItemsRecieved.Raise(inbox);
         regenSalt();
