@@ -112,6 +112,9 @@ public:
     /// The same, as `ReadEnd` reads.
     FileResult ReadEndOrSetAside(std::string_view name, std::size_t maxBytes,
                                  IfUnreadable ifUnreadable = IfUnreadable::Hold);
+    /// Does with a read of the file what `ReadOrSetAside` does: sets aside what it found unfit, holds what it could not
+    /// read or stops the start, and logs a failure but a missing file.
+    FileResult SetAsideIfUnfit(std::string_view name, FileResult read, IfUnreadable ifUnreadable);
     /// For a file that is never read: sets aside what lies under the name, or where its link leads, when it is no
     /// regular file, so that the next write replaces nothing of it and can land.
     void SetAsideIfNoRegularFile(std::string_view name);
@@ -194,9 +197,6 @@ private:
     /// made.
     void RequireOwnPlaces() const;
     FileResult ReadRegular(std::string_view name, std::size_t maxBytes, bool isEndWanted) const;
-    /// Sets aside what a read found unfit, holds what it could not read or stops the start, and logs a failure but a
-    /// missing file.
-    FileResult SetAsideIfUnfit(std::string_view name, FileResult read, IfUnreadable ifUnreadable);
     /// The name of the newest copy set aside from the file, or nothing.
     std::optional<std::string> NewestAside(std::string_view name) const;
     /// Before a call about the file, so that it follows the writes of it handed over.

@@ -46,17 +46,29 @@ void DataManager::LoadDataFromFile(bool shouldLoadAltFile) {
         read = _mainRead ? std::move(*std::exchange(_mainRead, std::nullopt))
                          : files.ReadOrSetAside(FileName(false), MAX_FILE_BYTES);
         mainFileExists = !read.isMissing;
-        // The backup that the load writes must not replace one that could not be read, nor a folder or a pipe.
+        // Read once, while it is not known whether the main file loads.
+        _altRead.reset();
         if (read)
-            (void)files.ReadOrSetAside(FileName(true), MAX_FILE_BYTES);
+            _altRead = files.Read(FileName(true), MAX_FILE_BYTES);
     }
     const bool isAltFile = shouldLoadAltFile || !mainFileExists;
     if (isAltFile) {
-        read = files.ReadOrSetAside(FileName(true), MAX_FILE_BYTES);
+        // In place of a main file that is not there or does not load, the backup may be the only park there is: one
+        // that cannot be read stops the start, as the main file does, and no new park is played over it.
+        read = _altRead ? files.SetAsideIfUnfit(FileName(true), std::move(*std::exchange(_altRead, std::nullopt)),
+                                                platform::IfUnreadable::StopTheStart)
+                        : files.ReadOrSetAside(FileName(true), MAX_FILE_BYTES, platform::IfUnreadable::StopTheStart);
         altFileExists = !read.isMissing;
     }
+    SaveReading reading{std::move(read.bytes), recordSlugs()};
+    // The backup that the load of a main file writes must not replace one that could not be read, nor a folder or a
+    // pipe. That of a main file that does not load is read in its place; where it cannot be, the start stops before
+    // anything is set aside.
+    if (const bool canLoad = CanLoad(reading); _altRead && (canLoad || _altRead->isUnanswered))
+        (void)files.SetAsideIfUnfit(FileName(true), std::move(*std::exchange(_altRead, std::nullopt)),
+                                    canLoad ? platform::IfUnreadable::Hold : platform::IfUnreadable::StopTheStart);
     _isReadWhole[isAltFile ? 1 : 0] = static_cast<bool>(read);
-    Take({std::move(read.bytes), recordSlugs()}, isAltFile, true);
+    Take(std::move(reading), isAltFile, true);
 }
 
 void DataManager::LoadDataFromString(std::string_view dataString, bool loadedFromAltFile) {

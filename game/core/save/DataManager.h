@@ -85,6 +85,8 @@ private:
     mutable std::size_t _lastSaveSize = 0;
     /// What `ReadMainFile` read, until the load takes it.
     std::optional<platform::FileResult> _mainRead;
+    /// The backup, as the load of the main file read it, until it is known whether the main file loads.
+    std::optional<platform::FileResult> _altRead;
     /// Of the main file, then the backup: whether its last read gave its bytes, which are damaged when they do not
     /// load.
     std::array<bool, 2> _isReadWhole = {};

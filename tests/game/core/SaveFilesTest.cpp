@@ -834,6 +834,39 @@ TEST_F(SaveFilesTest, WhatIsThereAndCannotBeReadStopsTheStartAndChangesNothing) 
               "777 glim, 7 coins, protected, tip 5, a cloud copy, player P1 with old-salt, aside: nothing");
 }
 
+// In place of a main save that is not there or does not load, the backup may be the only park there is: one that
+// cannot be read stops the start as the main save does, before anything is set aside. Beside a main save that loads it
+// is held, with one line.
+TEST_F(SaveFilesTest, ABackupThatCannotBeReadStopsTheStartWhereItWouldStandIn) {
+    const std::map<std::string, std::string> good = SaveAParkAheadOfItsBackup();
+    const auto backupFails = [](FileStep step, std::string_view name) {
+        return step == FileStep::Read && name == "global_alt.data";
+    };
+    for (const bool isMainDamaged : {true, false}) {
+        SCOPED_TRACE(isMainDamaged ? "a damaged main save" : "no main save");
+        std::map<std::string, std::string> taken = good;
+        if (isMainDamaged)
+            taken["global.data"] = "{broken";
+        else
+            taken.erase("global.data");
+        PutBack(taken);
+        const std::map<std::string, std::string> before = Snapshot();
+        EXPECT_EQ(StartWith(backupFails),
+                  fmt::format("stopped: Could not read global_alt.data: Input/output error. It stays as it is, and the "
+                              "game starts once it can read {}",
+                              files.PathOf("global_alt.data").string()));
+        EXPECT_EQ(Snapshot(), before);
+    }
+    PutBack(good);
+    log.lines.clear();
+    EXPECT_THAT(StartWith(backupFails), testing::StartsWith("777 glim, 7 coins"));
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [](const std::string& line) { return line.find("global_alt.data") != line.npos; }),
+              1)
+        << fmt::format("{}", fmt::join(log.lines, "\n"));
+    EXPECT_EQ(Read("global_alt.data"), good.at("global_alt.data"));
+}
+
 // A call of the start that fails once, with an error that may pass, is tried again, and the start goes on as if none
 // had failed: whichever file, whichever call, and also through a link.
 TEST_F(SaveFilesTest, OnePassingErrorAtTheStartGivesTheSameParkStoreAndPlayer) {
