@@ -16,7 +16,9 @@
 #include <sys/syscall.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -27,9 +29,11 @@ using testing::ElementsAre;
 /// A user who is neither this one nor nobody, for a file of someone else's.
 constexpr uid_t STRANGER = 65533;
 
-/// From now on, in this thread, the system call of that number fails with `error` without running, while its first
-/// argument lies in [from, to). False where that cannot be arranged.
-bool RefuseSystemCall(long number, int error, std::uint32_t from = 0, std::uint32_t to = UINT32_MAX) {
+constexpr sock_filter ALLOW = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+
+/// From now on, in this thread, the system call of that number fails with `error` without running where `refusing`, a
+/// test of its arguments, goes on to its end; it allows the call on its own. False where that cannot be arranged.
+bool RefuseSystemCallWhere(long number, int error, std::initializer_list<sock_filter> refusing) {
 #if defined(__x86_64__)
     constexpr std::uint32_t ARCH = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
@@ -37,52 +41,46 @@ bool RefuseSystemCall(long number, int error, std::uint32_t from = 0, std::uint3
 #else
     return false;
 #endif
-    const sock_filter allow = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
-    sock_filter program[] = {
+    std::vector<sock_filter> program = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ARCH, 1, 0),
-        allow,
+        ALLOW,
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(number), 1, 0),
-        allow,
-        // The low half of the first argument, on a little-endian machine.
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
-        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, from, 1, 0),
-        allow,
-        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, to, 0, 1),
-        allow,
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA)),
+        ALLOW,
     };
-    const sock_fprog filter = {.len = static_cast<unsigned short>(std::size(program)), .filter = program};
+    program.insert(program.end(), refusing);
+    program.push_back(
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA)));
+    const sock_fprog filter = {.len = static_cast<unsigned short>(program.size()), .filter = program.data()};
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+/// From now on, in this thread, the system call of that number fails with `error` without running, while its first
+/// argument lies in [from, to). False where that cannot be arranged.
+bool RefuseSystemCall(long number, int error, std::uint32_t from = 0, std::uint32_t to = UINT32_MAX) {
+    return RefuseSystemCallWhere(number, error,
+                                 {
+                                     // The low half of the first argument, on a little-endian machine.
+                                     BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+                                     BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, from, 1, 0),
+                                     ALLOW,
+                                     BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, to, 0, 1),
+                                     ALLOW,
+                                 });
 }
 
 /// From now on, in this thread, an open that asks for a file without a name fails with `error`, as on a file system
 /// that makes none. False where that cannot be arranged.
 bool RefuseUnnamedFiles(int error) {
-#if defined(__x86_64__)
-    constexpr std::uint32_t ARCH = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-    constexpr std::uint32_t ARCH = AUDIT_ARCH_AARCH64;
-#else
-    return false;
-#endif
-    const sock_filter allow = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
-    sock_filter program[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ARCH, 1, 0),
-        allow,
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 1, 0),
-        allow,
-        // The flags, whose bit that asks for no name is in their low half.
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
-        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, static_cast<std::uint32_t>(O_TMPFILE & ~O_DIRECTORY), 1, 0),
-        allow,
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA)),
-    };
-    const sock_fprog filter = {.len = static_cast<unsigned short>(std::size(program)), .filter = program};
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+    return RefuseSystemCallWhere(
+        SYS_openat, error,
+        {
+            // The flags, whose bit that asks for no name is in their low half.
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+            BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, static_cast<std::uint32_t>(O_TMPFILE & ~O_DIRECTORY), 1, 0),
+            ALLOW,
+        });
 }
 
 /// A data folder, and another one where a link of its file may lead.

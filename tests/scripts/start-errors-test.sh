@@ -10,12 +10,6 @@ set -eu
 game=$(realpath "$1") driver=$(realpath "$2")
 . "$(dirname "$0")/starting.sh"
 
-modes_hold=
-if [ "$(id -u)" = 0 ]; then
-    modes_hold="setpriv --bounding-set=-dac_override,-dac_read_search,-fowner"
-    $modes_hold true || { echo "Failed: root cannot give up what lets it create in every folder" >&2 && exit 1; }
-fi
-
 place=$folder/place
 for program in "$game" "$driver"; do
     name=$(basename "$program")

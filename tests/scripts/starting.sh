@@ -31,3 +31,11 @@ report() {
         echo "ok: $1"
     fi
 }
+
+# As root a program runs under `modes_hold`, without what lets root read, create and search in every folder and file,
+# so that their modes hold for it as for their owner.
+modes_hold=
+if [ "$(id -u)" = 0 ]; then
+    modes_hold="setpriv --bounding-set=-dac_override,-dac_read_search,-fowner"
+    $modes_hold true || { echo "Failed: root cannot give up what lets it pass every mode" >&2 && exit 1; }
+fi

@@ -7,12 +7,6 @@ set -eu
 game=$(realpath "$1") driver=$(realpath "$2")
 . "$(dirname "$0")/starting.sh"
 
-modes_hold=
-if [ "$(id -u)" = 0 ]; then
-    modes_hold="setpriv --bounding-set=-dac_override,-dac_read_search,-fowner"
-    $modes_hold true || { echo "Failed: root cannot give up what lets it read every file" >&2 && exit 1; }
-fi
-
 data=$folder/park
 # What each name of the folder is, holds and may do. A player cannot read the file of mode 0, whose size and time of
 # change stand for its bytes.
