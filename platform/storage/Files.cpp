@@ -136,7 +136,9 @@ void Files::RequireOwnPlaces() const {
             struct stat found = {};
             if (folder == _folder || ::stat(folder.c_str(), &found) != 0)
                 continue;
-            if (std::string why = WhyNotOwnFolder(folder, name); !why.empty())
+            const bool isWritten = looked && place != _folder && folder == place;
+            if (std::string why = isWritten ? WhyNotOwnFolder(folder, name) : WhyNotSafeToPass(folder, name);
+                !why.empty())
                 throw std::runtime_error(why);
         }
         if (!looked || place == _folder)

@@ -54,7 +54,9 @@ bool HasOtherUsers(gid_t group) {
 
 } // namespace
 
-std::string WhyNotOwnFolder(const std::filesystem::path& folder, std::string_view what) {
+namespace {
+
+std::string WhyNot(const std::filesystem::path& folder, std::string_view what, bool mayBeRoots) {
     struct stat status = {};
     int looked = -1;
     TryWhilePassing([&] {
@@ -64,7 +66,7 @@ std::string WhyNotOwnFolder(const std::filesystem::path& folder, std::string_vie
     if (looked < 0)
         return fmt::format("Could not look at {}: {}", folder.string(), std::strerror(errno));
     const std::string path = Quoted(folder.string());
-    if (status.st_uid != ::geteuid())
+    if (status.st_uid != ::geteuid() && !(mayBeRoots && status.st_uid == 0))
         return fmt::format("Will not keep {} in {}, which belongs to {}: chown {} {}", what, folder.string(),
                            NameOf(status.st_uid), NameOf(::geteuid()), path);
     const bool isOthers = (status.st_mode & S_IWOTH) != 0;
@@ -75,6 +77,16 @@ std::string WhyNotOwnFolder(const std::filesystem::path& folder, std::string_vie
         return "";
     return fmt::format("Will not keep {} in {}, where other users may write: chmod {}-w {}", what, folder.string(),
                        isGroups ? (isOthers ? "go" : "g") : "o", path);
+}
+
+} // namespace
+
+std::string WhyNotOwnFolder(const std::filesystem::path& folder, std::string_view what) {
+    return WhyNot(folder, what, false);
+}
+
+std::string WhyNotSafeToPass(const std::filesystem::path& folder, std::string_view what) {
+    return WhyNot(folder, what, true);
 }
 
 } // namespace platform
