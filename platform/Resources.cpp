@@ -71,7 +71,14 @@ std::filesystem::path Resources::FindAssets(const std::filesystem::path& program
     const auto installed = prefix / "share" / "games" / "groovavivar" / "assets";
     // A folder on the way that may not be searched hides the installed assets as well as their absence does.
     std::error_code unreachable;
-    return std::filesystem::is_directory(installed, unreachable) ? installed : prefix / "assets";
+    if (std::filesystem::is_directory(installed, unreachable))
+        return installed;
+    // Where neither is there, the start names where an install lays them, unless the program lies in a build folder.
+    const auto built = prefix / "assets";
+    return std::filesystem::is_directory(built, unreachable) ||
+                   std::filesystem::exists(prefix / "CMakeCache.txt", unreachable)
+               ? built
+               : installed;
 }
 
 Resources::Resources() : _root(FindAssets(RunningProgram())) {}
@@ -84,8 +91,9 @@ void RequireAssetFolder(const Resources& resources) {
     const char* root = resources.root().c_str();
     const int problem = [root] {
         struct stat status = {};
+        // A folder on the way that may not be searched hides them as their absence does.
         if (::stat(root, &status) != 0)
-            return errno;
+            return errno == EACCES ? ENOENT : errno;
         if (!S_ISDIR(status.st_mode))
             return ENOTDIR;
         return ::faccessat(AT_FDCWD, root, X_OK, AT_EACCESS) == 0 ? 0 : errno;

@@ -41,7 +41,8 @@ public:
     const std::filesystem::path& root() const { return _root; }
 
     /// The assets of the program at this path: installed beside it under share/games/, or else those of its build
-    /// folder, whether or not they are there. A folder that cannot be searched holds none.
+    /// folder. Where neither is there, the installed place, unless the program lies in a build folder. A folder that
+    /// cannot be searched holds none.
     static std::filesystem::path FindAssets(const std::filesystem::path& program);
 
 private:

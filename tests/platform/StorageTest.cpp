@@ -632,6 +632,9 @@ TEST(Resources, AreFoundInstalledBesideTheProgramOrElseInItsBuildFolder) {
             std::filesystem::create_directories(installed);
             std::filesystem::permissions(installed.parent_path(), std::filesystem::perms::none);
         },
+        [&] { std::filesystem::create_directories(folder.path() / "assets"); },
+        // A build folder whose assets are not there yet.
+        [&] { std::ofstream(folder.path() / "CMakeCache.txt") << "# a build"; },
     };
     std::vector<std::string> found;
     for (const auto& layout : layouts) {
@@ -644,9 +647,12 @@ TEST(Resources, AreFoundInstalledBesideTheProgramOrElseInItsBuildFolder) {
                 .string();
         }));
         std::filesystem::permissions(installed.parent_path(), std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(folder.path() / "share");
+        for (const char* made : {"share", "assets", "CMakeCache.txt"})
+            std::filesystem::remove_all(folder.path() / made);
     }
-    EXPECT_THAT(found, ElementsAre("share/games/groovavivar/assets", "assets", "assets", "assets", "assets", "assets"));
+    // Where none are found, the start names the place where an install lays them, or in a build folder its own.
+    const std::string none = "share/games/groovavivar/assets";
+    EXPECT_THAT(found, ElementsAre("share/games/groovavivar/assets", none, none, none, none, none, "assets", "assets"));
 }
 
 } // namespace

@@ -51,7 +51,8 @@ for program in "$game" "$driver"; do
             ;;
         missing_assets)
             rm -r "$place/assets"
-            line="Could not find the game's assets in $place/assets: No such file or directory"
+            # A program beside no build folder names the place where an install lays them.
+            line="Could not find the game's assets in $place/share/games/groovavivar/assets: No such file or directory"
             ;;
         unsearchable_assets)
             chmod 0 "$place/assets"
