@@ -68,13 +68,13 @@ std::unique_ptr<ResourceRead> ResourceRead::Done(std::optional<std::string> byte
 std::filesystem::path Resources::FindAssets(const std::filesystem::path& program) {
     const auto prefix = program.parent_path().parent_path();
     // Not share/groovavivar, the default data folder, where an earlier install left them: they may be gone, or old.
-    const auto installed = prefix / "share" / "games" / "groovavivar" / "assets";
+    auto installed = prefix / "share" / "games" / "groovavivar" / "assets";
     // A folder on the way that may not be searched hides the installed assets as well as their absence does.
     std::error_code unreachable;
     if (std::filesystem::is_directory(installed, unreachable))
         return installed;
     // Where neither is there, the start names where an install lays them, unless the program lies in a build folder.
-    const auto built = prefix / "assets";
+    auto built = prefix / "assets";
     return std::filesystem::is_directory(built, unreachable) ||
                    std::filesystem::exists(prefix / "CMakeCache.txt", unreachable)
                ? built
