@@ -60,7 +60,11 @@ for program in "$game" "$driver"; do
             ;;
         esac
         # shellcheck disable=SC2086 # the way to give up what root may do is words
+        made=
+        [ -e "$data" ] || [ "$kind" = data_below_file ] || made=$data
         start "$name" "$line" $modes_hold "$place/bin/$name" --data-dir "$data" "$@"
+        # A start that stops leaves no data folder of its making behind.
+        [ -z "$made" ] || [ ! -e "$made" ] || problems="$problems, left $made behind"
         report "$name with $kind"
     done
 done

@@ -79,8 +79,14 @@ bool Play(const Options& options) {
     driver.machine = machine;
     driver.clock.SetUtcTicks(startTime);
     driver.files.shouldWaitForDisk = !options.isTest;
-    platform::RequireAssetFolder(platform::Resources());
-    driver.Start();
+    try {
+        platform::RequireAssetFolder(platform::Resources());
+        driver.Start();
+    } catch (...) {
+        // As the game's, a start that stops leaves no empty data folder of its making behind.
+        driver.files.RemoveFoldersMade();
+        throw;
+    }
 
     if (options.scriptFile.empty()) {
         drive::RunDialogue(driver, std::cin, std::cout);
