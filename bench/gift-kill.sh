@@ -11,7 +11,7 @@
 # restarted in vivar-drive. In "lost" the acknowledgement never reaches the service: the game is killed as it sends
 # it, and its answer is lost with it. "random" and "random-slow" kill at a random moment, up to 0.15 s and 3 s after
 # the gift's reply passed the stand-in, the second with every fsync 500 ms slow; an acknowledgement before that goes
-# on. "unsynced" kills nothing: every sync of the folder fails after its change, in this session and the restart, and
+# on. "unsynced" kills nothing: every sync of the folder fails after its change, in this run and the restart, and
 # the game quits. Two more cases kill nothing: the disk fills up as the gift's reply passes the stand-in, so that the
 # save that holds the gift and the quit's pause's save fail (the preloaded full-disk.c), and the game quits a moment
 # later, whose own save lands; then the service should have heard of the gift before the game ended ("full", and

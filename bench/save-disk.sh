@@ -1,6 +1,6 @@
 #!/bin/sh
-# save-disk.sh BIN_DIR [ROUNDS]: what the saves of a pause and a quit cost the disk. Every session is a full park that
-# has played a few seconds, once the writes of its start have landed. Two parts, PARTS chooses ("quit folder"):
+# save-disk.sh BIN_DIR [ROUNDS]: what the saves of a pause and a quit cost the disk. Every run of the game is a full
+# park that has played a few seconds, once the writes of its start have landed. Two parts, PARTS chooses ("quit folder"):
 #   quit:   with every fsync slowed by SLOW_FSYNC_MS (500) by the preloaded slow-fsync.c, the time from the quit to the
 #           end of the process, and the fsyncs it made and for which files: vivar-drive's quit; the same with a player
 #           registered at a service that never answers, so that the pause's upload holds the quit for its grace; and,
