@@ -22,6 +22,8 @@ ROUNDS=3
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$bin" "$work" "$rounds" <<'PYTHON'
 import atexit, json, os, re, shutil, subprocess, sys, time
+sys.path.insert(0, "bench")
+from play import start_driver
 
 bin, work, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
 sky = os.path.join(work, "sky")
@@ -47,11 +49,7 @@ class Drive:
     def __init__(self, folder, env=None, online=True):
         self.folder, self.steps, self.step = folder, [], None
         self.started = time.monotonic_ns()
-        self.process = subprocess.Popen([f"{bin}/vivar-drive", "--data-dir", folder, "--now", "2031-03-04T12:00:00Z"] +
-                                        (["--settings", settings] if online else []),
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=open(folder + ".log", "w"), text=True, env=env)
-        atexit.register(self.process.kill)
+        self.process = start_driver(bin, folder, env, settings if online else None, "w")
 
     def begin(self, name):
         self.step = {"name": name, "start": time.monotonic_ns(), "frames": []}

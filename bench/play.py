@@ -59,3 +59,14 @@ def activate(drive, folder, services_out):
                    "wait 1", "quit"])
     if '"salt"' not in open(f"{folder}/player.secret").read():
         sys.exit("The park did not activate")
+
+
+def start_driver(bin, folder, env, settings=None, log_mode="a"):
+    """vivar-drive on the folder at the benches' fixed time, one command a line on its input; its log beside the
+    folder. It ends with the bench."""
+    process = subprocess.Popen([f"{bin}/vivar-drive", "--data-dir", folder, "--now", "2031-03-04T12:00:00Z"] +
+                               (["--settings", settings] if settings else []),
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=open(folder + ".log", log_mode),
+                               text=True, env=env)
+    atexit.register(process.kill)
+    return process

@@ -17,7 +17,7 @@ echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$bin" "$work" "$rounds" "${PARTS:-quit folder}" "${SLOW_FSYNC_MS:-500}" <<'PYTHON'
 import atexit, os, re, shutil, signal, socket, statistics, subprocess, sys, time
 sys.path.insert(0, "bench")
-from play import Play
+from play import Play, start_driver
 
 bin, work, rounds, parts, slow_ms = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4].split(), sys.argv[5]
 log = os.path.join(work, "fsync.log")
@@ -45,11 +45,7 @@ def park(name):
 class Drive:
     def __init__(self, folder, env, settings=None):
         self.folder = folder
-        self.process = subprocess.Popen([f"{bin}/vivar-drive", "--data-dir", folder, "--now", "2031-03-04T12:00:00Z"] +
-                                        (["--settings", settings] if settings else []),
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=open(folder + ".log", "a"), text=True, env=env)
-        atexit.register(self.process.kill)
+        self.process = start_driver(bin, folder, env, settings)
 
     def ask(self, command):
         start = time.monotonic()
@@ -75,13 +71,14 @@ def counted(folder, since):
 
 def silent_service():
     """A service that takes every connection and never answers; its settings."""
+    settings = open(play.settings).read()
+    # On the host of the stand-in server that the settings name, in its place.
+    url = re.compile(r'((?:sync|content|report)_url = "[a-z]+://)([^:/"]+):(\d+)')
     listener = socket.socket()
-    listener.bind(("127.0.0.1", 0))
+    listener.bind((url.search(settings).group(2), 0))
     listener.listen(64)
     atexit.register(listener.close)
-    settings = open(play.settings).read()
-    silent = re.sub(r'(sync_url|content_url|report_url) = "http://127\.0\.0\.1:\d+', lambda m: m.group(0).rsplit(":", 1)[0] +
-                    ":%d" % listener.getsockname()[1], settings)
+    silent = url.sub(lambda m: "%s%s:%d" % (m.group(1), m.group(2), listener.getsockname()[1]), settings)
     path = os.path.join(work, "silent.toml")
     open(path, "w").write(silent)
     return listener, path

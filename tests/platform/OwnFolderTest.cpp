@@ -105,6 +105,14 @@ bool LetAnotherUserIn(const fs::path& folder) {
     return ::setxattr(folder.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
 }
 
+/// A path as a command line takes it: in single quotes where it holds more than letters, digits and "/._-+".
+std::string AsTyped(const std::string& path) {
+    return path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/._-+") ==
+                   std::string::npos
+               ? path
+               : fmt::format("'{}'", path);
+}
+
 void Change(const fs::path& path, mode_t mode, uid_t owner, gid_t group) {
     ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
     ASSERT_EQ(::chmod(path.c_str(), mode), 0);
@@ -169,7 +177,7 @@ TEST(OwnFolder, OnlyAFolderThatNoOtherUserMayWriteKeepsThePark) {
             EXPECT_EQ(Refusal(data), folder.refusal.empty()
                                          ? ""
                                          : fmt::format("Will not keep the park in {}{}{}", data.string(),
-                                                       folder.refusal, data.string()));
+                                                       folder.refusal, AsTyped(data.string())));
             EXPECT_EQ(Contents(real), before);
         }
     }

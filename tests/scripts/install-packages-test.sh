@@ -2,10 +2,8 @@
 # install-packages-test.sh SCRIPT: runs scripts/install-packages.sh against stand-ins for dpkg-query, id, sudo and
 # apt-get, which note what they are asked, on a path that has only them and the tools that the script needs.
 set -eu
-script=$1
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-failed=0
+script=$(realpath "$1")
+. "$(dirname "$0")/starting.sh"
 
 mkdir "$folder/bin"
 for tool in sh awk dirname grep env cat; do
@@ -34,13 +32,7 @@ expect() {
     [ "$status" = "$2" ] || problems="$problems, ends with $status"
     [ "$calls" = "$3" ] || problems="$problems, calls \"$calls\""
     [ -z "$4" ] || grep -qxF -- "$4" "$folder/out" || problems="$problems, says no \"$4\""
-    if [ -n "$problems" ]; then
-        echo "Failed: $1${problems#,}:" >&2
-        sed 's/^/    /' "$folder/out" >&2
-        failed=1
-    else
-        echo "ok: $1"
-    fi
+    report "$1"
 }
 
 update="apt-get update -qq"

@@ -40,7 +40,10 @@ for program in "$game" "$driver"; do
         shared_data)
             # Sticky, as /tmp is; its group may not write, whoever is in it.
             mkdir -m 1757 "$data"
-            line="Will not keep the park in $data, where other users may write: chmod o-w $data"
+            # The command quotes a path that holds more than letters, digits and "/._-+".
+            typed=$data
+            case $data in *[!A-Za-z0-9/._+-]*) typed="'$data'" ;; esac
+            line="Will not keep the park in $data, where other users may write: chmod o-w $typed"
             ;;
         unwritable_link)
             mkdir "$data" "$place/other"

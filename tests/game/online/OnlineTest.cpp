@@ -780,6 +780,18 @@ TEST_F(OnlineTest, AGiftIsAcknowledgedOnceASaveThatHoldsItHasLanded) {
         return SavedRecord("global.data", "PlayerData")["coins"];
     };
     const auto holdsGift = [](std::string_view id) { return Core::playerData->receivedGifts.Holds(id); };
+    const auto startAgain = [&] {
+        Kill();
+        Start();
+        Answer(server.Take("/sync/current_version/kj/P1/"), "{}");
+    };
+    /// The next start's poll brings the gift again, which is acknowledged and not granted again.
+    const auto grantedOnceAfterAStart = [&] {
+        startAgain();
+        AnswerGifts({"coins:500"});
+        EXPECT_EQ(Core::playerData->coins, 1000) << "Granted once";
+        acknowledged();
+    };
     const auto forgottenAfter = [&](std::string_view answer) {
         return [&, answer] {
             Frames(1);
@@ -907,9 +919,7 @@ TEST_F(OnlineTest, AGiftIsAcknowledgedOnceASaveThatHoldsItHasLanded) {
              Frames(1);
              server.Take("/receive_item/kj/P1/0/");
              files.WaitForWrites();
-             Kill();
-             Start();
-             Answer(server.Take("/sync/current_version/kj/P1/"), "{}");
+             startAgain();
              AnswerGifts({});
              EXPECT_TRUE(holdsGift("0")) << "A reply of no signed gift proves nothing";
              const auto pollFor = [&](const Inbox& inbox) {
@@ -941,23 +951,13 @@ TEST_F(OnlineTest, AGiftIsAcknowledgedOnceASaveThatHoldsItHasLanded) {
          [&] {
              Frames(1);
              Answer(server.Take("/receive_item/kj/P1/0/"), R"({"error":"BadSignature"})");
-             Kill();
-             Start();
-             Answer(server.Take("/sync/current_version/kj/P1/"), "{}");
-             AnswerGifts({"coins:500"});
-             EXPECT_EQ(Core::playerData->coins, 1000) << "Not granted again";
-             acknowledged();
+             grantedOnceAfterAStart();
          },
          "1000"},
         {"a kill before the acknowledgement leaves", Save::Lands,
          [&] {
              files.WaitForWrites();
-             Kill();
-             Start();
-             Answer(server.Take("/sync/current_version/kj/P1/"), "{}");
-             AnswerGifts({"coins:500"});
-             EXPECT_EQ(Core::playerData->coins, 1000) << "Not granted again";
-             acknowledged();
+             grantedOnceAfterAStart();
          },
          "1000"},
     };
